@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QMessageAuthenticationCode>
 #include <QRandomGenerator>
@@ -569,6 +570,8 @@ void Relay::relayBody(QTcpSocket &engine, Entry &entry, Answer &answer, std::opt
         stills.emplace();
     engine.write(response);
     engine.write(stills ? stills->feed(head) : head);
+    QElapsedTimer sinceData;
+    sinceData.start();
     const bool whole = kind == relay_content::Kind::Hls;
     while (!stopped() && (whole ? engine.bytesToWrite() > 0 : true)) {
         if (engine.state() != QAbstractSocket::ConnectedState)
@@ -586,7 +589,13 @@ void Relay::relayBody(QTcpSocket &engine, Entry &entry, Answer &answer, std::opt
                 engine.write(stills->rest());
             break;
         }
-        const QByteArray data = stills ? stills->feed(body.read(kSliceMs)) : body.read(kSliceMs);
+        const QByteArray read = body.read(kSliceMs);
+        if (!read.isEmpty())
+            sinceData.start();
+        const QByteArray data = !stills                                         ? read
+                                : !read.isEmpty()                               ? stills->feed(read)
+                                : sinceData.hasExpired(TsStillMarker::kQuietMs) ? stills->quiet()
+                                                                                : QByteArray();
         if (!data.isEmpty())
             engine.write(data);
         // Lets the engine's socket see its own end (the engine went on).

@@ -119,6 +119,24 @@ QByteArray TsStillMarker::rest()
     return std::exchange(m_partial, {});
 }
 
+QByteArray TsStillMarker::quiet()
+{
+    // Between two packets only, and only where no other stream could tell.
+    if (m_passThrough || !m_partial.isEmpty() || !m_stillPending || !m_sparse || m_otherCount > 0)
+        return {};
+    return insertMarker();
+}
+
+QByteArray TsStillMarker::insertMarker()
+{
+    QByteArray packet = markerPacket();
+    m_lastVideoCounter = (m_lastVideoCounter + 1) & 0xF;
+    m_counterShift = (m_counterShift + 1) & 0xF;
+    m_stillPending = false;
+    ++m_markers;
+    return packet;
+}
+
 void TsStillMarker::packet(const char *in, QByteArray &out)
 {
     const auto *p = reinterpret_cast<const std::uint8_t *>(in);
@@ -154,13 +172,8 @@ void TsStillMarker::packet(const char *in, QByteArray &out)
                 readPmt(section, sectionSize);
         } else if (m_stillPending && isOtherStream(pid)) {
             const std::int64_t time = pesTime(payload, size);
-            if (time >= 0 && timestampDiff(time, m_stillTime) > kStillGapTicks) {
-                out += markerPacket();
-                m_lastVideoCounter = (m_lastVideoCounter + 1) & 0xF;
-                m_counterShift = (m_counterShift + 1) & 0xF;
-                m_stillPending = false;
-                ++m_markers;
-            }
+            if (time >= 0 && timestampDiff(time, m_stillTime) > kStillGapTicks)
+                out += insertMarker();
         }
     }
     out.append(in, kPacketBytes);
@@ -204,6 +217,7 @@ void TsStillMarker::readPmt(const std::uint8_t *section, int size)
     if (videoPid != m_videoPid) {
         // Another video stream: its counters are its own.
         m_stillPending = false;
+        m_previousStillTime = -1;
         m_lastVideoCounter = -1;
         m_counterShift = 0;
     }
@@ -225,6 +239,8 @@ void TsStillMarker::videoPacket(char *copy, bool start, const std::uint8_t *payl
     const std::int64_t time = pesTime(payload, size);
     m_stillPending = time >= 0 && m_codec != Codec::None;
     if (m_stillPending) {
+        m_sparse = m_previousStillTime >= 0 && timestampDiff(time, m_previousStillTime) > kStillGapTicks;
+        m_previousStillTime = time;
         m_stillTime = time;
         m_videoStreamId = payload[3];
     }

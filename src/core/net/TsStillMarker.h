@@ -15,7 +15,8 @@
 // in turn end a picture only at the next start code. Each still thus reaches
 // the decoder a still or two after it came. Right after a still is complete
 // (another stream's timestamps have passed the still's own and no new PES
-// began on the video PID) this class inserts one small PES of declared length
+// began on the video PID; in a program of pictures alone, the stream fell
+// quiet after a sparse still) this class inserts one small PES of declared length
 // on the video PID that holds only an end of sequence and an access unit
 // delimiter (two sequence end codes for MPEG-2 video): the reader ends the
 // still's PES at it, the packetizer ends the picture, and nothing is drawn of
@@ -34,12 +35,20 @@ class TsStillMarker
 {
 public:
     static constexpr int kPacketBytes = 188;
+    // A still's packets come in one burst: a second without a byte after
+    // them means it is whole, far longer than any gap inside a burst.
+    static constexpr int kQuietMs = 1000;
 
     // The bytes to pass on for `data`, the body's next bytes: whole packets
     // only; a packet split across reads is held until its rest comes.
     QByteArray feed(const QByteArray &data);
     // The bytes held at the end of the body (a partial packet), unchanged.
     QByteArray rest();
+    // The stream has sent nothing for a while (kQuietMs). A program without
+    // another stream has no timestamps that could pass its still's: a sparse
+    // still whose packets came and were followed by silence is whole, and
+    // its marker (or nothing) is returned.
+    QByteArray quiet();
 
     // How many markers were inserted so far.
     int markers() const { return m_markers; }
@@ -53,6 +62,7 @@ private:
     void videoPacket(char *copy, bool start, const std::uint8_t *payload, int size);
     bool isOtherStream(int pid) const;
     QByteArray markerPacket() const;
+    QByteArray insertMarker();
 
     QByteArray m_partial; // < kPacketBytes bytes of a packet not yet whole
     bool m_passThrough = false;
@@ -66,6 +76,10 @@ private:
     bool m_stillPending = false;
     std::int64_t m_stillTime = 0; // its DTS (or PTS), 90 kHz, 33 bits
     std::uint8_t m_videoStreamId = 0xE0;
+    // The time of the PES before it on the video PID (-1: none yet), and
+    // whether the two were further apart than a marker waits.
+    std::int64_t m_previousStillTime = -1;
+    bool m_sparse = false;
     // The continuity counter last passed on for the video PID, and how far
     // its counters are shifted by the markers inserted.
     int m_lastVideoCounter = -1;

@@ -22,21 +22,22 @@ constexpr int kVideoPid = 0x100; // ffmpeg's first elementary stream
 const QByteArray kH264Marker = QByteArray::fromHex("000000010a0000000109f0");
 const QByteArray kMpeg2Marker = QByteArray::fromHex("000001b7000001b7");
 
-// A clip of a tone and a picture stream: `rate` pictures a second ("1/5" for
-// a still every 5 s) in `codec`, for `seconds`.
-QString clip(const QString &name, const QString &rate, const QString &codec, int seconds)
+// A clip of a tone (unless `silent`) and a picture stream: `rate` pictures a
+// second ("1/5" for a still every 5 s) in `codec`, for `seconds`.
+QString clip(const QString &name, const QString &rate, const QString &codec, int seconds, bool silent = false)
 {
-    QStringList args{QStringLiteral("-f"),   QStringLiteral("lavfi"),
-                     QStringLiteral("-i"),   QStringLiteral("testsrc2=size=160x120:rate=%1").arg(rate),
-                     QStringLiteral("-f"),   QStringLiteral("lavfi"),
-                     QStringLiteral("-i"),   QStringLiteral("sine=frequency=440"),
-                     QStringLiteral("-t"),   QString::number(seconds),
-                     QStringLiteral("-c:v"), codec};
+    QStringList args{QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                     QStringLiteral("testsrc2=size=160x120:rate=%1").arg(rate)};
+    if (!silent)
+        args << QStringLiteral("-f") << QStringLiteral("lavfi") << QStringLiteral("-i")
+             << QStringLiteral("sine=frequency=440");
+    args << QStringLiteral("-t") << QString::number(seconds) << QStringLiteral("-c:v") << codec;
     if (codec == QLatin1String("libx264"))
         args << QStringLiteral("-preset") << QStringLiteral("ultrafast") << QStringLiteral("-pix_fmt")
              << QStringLiteral("yuv420p");
-    args << QStringLiteral("-threads") << QStringLiteral("1") << QStringLiteral("-c:a")
-         << QStringLiteral("aac");
+    args << QStringLiteral("-threads") << QStringLiteral("1");
+    if (!silent)
+        args << QStringLiteral("-c:a") << QStringLiteral("aac");
     return TestMedia::make(name, args, QStringLiteral("ts"));
 }
 
@@ -121,6 +122,8 @@ private slots:
     void packetsSplitAcrossReadsComeOutTheSame_data();
     void packetsSplitAcrossReadsComeOutTheSame();
     void aStreamOutOfStepPassesUnchanged();
+    void aQuietStreamEndsOnlyASparseSilentStill_data();
+    void aQuietStreamEndsOnlyASparseSilentStill();
 };
 
 void TestTsStillMarker::ordinaryStreamsPassByteForByte_data()
@@ -273,6 +276,68 @@ void TestTsStillMarker::aStreamOutOfStepPassesUnchanged()
     const QByteArray out = rewrite(body, {1000}, &markers);
     QCOMPARE(markers, 0);
     QVERIFY(out == body);
+}
+
+void TestTsStillMarker::aQuietStreamEndsOnlyASparseSilentStill_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("stillsFed"); // video PES starts fed before the stream falls quiet
+    QTest::addColumn<bool>("marked");
+    const QString silentStills = clip(QStringLiteral("tsmarker-silent-stills"), QStringLiteral("1/5"),
+                                      QStringLiteral("libx264"), 17, true);
+    // Pictures alone, the second still 5 s after the first: it is whole.
+    QTest::newRow("silent, after the second still") << silentStills << 2 << true;
+    // The first still: nothing tells yet that the pictures are sparse.
+    QTest::newRow("silent, after the first still") << silentStills << 1 << false;
+    QTest::newRow("silent, 25 pictures a second")
+        << clip(QStringLiteral("tsmarker-silent-dense"), QStringLiteral("25"), QStringLiteral("libx264"), 2,
+                true)
+        << 10 << false;
+    // With sound, the sound's timestamps decide, never a pause.
+    QTest::newRow("with sound, after the second still")
+        << clip(QStringLiteral("tsmarker-stills-h264"), QStringLiteral("1/5"), QStringLiteral("libx264"), 23)
+        << 2 << false;
+}
+
+void TestTsStillMarker::aQuietStreamEndsOnlyASparseSilentStill()
+{
+    QFETCH(QString, path);
+    QFETCH(int, stillsFed);
+    QFETCH(bool, marked);
+    const QByteArray body = readAll(path);
+    QVERIFY2(body.size() > 10 * kPacket, qPrintable(path));
+    // The body up to the next video PES start after `stillsFed` of them: a
+    // still's packets all sent, the next still not begun.
+    qsizetype end = 0;
+    int starts = 0;
+    for (; end + kPacket <= body.size(); end += kPacket) {
+        if (pidOf(body, end) == kVideoPid && (uchar(body.at(end + 1)) & 0x40) && ++starts > stillsFed)
+            break;
+    }
+    QVERIFY(starts > stillsFed);
+    TsStillMarker marker;
+    const QByteArray sent = marker.feed(body.left(end));
+    const int markersBefore = marker.markers();
+    const QByteArray quiet = marker.quiet();
+    QCOMPARE(!quiet.isEmpty(), marked);
+    QCOMPARE(marker.markers() - markersBefore, marked ? 1 : 0);
+    if (marked) {
+        QCOMPARE(quiet.size(), kPacket);
+        QCOMPARE(pidOf(quiet, 0), kVideoPid);
+        QCOMPARE(markerPayload(quiet, 0), kH264Marker);
+        // Its counter follows the last one sent on the video PID.
+        int last = -1;
+        for (qsizetype at = 0; at < sent.size(); at += kPacket)
+            if (pidOf(sent, at) == kVideoPid)
+                last = counterOf(sent, at);
+        QCOMPARE(counterOf(quiet, 0), (last + 1) & 0xF);
+        // Once: a longer pause adds nothing.
+        QVERIFY(marker.quiet().isEmpty());
+    }
+    // Never inside a packet split across reads.
+    TsStillMarker split;
+    split.feed(body.left(end - 10));
+    QVERIFY(split.quiet().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestTsStillMarker)

@@ -180,10 +180,10 @@ void TestPlayerRadio::soundPlaysUntilTheFirstPicture()
 {
     // A tone and a red still every `pictureEvery` seconds, muxed as an
     // encoder writes MPEG-TS: its clock references ride on the picture's
-    // packets only, one per still. The picture's packets carry no length, so
-    // the engine has a still whole only once the next one begins: the first
-    // is drawn a picture or two after it was sent, and until then only the
-    // sound tells that the channel plays.
+    // packets only, one per still. The picture's packets carry no length;
+    // the player's relay ends each still as soon as it is whole, so the first
+    // is drawn soon after it was sent, while libVLC may still be buffering,
+    // and the sound plays steadily from the start.
     QFETCH(int, pictureEvery);
     QFETCH(int, cachingMs);
     const QString clip = stillsWithSound(pictureEvery, QStringLiteral("0xd03030"));
@@ -193,9 +193,8 @@ void TestPlayerRadio::soundPlaysUntilTheFirstPicture()
     Player *p = makePlayer();
     p->show();
     QVERIFY(QTest::qWaitForWindowExposed(p, testsupport::kWindowWaitMs));
-    // Until the first picture is drawn: how many of the engine's statistics
-    // beats found more sound played than the one before, and the player's
-    // state at the last of them.
+    // How many of the engine's statistics beats found more sound played than
+    // the one before, and the player's state at the last of them.
     bool pictureDrawn = false;
     int soundBeats = 0;
     int playedAudio = 0;
@@ -207,7 +206,7 @@ void TestPlayerRadio::soundPlaysUntilTheFirstPicture()
     connect(p->surface(), &player::VideoSurface::statsChanged, this, [&](const player::StatsSnapshot &s) {
         if (s.valid && s.readBytes > 0 && !sending.isValid())
             sending.start();
-        if (pictureDrawn || !s.valid || s.playedAudioBuffers <= playedAudio)
+        if (!s.valid || s.playedAudioBuffers <= playedAudio)
             return;
         if (soundAfterMs < 0 && sending.isValid())
             soundAfterMs = sending.elapsed();
@@ -229,22 +228,22 @@ void TestPlayerRadio::soundPlaysUntilTheFirstPicture()
     channel.mediaOptions = playlistOptions(cachingMs);
     const qint64 caching = cachingMs > 0 ? cachingMs : kBuiltInCachingMs;
     p->play(channel);
-    // The first picture, or the error that ends the wait for it. The second
-    // still is whole once the third begins, three stills after the start.
-    // On a machine shared with other builds libVLC's clock falls behind the
-    // stream and drops what comes too late: the first picture was seen after
-    // 189 s with a still every 30 s, and after 62 s with one every 10 s. The
-    // wait allows twice the stills and twice the slack.
-    QTRY_VERIFY_WITH_TIMEOUT(pictureDrawn || m_chrome->errorShows > 0 || p->state() == Player::Error,
+    // The first picture and a few beats of sound, or the error that ends the
+    // wait. Without its still ended early, the engine had the second still
+    // whole only once the third began; on a machine shared with other builds
+    // the first picture was then seen after 189 s with a still every 30 s.
+    // The wait keeps that room.
+    QTRY_VERIFY_WITH_TIMEOUT((pictureDrawn && soundBeats >= 3) || m_chrome->errorShows > 0 ||
+                                 p->state() == Player::Error,
                              (pictureEvery * 6 + 60) * 1000);
     QVERIFY2(!m_log->contains(QStringLiteral("connect watchdog tripped")),
              "the channel's sound played, yet the wait for its first picture ended in an error");
     QCOMPARE(m_chrome->errorShows, 0);
     QVERIFY(!m_chrome->visible.contains(Card::Error));
     QVERIFY(pictureDrawn);
-    QCOMPARE(p->state(), Player::Playing);
-    // The sound played while the picture was awaited, steadily, not in one
-    // burst when the picture came; the player called that playing.
+    QTRY_COMPARE_WITH_TIMEOUT(p->state(), Player::Playing, 30000);
+    // The sound played steadily, not in one burst; the player called that
+    // playing.
     QVERIFY2(soundBeats >= 3, qPrintable(QStringLiteral("sound played at %1 beats").arg(soundBeats)));
     QCOMPARE(stateWhileSounding, Player::Playing);
     // The sound was held no longer than it takes to tell the stream waits
