@@ -16,7 +16,8 @@ namespace bench {
 constexpr int kHdClipSeconds = 10;
 constexpr int kHdClipFps = 25;
 
-inline QString hdClip()
+// `seconds` long; the benchmarks' own length unless one needs more.
+inline QString hdClip(int seconds = kHdClipSeconds)
 {
     return testsupport::TestMedia::make(
         QStringLiteral("bench-multiscreen-1080p25"),
@@ -24,7 +25,7 @@ inline QString hdClip()
          QStringLiteral("-i"),       QStringLiteral("testsrc2=size=1920x1080:rate=%1").arg(kHdClipFps),
          QStringLiteral("-f"),       QStringLiteral("lavfi"),
          QStringLiteral("-i"),       QStringLiteral("sine=frequency=440"),
-         QStringLiteral("-t"),       QString::number(kHdClipSeconds),
+         QStringLiteral("-t"),       QString::number(seconds),
          QStringLiteral("-c:v"),     QStringLiteral("libx264"),
          QStringLiteral("-preset"),  QStringLiteral("ultrafast"),
          QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"),

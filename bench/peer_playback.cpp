@@ -203,9 +203,9 @@ std::optional<Usage> runChild(const QString &kind, const QString &clip, const QS
     return std::nullopt;
 }
 
-// An installed player: started paused on the clip, resumed through its
-// command input after the resident size is taken, measured from /proc.
-std::optional<Usage> runInstalled(const QString &program, const QStringList &args, const QByteArray &resume,
+// An installed player: started idle, handed the clip through its command
+// input after the resident size is taken, measured from /proc.
+std::optional<Usage> runInstalled(const QString &program, const QStringList &args, const QByteArray &command,
                                   int seconds)
 {
     const QString path = QStandardPaths::findExecutable(program);
@@ -221,7 +221,7 @@ std::optional<Usage> runInstalled(const QString &program, const QStringList &arg
     double baseline = 0;
     if (!sampleProcess(p.processId(), &cpu, &baseline))
         return std::nullopt;
-    p.write(resume);
+    p.write(command);
     runEventsFor(kWarmUpSeconds * 1000);
     double cpu0 = 0;
     double rssKb = 0;
@@ -288,19 +288,7 @@ int main(int argc, char **argv)
                                                 : childLibVlc(clip, size, seconds);
     }
 
-    const QString clip = testsupport::TestMedia::make(
-        QStringLiteral("bench-peer-1080p25"),
-        {QStringLiteral("-f"),       QStringLiteral("lavfi"),
-         QStringLiteral("-i"),       QStringLiteral("testsrc2=size=1920x1080:rate=25"),
-         QStringLiteral("-f"),       QStringLiteral("lavfi"),
-         QStringLiteral("-i"),       QStringLiteral("sine=frequency=440"),
-         QStringLiteral("-t"),       QString::number(seconds + kWarmUpSeconds + 10),
-         QStringLiteral("-c:v"),     QStringLiteral("libx264"),
-         QStringLiteral("-preset"),  QStringLiteral("ultrafast"),
-         QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"),
-         QStringLiteral("-g"),       QStringLiteral("25"),
-         QStringLiteral("-c:a"),     QStringLiteral("aac")},
-        QStringLiteral("ts"));
+    const QString clip = bench::hdClip(seconds + kWarmUpSeconds + 10);
     if (clip.isEmpty()) {
         std::fprintf(stderr, "peer_playback: no clip (is ffmpeg installed?)\n");
         return 1;
@@ -312,21 +300,29 @@ int main(int argc, char **argv)
         std::map<QByteArray, std::optional<Usage>> rows;
         rows["preview"] = runChild(QStringLiteral("preview"), clip, size, seconds);
         rows["libvlc_decode_only"] = runChild(QStringLiteral("libvlc"), clip, size, seconds);
-        rows["vlc"] =
-            runInstalled(QStringLiteral("vlc"),
-                         {QStringLiteral("-I"), QStringLiteral("rc"), QStringLiteral("--rc-fake-tty"),
-                          QStringLiteral("--start-paused"), QStringLiteral("--aout=dummy"),
-                          QStringLiteral("--no-osd"), QStringLiteral("--width=%1").arg(size.width()),
-                          QStringLiteral("--height=%1").arg(size.height()), clip},
-                         "pause\n", seconds);
+        // Both peers start idle, with no clip: the resident size is taken
+        // then, as the preview's is before its first picture, and the clip is
+        // handed over through their command input.
+        rows["vlc"] = runInstalled(QStringLiteral("vlc"),
+                                   {QStringLiteral("-I"), QStringLiteral("rc"),
+                                    QStringLiteral("--rc-fake-tty"), QStringLiteral("--aout=dummy"),
+                                    // The X11 output without OpenGL, as the
+                                    // preview paints: left to choose, vlc
+                                    // draws through the display's software
+                                    // OpenGL and spends six times the CPU
+                                    // under Xvfb.
+                                    QStringLiteral("--vout=xcb_x11"), QStringLiteral("--no-osd"),
+                                    QStringLiteral("--width=%1").arg(size.width()),
+                                    QStringLiteral("--height=%1").arg(size.height())},
+                                   "add " + clip.toUtf8() + '\n', seconds);
         rows["mpv"] = runInstalled(QStringLiteral("mpv"),
-                                   {QStringLiteral("--no-config"), QStringLiteral("--pause"),
-                                    QStringLiteral("--ao=null"), QStringLiteral("--vo=x11"),
-                                    QStringLiteral("--geometry=%1").arg(geometry),
+                                   {QStringLiteral("--no-config"), QStringLiteral("--idle=yes"),
+                                    QStringLiteral("--force-window=yes"), QStringLiteral("--ao=null"),
+                                    QStringLiteral("--vo=x11"), QStringLiteral("--geometry=%1").arg(geometry),
                                     // Commands on its standard input (mpv 0.35
                                     // has no --input-file any more).
-                                    QStringLiteral("--input-ipc-client=fd://0"), clip},
-                                   "cycle pause\n", seconds);
+                                    QStringLiteral("--input-ipc-client=fd://0")},
+                                   "loadfile \"" + clip.toUtf8() + "\"\n", seconds);
         for (const auto &[name, usage] : rows)
             printRow(name + '_' + tag, usage);
         const std::optional<Usage> &ours = rows["preview"];

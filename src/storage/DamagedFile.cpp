@@ -105,18 +105,31 @@ void reached(RepairStep step)
         hook(step);
 }
 
+// The first 100 bytes of the file: SQLite's header.
+QByteArray readHeader(QFile &file)
+{
+    return file.seek(0) ? file.read(100) : QByteArray();
+}
+
 // The cheap look at the first page: SQLite's signature, a sane page size, and
 // a file at least as long as the header says (unless a write-ahead log may
 // still hold the pages the header counts).
+//
+// Another connection may checkpoint meanwhile: it writes the first page (with
+// the new page count) before the pages past the old end, and empties the log
+// only after all of them. So the header is read first, the log looked at next
+// and the length last: a length from before the pages the header counts is
+// never compared with it. A checkpoint that shrinks the file can still cut it
+// under a header read before; the header read again after the length tells
+// that, and a header that changed is not judged.
 QString headerFault(const QString &path)
 {
     QFile file(path);
-    const qint64 size = file.size();
-    if (size == 0)
-        return QString(); // a new file SQLite has not written yet
     if (!file.open(QIODevice::ReadOnly))
         return QString(); // unreadable here says nothing about its pages
-    const QByteArray header = file.read(100);
+    const QByteArray header = readHeader(file);
+    if (header.isEmpty())
+        return QString(); // a new file SQLite has not written yet
     if (header.size() < 100 || !header.startsWith(QByteArrayLiteral("SQLite format 3\0")))
         return QStringLiteral("header");
     const auto *bytes = reinterpret_cast<const uchar *>(header.constData());
@@ -129,12 +142,14 @@ QString headerFault(const QString &path)
     const quint32 validFor = qFromBigEndian<quint32>(bytes + 92);
     if (pages == 0 || validFor != changeCounter)
         return QString();
+    reached(RepairStep::HeaderRead);
     const QFileInfo wal(path + QLatin1String("-wal"));
     if (wal.exists() && wal.size() > 32)
         return QString();
-    if (size < qint64(pages) * pageSize)
-        return QStringLiteral("truncated");
-    return QString();
+    const qint64 size = file.size();
+    if (size >= qint64(pages) * pageSize || readHeader(file) != header)
+        return QString();
+    return QStringLiteral("truncated");
 }
 
 // A connection of its own, closed when it goes.

@@ -79,8 +79,10 @@ struct Restored
 // A restore that fails stays owed, for the next open.
 Restored restoreOwed(const QString &path);
 
-// The steps of a repair, for tests that end a process or hold a thread at one of them.
+// The steps of a check and a repair, for tests that end a process, hold a
+// thread or change the file at one of them.
 enum class RepairStep {
+    HeaderRead,  // the first page is read, the file's length not yet (inspect)
     Checking,    // every page is being checked (inspect, thorough)
     SalvageKept, // the rows are owed; the damaged file is still in place
     SetAside,    // the damaged file has moved; no new file yet

@@ -409,6 +409,8 @@ private slots:
     void guideDamageFoundByItsReads();
     void guideDamageFoundAfterKilledRun();
     void intactFileAfterKilledRunIsKept();
+    void checkpointDuringTheOpenCheckIsNoDamage_data();
+    void checkpointDuringTheOpenCheckIsNoDamage();
     void repairKilledAtEachStepKeepsEverything_data();
     void repairKilledAtEachStepKeepsEverything();
     void fullDiskDuringRepairKeepsEverything();
@@ -581,6 +583,79 @@ void TestDamagedCache::intactFileAfterKilledRunIsKept()
     QCOMPARE(repaired.size(), 0);
     QVERIFY(!QFileInfo::exists(dbPath() + QStringLiteral(".damaged")));
     QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM epg_programmes")), qint64(20001));
+}
+
+void TestDamagedCache::checkpointDuringTheOpenCheckIsNoDamage_data()
+{
+    QTest::addColumn<bool>("shrinks"); // else: the file grows
+    QTest::newRow("file grows") << false;
+    QTest::newRow("file shrinks") << true;
+}
+
+// Another user of the file checkpoints while the open looks at its first
+// page: the pages its log held land in the file, which grows past its old
+// end or is cut to its new one, and the log empties. The file is whole, and
+// opens as it is.
+void TestDamagedCache::checkpointDuringTheOpenCheckIsNoDamage()
+{
+    QFETCH(bool, shrinks);
+    using storage::damaged_file::RepairStep;
+    XtreamStandIn provider;
+    {
+        Watch first;
+        first.session.open(playlistFor(provider.playlistUrl()), true);
+        QTRY_VERIFY_WITH_TIMEOUT(first.events.contains("finished"), 30000);
+    }
+    // No connection of that session reads the file any more: a checkpoint
+    // of the whole log can finish.
+    QVERIFY(core::waitForRetiredThreads(60000));
+    sqlite3 *other = nullptr;
+    QCOMPARE(sqlite3_open_v2(dbPath().toUtf8().constData(), &other, SQLITE_OPEN_READWRITE, nullptr),
+             SQLITE_OK);
+    const auto closeOther = qScopeGuard([&] { sqlite3_close(other); });
+    auto exec = [other](const QString &sql) {
+        return sqlite3_exec(other, sql.toUtf8().constData(), nullptr, nullptr, nullptr);
+    };
+    // SQLITE_BUSY unless the whole log went into the file and the log emptied.
+    auto checkpoint = [other] {
+        return sqlite3_wal_checkpoint_v2(other, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    };
+    // A megabyte of pages. The last sync is recent, so the open serves the
+    // file as it is.
+    QCOMPARE(exec(QStringLiteral("PRAGMA wal_autocheckpoint = 0; BEGIN; CREATE TABLE growth (b BLOB); "
+                                 "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                                 "WHERE i < 64) INSERT INTO growth SELECT zeroblob(16384) FROM n; "
+                                 "UPDATE meta SET value = '%1' WHERE key = 'last_full_sync_at'; COMMIT")
+                      .arg(kNow - kHour)),
+             SQLITE_OK);
+    // Only the log holds the file as it is to be: with the megabyte, or
+    // without it once the file held it.
+    if (shrinks) {
+        QCOMPARE(checkpoint(), SQLITE_OK);
+        QCOMPARE(exec(QStringLiteral("DROP TABLE growth; VACUUM")), SQLITE_OK);
+    }
+    const qint64 sizeBefore = QFileInfo(dbPath()).size();
+    int checkpointed = -1;
+    storage::damaged_file::setRepairStepHook([&](RepairStep step) {
+        if (step == RepairStep::HeaderRead && checkpointed < 0)
+            checkpointed = checkpoint();
+    });
+    const auto noHook = qScopeGuard([] { storage::damaged_file::setRepairStepHook({}); });
+
+    Watch watch;
+    QSignalSpy repaired(&watch.session, SIGNAL(cacheRepaired(QString)));
+    QVERIFY(repaired.isValid());
+    watch.session.open(playlistFor(provider.playlistUrl()), true);
+    QTRY_VERIFY_WITH_TIMEOUT(!watch.events.isEmpty() || repaired.size() > 0, 60000);
+    QCOMPARE(checkpointed, SQLITE_OK);
+    const qint64 sizeAfter = QFileInfo(dbPath()).size();
+    QVERIFY2(shrinks ? sizeAfter <= sizeBefore - 64 * 16384 : sizeAfter >= sizeBefore + 64 * 16384,
+             qPrintable(QStringLiteral("%1 bytes, then %2").arg(sizeBefore).arg(sizeAfter)));
+    QCOMPARE(repaired.size(), 0);
+    QCOMPARE(watch.events.first(), QStringLiteral("readyToBrowse"));
+    QVERIFY(!QFileInfo::exists(dbPath() + QStringLiteral(".damaged")));
+    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name = 'growth'")),
+             qint64(shrinks ? 0 : 1));
 }
 
 void TestDamagedCache::repairKilledAtEachStepKeepsEverything_data()

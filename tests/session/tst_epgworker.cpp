@@ -11,6 +11,7 @@
 #include "support/HttpServer.h"
 #include "support/LogCapture.h"
 #include "support/ProcessMemory.h"
+#include "support/ReadOnlyFile.h"
 #include "support/TestDownloadLimits.h"
 #include "support/TestHome.h"
 
@@ -972,25 +973,24 @@ void TestEpgWorker::oneChannelKeepsItsBoundOfProgrammes()
 void TestEpgWorker::storageFailureSentences_data()
 {
     QTest::addColumn<QString>("pragma"); // on the guide worker's connection
+    QTest::addColumn<bool>("readOnlyFile");
     QTest::addColumn<QString>("sentence");
-    QTest::newRow("disk full") << QStringLiteral("PRAGMA max_page_count = 1")
-                               << QStringLiteral(
-                                      "The programme guide could not be saved: the disk is full. Free "
-                                      "some space and it will be fetched again.");
-    QTest::newRow("read-only file") << QStringLiteral("PRAGMA query_only = 1")
-                                    << QStringLiteral(
-                                           "The programme guide could not be saved: the cache file "
-                                           "cannot be written.");
+    const QString diskFull = QStringLiteral("The programme guide could not be saved: the disk is full. Free "
+                                            "some space and it will be fetched again.");
+    const QString cannotWrite =
+        QStringLiteral("The programme guide could not be saved: the cache file cannot be written.");
+    QTest::newRow("disk full") << QStringLiteral("PRAGMA max_page_count = 1") << false << diskFull;
+    QTest::newRow("writes refused") << QStringLiteral("PRAGMA query_only = 1") << false << cannotWrite;
     // A real write error: the write-ahead log cannot grow, the commit fails.
-    QTest::newRow("disk full, real write error")
-        << QString()
-        << QStringLiteral("The programme guide could not be saved: the disk is full. Free "
-                          "some space and it will be fetched again.");
+    QTest::newRow("disk full, real write error") << QString() << false << diskFull;
+    // The playlist's file made read-only after its first guide.
+    QTest::newRow("read-only file") << QString() << true << cannotWrite;
 }
 
 void TestEpgWorker::storageFailureSentences()
 {
     QFETCH(QString, pragma);
+    QFETCH(bool, readOnlyFile);
     QFETCH(QString, sentence);
     seedOldGuide();
     GuideState st(m_dbPath);
@@ -1001,9 +1001,15 @@ void TestEpgWorker::storageFailureSentences()
     });
     const auto guard = qScopeGuard([] { storage::setConnectionSetup({}); });
     m_server->route(QStringLiteral("/g.xml"), HttpResponse::ok(guidetest::xmltv(5000), "application/xml"));
+    // Before the worker's thread starts, so that it meets the file as it is.
+    std::optional<testsupport::ReadOnlyFile> readOnly;
+    if (readOnlyFile) {
+        readOnly.emplace(m_dbPath);
+        QVERIFY2(readOnly->isReadOnly(), "the system still lets this process write a 0444 file");
+    }
     Rig rig(m_dbPath);
     std::optional<testsupport::FileSizeLimit> full;
-    if (pragma.isEmpty()) {
+    if (pragma.isEmpty() && !readOnlyFile) {
         // Room for the shared-memory index the open file has, not for the
         // guide written anew.
         full.emplace(40 * 1024);

@@ -31,6 +31,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <tuple>
 
 using app::PlaylistSession;
@@ -162,10 +163,12 @@ void seedDatabase(const QString &url, const QString &kind, int liveRows, qint64 
 
 // A whole load of the provider's playlist in a session of its own, which
 // must finish; the session is gone when this returns.
-void completeFullLoad(XtreamStandIn &provider)
+void completeFullLoad(XtreamStandIn &provider, bool xtream = true)
 {
     Fixture first(provider);
-    first.session.open(playlistFor(provider.playlistUrl()), true);
+    if (!xtream)
+        first.shortPauses();
+    first.session.open(playlistFor(provider.playlistUrl()), xtream);
     QTRY_VERIFY_WITH_TIMEOUT(first.rec.ended(), 20000);
     QCOMPARE(first.rec.events.last(), QStringLiteral("finished"));
 }
@@ -722,21 +725,26 @@ void TestPlaylistSession::requestFailureSentences()
 
 void TestPlaylistSession::storeFailureSentences_data()
 {
+    QTest::addColumn<bool>("xtream");    // else: the M3U road
     QTest::addColumn<QString>("pragma"); // on the writer's connection
     QTest::addColumn<QString>("message");
-    // The file may not grow past its size: the disk is full.
-    QTest::newRow("disk full") << QStringLiteral("PRAGMA max_page_count = 1")
-                               << QStringLiteral(
-                                      "Couldn't save the playlist to the cache: the disk is full. Free "
-                                      "some space and try again.");
-    QTest::newRow("read-only file") << QStringLiteral("PRAGMA query_only = 1")
-                                    << QStringLiteral(
-                                           "Couldn't save the playlist to the cache: the cache file "
-                                           "cannot be written. Check that its folder can be written to.");
+    const QString diskFull = QStringLiteral(
+        "Couldn't save the playlist to the cache: the disk is full. Free some space and try again.");
+    const QString cannotWrite = QStringLiteral("Couldn't save the playlist to the cache: the cache file "
+                                               "cannot be written. Check that its folder can be written to.");
+    for (const bool xtream : {true, false}) {
+        const char *road = xtream ? "xtream" : "m3u";
+        // The file may not grow past its size: the disk is full.
+        QTest::addRow("%s disk full", road)
+            << xtream << QStringLiteral("PRAGMA max_page_count = 1") << diskFull;
+        QTest::addRow("%s writes refused", road)
+            << xtream << QStringLiteral("PRAGMA query_only = 1") << cannotWrite;
+    }
 }
 
 void TestPlaylistSession::storeFailureSentences()
 {
+    QFETCH(bool, xtream);
     QFETCH(QString, pragma);
     QFETCH(QString, message);
     testsupport::TestHome home;
@@ -752,11 +760,13 @@ void TestPlaylistSession::storeFailureSentences()
         ~SetupGuard() { storage::setConnectionSetup({}); }
     } guard;
     Fixture f(provider);
-    f.session.open(playlistFor(provider.playlistUrl()), true);
+    f.shortPauses();
+    f.session.open(playlistFor(provider.playlistUrl()), xtream);
     QTRY_VERIFY_WITH_TIMEOUT(f.rec.ended(), 60000);
     QCOMPARE(f.rec.events.last(), QStringLiteral("failed"));
     QCOMPARE(f.rec.failures.size(), 1);
     QCOMPARE(f.rec.failures.at(0).first, message);
+    f.session.reset();
 }
 
 // A re-sync of a playlist already loaded, on a disk that is full: the

@@ -49,6 +49,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
 
 using app::PlaylistSession;
 using testsupport::HttpResponse;
@@ -82,6 +83,12 @@ constexpr int kRetriesMs = 8 * storage::UserWriter::kLongestRetryMs;
 std::atomic_bool g_diskFull{false};
 // While set, the person's writer opens the file as one it may only read.
 std::atomic_bool g_readOnly{false};
+
+// What keeps the open playlist's file from taking a favourite.
+enum class Trouble {
+    DiskFull,      // a write that needs room the disk does not have
+    WritesRefused, // the writer's connections refuse every write
+};
 
 int capAtOpen(sqlite3 *db, char **, const sqlite3_api_routines *)
 {
@@ -471,16 +478,17 @@ void TestUserWrites::writesWaitOneShortStepOfResync()
 // it, with the one after it, in order.
 void TestUserWrites::writeTheFileCannotTakeWaitsForIt_data()
 {
-    QTest::addColumn<bool>("diskFull"); // else: the file is read-only
+    QTest::addColumn<Trouble>("trouble");
     QTest::addColumn<int>("cause");
-    QTest::newRow("disk full") << true << int(storage::SqliteFailure::DiskFull);
-    QTest::newRow("read-only file") << false << int(storage::SqliteFailure::CannotWrite);
+    QTest::newRow("disk full") << Trouble::DiskFull << int(storage::SqliteFailure::DiskFull);
+    QTest::newRow("writes refused") << Trouble::WritesRefused << int(storage::SqliteFailure::CannotWrite);
 }
 
 void TestUserWrites::writeTheFileCannotTakeWaitsForIt()
 {
-    QFETCH(bool, diskFull);
+    QFETCH(Trouble, trouble);
     QFETCH(int, cause);
+    const bool diskFull = trouble == Trouble::DiskFull;
     testsupport::TestHome home;
     QVERIFY(home.isValid());
     XtreamStandIn provider;
@@ -501,10 +509,8 @@ void TestUserWrites::writeTheFileCannotTakeWaitsForIt()
         QVERIFY(file.exec(QStringLiteral("CREATE TRIGGER needs_room AFTER INSERT ON favorites BEGIN "
                                          "INSERT INTO padding VALUES (zeroblob(65536)); END")));
         g_diskFull = true;
-    } else {
-        // The file's permissions do not stop a test that runs as root, so the
-        // writer's connections are opened as SQLite opens a file it may only
-        // read: every write is refused with SQLITE_READONLY.
+    } else if (trouble == Trouble::WritesRefused) {
+        // The writer's connections refuse every write with SQLITE_READONLY.
         storage::setConnectionSetup([](QSqlDatabase &connection, storage::ConnectionRole role) {
             if (role == storage::ConnectionRole::UserWriter && g_readOnly.load())
                 QSqlQuery(connection).exec(QStringLiteral("PRAGMA query_only = 1"));
@@ -547,8 +553,7 @@ void TestUserWrites::writeTheFileCannotTakeWaitsForIt()
     // the count, well inside the test function's own time limit.
     if (diskFull)
         QVERIFY(file.exec(QStringLiteral("DELETE FROM padding")));
-    else
-        g_readOnly = false;
+    g_readOnly = false;
     QTRY_COMPARE_WITH_TIMEOUT(file.scalar(QStringLiteral("SELECT COUNT(*) FROM favorites")), 2, kRetriesMs);
     QVERIFY(db->waitForWrites(kWaitMs));
     QVERIFY(db->isFavorite(first.kind, first.id));

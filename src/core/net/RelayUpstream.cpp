@@ -1,5 +1,7 @@
 #include "core/net/RelayUpstream.h"
 
+#include "core/net/PlainGetRequest.h"
+
 #include <QDeadlineTimer>
 #include <QMetaEnum>
 #include <QSslSocket>
@@ -21,33 +23,18 @@ bool isWeb(const QUrl &url)
            (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
 }
 
+// The provider's GET, with the credentials an address may carry sent as
+// Basic authorization, as the engine would have sent them.
 QByteArray requestFor(const QUrl &url, const Headers &headers)
 {
-    QByteArray target = url.path(QUrl::FullyEncoded).toLatin1();
-    if (target.isEmpty())
-        target = "/";
-    if (url.hasQuery())
-        target += '?' + url.query(QUrl::FullyEncoded).toLatin1();
-    QByteArray host = url.host(QUrl::FullyEncoded).toLatin1();
-    if (host.contains(':'))
-        host = '[' + host + ']';
-    if (url.port() != -1)
-        host += ':' + QByteArray::number(url.port());
-    QByteArray request = "GET " + target + " HTTP/1.1\r\nHost: " + host + "\r\n";
-    if (!url.userName().isEmpty())
-        request += "Authorization: Basic " +
-                   (url.userName(QUrl::FullyDecoded) + QLatin1Char(':') + url.password(QUrl::FullyDecoded))
-                       .toUtf8()
-                       .toBase64() +
-                   "\r\n";
-    for (const auto &[name, value] : headers) {
-        // A header that would break the request apart is left out.
-        if (name.contains('\r') || name.contains('\n') || value.contains('\r') || value.contains('\n'))
-            continue;
-        request += name + ": " + value + "\r\n";
-    }
-    request += "Connection: close\r\n\r\n";
-    return request;
+    if (url.userName().isEmpty())
+        return plainGetRequest(url, headers);
+    Headers withCredentials = headers;
+    withCredentials.prepend({"Authorization", "Basic " + (url.userName(QUrl::FullyDecoded) +
+                                                          QLatin1Char(':') + url.password(QUrl::FullyDecoded))
+                                                             .toUtf8()
+                                                             .toBase64()});
+    return plainGetRequest(url, withCredentials);
 }
 
 QString errorName(QAbstractSocket::SocketError error)

@@ -1,5 +1,6 @@
 #include "core/net/StatusLineProbe.h"
 
+#include "core/net/PlainGetRequest.h"
 #include "core/net/RedirectCheck.h"
 
 #include <QEventLoop>
@@ -24,29 +25,6 @@ bool isIcySuccess(const QByteArray &line)
     if (!line.startsWith("ICY 200"))
         return false;
     return line.size() == 7 || line.at(7) == ' ' || line.at(7) == '\r' || line.at(7) == '\n';
-}
-
-QByteArray requestFor(const QUrl &url, const QList<QPair<QByteArray, QByteArray>> &headers)
-{
-    QByteArray target = url.path(QUrl::FullyEncoded).toLatin1();
-    if (target.isEmpty())
-        target = "/";
-    if (url.hasQuery())
-        target += '?' + url.query(QUrl::FullyEncoded).toLatin1();
-    QByteArray host = url.host(QUrl::FullyEncoded).toLatin1();
-    if (host.contains(':'))
-        host = '[' + host + ']';
-    if (url.port() != -1)
-        host += ':' + QByteArray::number(url.port());
-    QByteArray request = "GET " + target + " HTTP/1.1\r\nHost: " + host + "\r\n";
-    for (const auto &[name, value] : headers) {
-        // A header that would break the request apart is left out.
-        if (name.contains('\r') || name.contains('\n') || value.contains('\r') || value.contains('\n'))
-            continue;
-        request += name + ": " + value + "\r\n";
-    }
-    request += "Connection: close\r\n\r\n";
-    return request;
 }
 
 // Detaches the event loop from the cancel token on every way out.
@@ -78,7 +56,7 @@ StatusLine probeStatusLine(const QUrl &url, const QList<QPair<QByteArray, QByteA
         attached.cancel = cancel;
     }
     std::unique_ptr<QTcpSocket> socket(secure ? new QSslSocket : new QTcpSocket);
-    const QByteArray request = requestFor(url, headers);
+    const QByteArray request = plainGetRequest(url, headers);
     QByteArray line;
     bool done = false;
     auto read = [&] {

@@ -1,6 +1,7 @@
 #include "kit/widgets/Text.h"
 
 #include "kit/KitTheme.h"
+#include "kit/draw/LayoutBound.h"
 
 namespace xui {
 
@@ -49,6 +50,11 @@ void Text::setTone(Tone tone)
 void Text::setRichText(bool rich)
 {
     setTextFormat(rich ? Qt::RichText : Qt::PlainText);
+}
+
+void Text::setText(const QString &text)
+{
+    QLabel::setText(textFormat() == Qt::RichText ? text : text_utils::cutForLayout(text, kMaxLabelChars));
 }
 
 void Text::setToneOpacity(double opacity)

@@ -63,6 +63,14 @@ public:
     double toneOpacity() const { return m_toneOpacity; }
     // Rich text only for the caller's own markup; the default is plain text.
     void setRichText(bool rich);
+    // Plain text is cut to kMaxLabelChars before Qt lays it out, which it
+    // does for every character, shown or not: a label shows outside text
+    // that may have come by a road that did not bound it (a row stored
+    // before its reader did). Hides QLabel::setText for calls through Text.
+    void setText(const QString &text);
+
+    // More than any text a reader keeps for one field (a plot, 8192).
+    static constexpr qsizetype kMaxLabelChars = 10000;
 
     // The preset font of a variant and the colour text of a tone in the theme
     // in force now.

@@ -217,8 +217,26 @@ void EpgManager::startWorkerLifecycle(bool firstValidation)
     // leftover check never sees the old import's status.
     if (!m_workerTurn)
         m_workerTurn = std::make_shared<QSemaphore>(1);
+    const auto holdsTurn = std::make_shared<bool>(false); // touched on the worker's thread only
     QMetaObject::invokeMethod(
-        m_worker, [turn = m_workerTurn] { turn->acquire(); }, Qt::QueuedConnection);
+        m_worker,
+        [turn = m_workerTurn, holdsTurn] {
+            turn->acquire();
+            *holdsTurn = true;
+        },
+        Qt::QueuedConnection);
+    // The worker's last job runs as its thread ends, on that thread, whoever
+    // ends it and whenever: nothing is ever queued to a thread that may be
+    // tearing down its event dispatcher. A thread asked to stop before it took
+    // its turn gives back none.
+    connect(
+        m_workerThread, &QThread::finished, m_worker,
+        [worker = m_worker, turn = m_workerTurn, holdsTurn] {
+            worker->shutdown();
+            if (*holdsTurn)
+                turn->release();
+        },
+        Qt::DirectConnection);
     m_workerThread->start(QThread::InheritPriority);
     qCDebug(lcEpg).noquote() << QStringLiteral("worker started cleaning leftover transaction");
     QMetaObject::invokeMethod(m_worker, "cleanIfDirty", Qt::QueuedConnection);
@@ -345,20 +363,12 @@ void EpgManager::stopWorkerLifecycle()
         m_cancelFlag->store(true);
     if (m_worker && m_workerThread && m_workerThread->isRunning()) {
         qCDebug(lcEpg).noquote() << QStringLiteral("asking worker to shut down");
-        // The import checks the cancel flag per batch and rolls back; the
-        // thread shuts the worker down after it and ends on its own, so
-        // nothing here waits for it.
-        QThread *thread = m_workerThread;
-        EpgWorker *worker = m_worker;
-        core::retireThread(thread);
-        QMetaObject::invokeMethod(
-            worker,
-            [worker, thread, turn = m_workerTurn] {
-                worker->shutdown();
-                turn->release();
-                thread->quit();
-            },
-            Qt::QueuedConnection);
+        // The import checks the cancel flag per batch and rolls back; its
+        // thread then ends, shuts the worker down as it finishes and is
+        // deleted on its own, so nothing here waits for it. What was queued
+        // behind the import is dropped with the thread.
+        core::retireThread(m_workerThread);
+        m_workerThread->quit();
     } else {
         delete m_workerThread;
     }

@@ -7,11 +7,15 @@
 #include "RealPlayerFixture.h"
 #include "player/ui/Player.h"
 #include "support/HttpServer.h"
+#include "support/LiveClipResponse.h"
 #include "support/TestMedia.h"
 
 #include <QGuiApplication>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <atomic>
+#include <memory>
 
 using player::Player;
 using testsupport::HttpResponse;
@@ -105,6 +109,33 @@ private Q_SLOTS:
         QVERIFY(m_server->requestCount(QStringLiteral("/hls/u/p/video/seg0.ts")) >= 1);
         for (const testsupport::HttpRequest &request : m_server->requests())
             QVERIFY2(!request.rawHeaders.contains("relay"), request.rawHeaders.constData());
+    }
+
+    // A provider that allows each account one connection at a time refuses
+    // any second one. The player's relay is the only reader of the stream:
+    // the channel plays on the one connection the player opened, and nothing
+    // else (a probe, the engine's own request) knocks a second time.
+    void aProviderAllowingOneConnectionPlays()
+    {
+        const QString clip = testsupport::TestMedia::lavfiClip(
+            QStringLiteral("relay-one-connection"), QStringLiteral("testsrc2=size=320x240:rate=25"),
+            QStringLiteral("sine=frequency=440"), 20, 25);
+        QVERIFY(!clip.isEmpty());
+        auto asked = std::make_shared<std::atomic_int>(0);
+        m_server->route(QStringLiteral("/live/u/p/7.ts"), [clip, asked](const testsupport::HttpRequest &) {
+            if (asked->fetch_add(1) == 0)
+                return testsupport::liveClipResponse(clip);
+            return HttpResponse::withStatus(403, "Max connections reached");
+        });
+        Player *p = makePlayer();
+        p->setDisplayMode(Player::Embedded);
+        QSignalSpy frames(p, &Player::framePresented);
+        p->play(live(QStringLiteral("/live/u/p/7.ts")));
+        // Four seconds of pictures, well inside the clip's twenty.
+        QTRY_VERIFY_WITH_TIMEOUT(frames.count() >= 100, 60000);
+        QCOMPARE(p->state(), Player::Playing);
+        QCOMPARE(asked->load(), 1);
+        QCOMPARE(m_server->connectionCount(), 1);
     }
 
     // A playlist of two million segments is refused by the relay before the

@@ -183,6 +183,37 @@ private slots:
         QVERIFY(showsContent(f.page.get()));
     }
 
+    // A row stored before its reader cut names (a file from an older
+    // version) hands the page a title of a megabyte: every label lays out a
+    // bounded part of it, whatever the road the text came by.
+    void storedLongTitleIsLaidOutBounded()
+    {
+        PageFixture f;
+        QVERIFY(f.loaded);
+        storage::ContentRow row = f.movieRow(0);
+        row.name = QString(1000 * 1000, QLatin1Char('M'));
+        f.page->show();
+        const auto labelsAreBounded = [&](bool titleFromRow) {
+            bool titleShown = false;
+            for (const QLabel *label : f.page->findChildren<QLabel *>()) {
+                QVERIFY2(label->text().size() <= xui::Text::kMaxLabelChars + 1,
+                         qPrintable(QStringLiteral("a label holds %1 characters").arg(label->text().size())));
+                titleShown = titleShown || label->text().startsWith(QStringLiteral("MMMM"));
+            }
+            QCOMPARE(titleShown, titleFromRow);
+        };
+        // The row's title shows until the provider's answer names the movie.
+        f.page->openMovie(row);
+        labelsAreBounded(true);
+        if (QTest::currentTestFailed())
+            return;
+        f.clock.now = 1000;
+        QTRY_VERIFY(movieRendered(f.page.get()));
+        f.clock.advanceTo(5000);
+        QVERIFY(showsContent(f.page.get()));
+        labelsAreBounded(false);
+    }
+
     void staticErrors()
     {
         testsupport::TestHome home;
