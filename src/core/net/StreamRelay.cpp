@@ -11,6 +11,7 @@
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QHash>
+#include <QList>
 #include <QMessageAuthenticationCode>
 #include <QRandomGenerator>
 #include <QTcpServer>
@@ -70,7 +71,8 @@ struct Entry
     QByteArray name;   // the last path segment the engine asks for
     std::atomic<bool> closed{false};
     std::mutex mutex;
-    QUrl base; // the provider's address; the one its redirects led to once answered
+    QUrl asked; // the address registered, as the player names the stream
+    QUrl base;  // the provider's address; the one its redirects led to once answered
     RefusalHandler onRefused;
     bool refused = false;
     bool accepted = false; // a body start was let through
@@ -90,6 +92,22 @@ public:
 protected:
     void incomingConnection(qintptr descriptor) override { onIncoming(descriptor); }
 };
+
+// The streams whose relayed bytes showed a channel of stills with its clock
+// on the stills (TsStillMarker::clockRidesOnStills), the latest last; a few
+// dozen, so it stays small whatever the person zaps through.
+constexpr qsizetype kStillClockStreamsKept = 64;
+std::mutex g_stillClockMutex;
+QList<QUrl> g_stillClockStreams;
+
+void noteClockRidesOnStills(const QUrl &asked)
+{
+    std::lock_guard lock(g_stillClockMutex);
+    g_stillClockStreams.removeAll(asked);
+    g_stillClockStreams.append(asked);
+    while (g_stillClockStreams.size() > kStillClockStreamsKept)
+        g_stillClockStreams.removeFirst();
+}
 
 bool isWeb(const QUrl &url)
 {
@@ -572,6 +590,7 @@ void Relay::relayBody(QTcpSocket &engine, Entry &entry, Answer &answer, std::opt
     engine.write(stills ? stills->feed(head) : head);
     QElapsedTimer sinceData;
     sinceData.start();
+    bool stillClockNoted = false;
     const bool whole = kind == relay_content::Kind::Hls;
     while (!stopped() && (whole ? engine.bytesToWrite() > 0 : true)) {
         if (engine.state() != QAbstractSocket::ConnectedState)
@@ -596,6 +615,10 @@ void Relay::relayBody(QTcpSocket &engine, Entry &entry, Answer &answer, std::opt
                                 : !read.isEmpty()                               ? stills->feed(read)
                                 : sinceData.hasExpired(TsStillMarker::kQuietMs) ? stills->quiet()
                                                                                 : QByteArray();
+        if (stills && !stillClockNoted && stills->clockRidesOnStills()) {
+            stillClockNoted = true;
+            noteClockRidesOnStills(entry.asked);
+        }
         if (!data.isEmpty())
             engine.write(data);
         // Lets the engine's socket see its own end (the engine went on).
@@ -664,6 +687,12 @@ bool isRelayed(const QUrl &url)
     return url.isValid() && !url.host().isEmpty() && isWeb(url);
 }
 
+bool clockRidesOnStills(const QUrl &upstream)
+{
+    std::lock_guard lock(g_stillClockMutex);
+    return g_stillClockStreams.contains(upstream);
+}
+
 std::unique_ptr<Registration> registerStream(const QUrl &upstream, RefusalHandler onRefused)
 {
     Relay *relay = Relay::instance();
@@ -673,6 +702,7 @@ std::unique_ptr<Registration> registerStream(const QUrl &upstream, RefusalHandle
     entry->token = randomToken();
     entry->secret = randomToken();
     entry->name = nameOf(upstream);
+    entry->asked = upstream;
     entry->base = upstream;
     entry->onRefused = std::move(onRefused);
     relay->add(entry);

@@ -197,6 +197,7 @@ void TsStillMarker::readPmt(const std::uint8_t *section, int size)
 {
     if (section[0] != 0x02 || size < 12)
         return;
+    const int pcrPid = ((section[8] & 0x1F) << 8) | section[9];
     const int infoLength = ((section[10] & 0x0F) << 8) | section[11];
     int videoPid = -1;
     Codec codec = Codec::None;
@@ -222,6 +223,7 @@ void TsStillMarker::readPmt(const std::uint8_t *section, int size)
         m_counterShift = 0;
     }
     m_videoPid = videoPid;
+    m_pcrPid = pcrPid;
     m_codec = codec;
     m_otherPids = otherPids;
     m_otherCount = others;

@@ -52,6 +52,15 @@ public:
 
     // How many markers were inserted so far.
     int markers() const { return m_markers; }
+    // Whether the stream is a channel of sound and stills whose clock
+    // references ride on the stills' own packets (its PMT names the video PID
+    // as the clock's), as far as the bytes fed so far show: a still was ended
+    // by a marker. libVLC's clock of such a channel moves only once per
+    // still, and holds the sound until it moved by its caching.
+    bool clockRidesOnStills() const
+    {
+        return m_markers > 0 && m_otherCount > 0 && m_videoPid >= 0 && m_pcrPid == m_videoPid;
+    }
 
 private:
     enum class Codec : std::uint8_t { None, H264, Mpeg2 };
@@ -68,6 +77,7 @@ private:
     bool m_passThrough = false;
     int m_pmtPid = -1;
     int m_videoPid = -1;
+    int m_pcrPid = -1; // the PID whose packets carry the program's clock
     Codec m_codec = Codec::None;
     // The program's other elementary streams (its sound), as many as kept.
     std::array<std::uint16_t, 16> m_otherPids{};

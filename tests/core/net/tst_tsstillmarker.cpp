@@ -108,6 +108,34 @@ int videoPesStarts(const QByteArray &ts)
     return starts;
 }
 
+// The body with its PMT naming `pid` as the program's clock PID, its CRC
+// made right again.
+QByteArray withClockOn(QByteArray ts, int pid)
+{
+    int pmtPid = -1;
+    for (qsizetype at = 0; at + kPacket <= ts.size(); at += kPacket) {
+        if (!(uchar(ts.at(at + 1)) & 0x40) || (uchar(ts.at(at + 3)) & 0x30) != 0x10)
+            continue;
+        auto *section = reinterpret_cast<uchar *>(ts.data() + at + 5 + uchar(ts.at(at + 4)));
+        const int length = ((section[1] & 0x0F) << 8) | section[2];
+        if (pidOf(ts, at) == 0 && section[0] == 0x00)
+            pmtPid = ((section[10] & 0x1F) << 8) | section[11];
+        if (pidOf(ts, at) != pmtPid || section[0] != 0x02)
+            continue;
+        section[8] = uchar(0xE0 | (pid >> 8));
+        section[9] = uchar(pid & 0xFF);
+        quint32 crc = 0xFFFFFFFF;
+        for (int i = 0; i < 3 + length - 4; ++i) {
+            crc ^= quint32(section[i]) << 24;
+            for (int bit = 0; bit < 8; ++bit)
+                crc = (crc & 0x80000000) ? (crc << 1) ^ 0x04C11DB7 : crc << 1;
+        }
+        for (int i = 0; i < 4; ++i)
+            section[3 + length - 4 + i] = uchar(crc >> (24 - 8 * i));
+    }
+    return ts;
+}
+
 } // namespace
 
 class TestTsStillMarker : public QObject
@@ -124,6 +152,8 @@ private slots:
     void aStreamOutOfStepPassesUnchanged();
     void aQuietStreamEndsOnlyASparseSilentStill_data();
     void aQuietStreamEndsOnlyASparseSilentStill();
+    void tellsAClockThatRidesOnTheStills_data();
+    void tellsAClockThatRidesOnTheStills();
 };
 
 void TestTsStillMarker::ordinaryStreamsPassByteForByte_data()
@@ -342,3 +372,52 @@ void TestTsStillMarker::aQuietStreamEndsOnlyASparseSilentStill()
 
 QTEST_GUILESS_MAIN(TestTsStillMarker)
 #include "tst_tsstillmarker.moc"
+
+void TestTsStillMarker::tellsAClockThatRidesOnTheStills_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("clockPid"); // -1: as the muxer wrote it (the video's)
+    QTest::addColumn<bool>("marked");  // whether its stills get markers
+    QTest::addColumn<bool>("ridesOnStills");
+    const QString stills =
+        clip(QStringLiteral("tsmarker-stills-h264"), QStringLiteral("1/5"), QStringLiteral("libx264"), 23);
+    QTest::newRow("stills, clock on the stills") << stills << -1 << true << true;
+    QTest::newRow("stills, clock on the sound") << stills << kVideoPid + 1 << true << false;
+    // No sound whose timestamps libVLC's clock could hold.
+    QTest::newRow("silent stills, clock on the stills")
+        << clip(QStringLiteral("tsmarker-silent-stills"), QStringLiteral("1/5"), QStringLiteral("libx264"),
+                23, true)
+        << -1 << true << false;
+    QTest::newRow("25 pictures a second, clock on the pictures")
+        << clip(QStringLiteral("tsmarker-dense-h264"), QStringLiteral("25"), QStringLiteral("libx264"), 4)
+        << -1 << false << false;
+}
+
+void TestTsStillMarker::tellsAClockThatRidesOnTheStills()
+{
+    // A channel of sound and stills whose clock references ride on the
+    // stills is told once a still was ended; one whose clock moves with its
+    // sound, a silent one, and ordinary video, never. The stream falls quiet
+    // after every few packets, as a silent channel's does after each still.
+    QFETCH(QString, path);
+    QFETCH(int, clockPid);
+    QFETCH(bool, marked);
+    QFETCH(bool, ridesOnStills);
+    QByteArray body = readAll(path);
+    QVERIFY2(body.size() > 100 * kPacket, qPrintable(path));
+    if (clockPid >= 0)
+        body = withClockOn(body, clockPid);
+    TsStillMarker marker;
+    bool toldBeforeMarker = false;
+    bool told = false;
+    constexpr int kRead = 20 * kPacket;
+    for (qsizetype at = 0; at < body.size(); at += kRead) {
+        marker.feed(body.mid(at, kRead));
+        marker.quiet();
+        toldBeforeMarker = toldBeforeMarker || (marker.clockRidesOnStills() && marker.markers() == 0);
+        told = told || marker.clockRidesOnStills();
+    }
+    QVERIFY(!toldBeforeMarker);
+    QCOMPARE(marker.markers() > 0, marked);
+    QCOMPARE(told, ridesOnStills);
+}

@@ -149,6 +149,8 @@ private slots:
     void aChannelWhoseClockMovesIsNotReopened();
     void eachStillShowsWhenItComes_data();
     void eachStillShowsWhenItComes();
+    void theRelayTellsWhichClockAChannelTakes_data();
+    void theRelayTellsWhichClockAChannelTakes();
 };
 
 void TestPlayerRadio::initTestCase()
@@ -283,8 +285,7 @@ void TestPlayerRadio::aChannelWhoseClockMovesIsNotReopened()
 {
     // Its clock moves, if only once per picture: the sound waits while libVLC
     // buffers, and the stream must not be taken for one waiting for its
-    // clock. Opened with its clock from its timestamps, a channel with a
-    // still every 5 s shows no picture.
+    // clock.
     QFETCH(int, pictureEvery);
     QFETCH(int, cachingMs);
     const QString clip =
@@ -315,8 +316,13 @@ void TestPlayerRadio::aChannelWhoseClockMovesIsNotReopened()
                                  p->state() == Player::Error,
                              60000);
     QVERIFY2(!m_log->contains(QStringLiteral("live stream waits for clock references")),
-             "a channel whose clock moves was reopened with its clock from its timestamps");
-    QCOMPARE(m_log->count(QStringLiteral("load media url=")), 1);
+             "a channel whose clock moves was taken for one waiting for its clock");
+    // A channel of stills is opened again once, as soon as the relay saw its
+    // clock ride on the stills (its sound then comes sooner); never more.
+    QCOMPARE(m_log->count(QStringLiteral("load media url=")) -
+                 m_log->count(QStringLiteral("clock rides on its stills, reopening")),
+             1);
+    QCOMPARE(m_log->count(QStringLiteral("clock rides on its stills, reopening")), pictureEvery > 0 ? 1 : 0);
     QCOMPARE(m_chrome->errorShows, 0);
     QVERIFY(playedAudio > 0);
     QVERIFY(shown || pictureEvery == 0);
@@ -344,7 +350,8 @@ void TestPlayerRadio::eachStillShowsWhenItComes()
     // references on the stills only. The still's packets carry no length, so
     // libVLC alone would have a still whole only once the next one begins;
     // the player's relay ends each as soon as it is whole, and the channel is
-    // opened once, with its clock from its timestamps.
+    // opened again once, with its clock from its timestamps, as soon as the
+    // relay saw its clock ride on the stills.
     constexpr int kPictureEvery = 10;
     const QString clip = colouredStillsWithSound(kPictureEvery, videoCodec);
     QVERIFY(!clip.isEmpty());
@@ -378,15 +385,17 @@ void TestPlayerRadio::eachStillShowsWhenItComes()
         lateByMs[still] = std::max<qint64>(clock.elapsed() - sentAtMs, 0);
         ++shown;
     });
-    // How many times the player opened the channel.
+    // How many times the player opened the channel: once, and once more on
+    // its timestamps' clock.
     auto opens = [this] { return m_log->count(QStringLiteral("load media url=")); };
-    // The engine's statistics beats from the first sound to the end, and
-    // those of them that found more sound played.
+    constexpr int kOpens = 2;
+    // The engine's statistics beats of the last open from the first sound to
+    // the end, and those of them that found more sound played.
     int beats = 0;
     int soundBeats = 0;
     int playedAudio = 0;
     connect(p->surface(), &player::VideoSurface::statsChanged, this, [&](const player::StatsSnapshot &s) {
-        if (!s.valid || opens() != 1)
+        if (!s.valid || opens() != kOpens)
             return;
         if (s.playedAudioBuffers > playedAudio && playedAudio > 0)
             ++soundBeats;
@@ -398,12 +407,13 @@ void TestPlayerRadio::eachStillShowsWhenItComes()
     // Until every still is drawn, or the connection ends (the player opens
     // the channel again), or the player gives up.
     const bool ended = QTest::qWaitFor(
-        [&] { return shown == kColouredStills || opens() > 1 || p->state() == Player::Error; },
+        [&] { return shown == kColouredStills || opens() > kOpens || p->state() == Player::Error; },
         (kPictureEvery * (kColouredStills + 1) + 90) * 1000);
     QVERIFY(ended);
     QCOMPARE(m_chrome->errorShows, 0);
-    QCOMPARE(m_log->count(QStringLiteral("reopening with its clock from its timestamps")), 0);
-    QCOMPARE(opens(), 1);
+    QCOMPARE(m_log->count(QStringLiteral("clock rides on its stills, reopening")), 1);
+    QVERIFY(!m_log->contains(QStringLiteral("live stream waits for clock references")));
+    QCOMPARE(opens(), kOpens);
     // The sound went on while the stills came: at all but a few beats
     // (libVLC's buffering when it opens, the end of the stream).
     qInfo("sound played at %d of %d beats", soundBeats, beats);
@@ -429,6 +439,53 @@ void TestPlayerRadio::eachStillShowsWhenItComes()
                             .arg(kColouredStills)
                             .arg(kSoonMs)
                             .arg(report)));
+}
+
+void TestPlayerRadio::theRelayTellsWhichClockAChannelTakes_data()
+{
+    QTest::addColumn<bool>("stills"); // a radio channel's; else moving pictures
+    QTest::newRow("a still every 10 s, its clock on the stills") << true;
+    QTest::newRow("25 pictures a second") << false;
+}
+
+void TestPlayerRadio::theRelayTellsWhichClockAChannelTakes()
+{
+    // Which clock a channel is opened on is decided by what the relay saw in
+    // its bytes: a channel of stills whose clock rides on them is opened
+    // again on its timestamps' clock once, and on it at once when it is
+    // chosen again; a channel of moving pictures keeps its sender's clock,
+    // whose start is the quicker.
+    QFETCH(bool, stills);
+    const QString clip = stills ? stillsWithSound(10, QStringLiteral("0xd03030"))
+                                : TestMedia::lavfiClip(QStringLiteral("radio-moving"),
+                                                       QStringLiteral("testsrc2=size=320x240:rate=25"),
+                                                       QStringLiteral("sine=frequency=440"), 30, 25);
+    QVERIFY(!clip.isEmpty());
+    m_server->route(QStringLiteral("/channel.ts"), testsupport::liveClipResponse(clip));
+    Player *p = makePlayer();
+    auto opens = [this] { return m_log->count(QStringLiteral("load media url=")); };
+    auto opensOnTimestamps = [this] { return m_log->count(QStringLiteral(":no-ts-trust-pcr")); };
+    // The open whose picture was shown last.
+    int shownInOpen = 0;
+    connect(p, &Player::framePresented, this, [&] { shownInOpen = opens(); });
+
+    p->play(live(QStringLiteral("/channel.ts")));
+    const int firstOpens = stills ? 2 : 1;
+    QTRY_VERIFY_WITH_TIMEOUT(shownInOpen >= firstOpens || p->state() == Player::Error, 60000);
+    QCOMPARE(opens(), firstOpens);
+    QCOMPARE(opensOnTimestamps(), stills ? 1 : 0);
+    QCOMPARE(m_log->count(QStringLiteral("clock rides on its stills, reopening")), stills ? 1 : 0);
+
+    // Chosen again: opened once, on the clock the relay told.
+    p->stop();
+    QTRY_VERIFY_WITH_TIMEOUT(p->state() == Player::Stopped || p->state() == Player::Idle, 10000);
+    p->play(live(QStringLiteral("/channel.ts")));
+    QTRY_VERIFY_WITH_TIMEOUT(shownInOpen == firstOpens + 1 || p->state() == Player::Error, 60000);
+    QCOMPARE(opens(), firstOpens + 1);
+    QCOMPARE(opensOnTimestamps(), stills ? 2 : 0);
+    QCOMPARE(m_log->count(QStringLiteral("clock rides on its stills, reopening")), stills ? 1 : 0);
+    QVERIFY(!m_log->contains(QStringLiteral("live stream waits for clock references")));
+    QCOMPARE(m_chrome->errorShows, 0);
 }
 
 QTEST_MAIN(TestPlayerRadio)
