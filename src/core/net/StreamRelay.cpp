@@ -3,12 +3,15 @@
 #include "core/net/HlsPlaylist.h"
 #include "core/net/RelayContent.h"
 #include "core/net/RelayUpstream.h"
+#include "core/net/TsStillMarker.h"
 #include "core/thread/ExitWork.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QHash>
+#include <QList>
 #include <QMessageAuthenticationCode>
 #include <QRandomGenerator>
 #include <QTcpServer>
@@ -68,7 +71,8 @@ struct Entry
     QByteArray name;   // the last path segment the engine asks for
     std::atomic<bool> closed{false};
     std::mutex mutex;
-    QUrl base; // the provider's address; the one its redirects led to once answered
+    QUrl asked; // the address registered, as the player names the stream
+    QUrl base;  // the provider's address; the one its redirects led to once answered
     RefusalHandler onRefused;
     bool refused = false;
     bool accepted = false; // a body start was let through
@@ -88,6 +92,22 @@ public:
 protected:
     void incomingConnection(qintptr descriptor) override { onIncoming(descriptor); }
 };
+
+// The streams whose relayed bytes showed a channel of stills with its clock
+// on the stills (TsStillMarker::clockRidesOnStills), the latest last; a few
+// dozen, so it stays small whatever the person zaps through.
+constexpr qsizetype kStillClockStreamsKept = 64;
+std::mutex g_stillClockMutex;
+QList<QUrl> g_stillClockStreams;
+
+void noteClockRidesOnStills(const QUrl &asked)
+{
+    std::lock_guard lock(g_stillClockMutex);
+    g_stillClockStreams.removeAll(asked);
+    g_stillClockStreams.append(asked);
+    while (g_stillClockStreams.size() > kStillClockStreamsKept)
+        g_stillClockStreams.removeFirst();
+}
 
 bool isWeb(const QUrl &url)
 {
@@ -559,8 +579,18 @@ void Relay::relayBody(QTcpSocket &engine, Entry &entry, Answer &answer, std::opt
     else if (!length.isNull() && !answer.header("Transfer-Encoding").toLower().contains("chunked"))
         response += "Content-Length: " + length + "\r\n";
     response += "Connection: close\r\n\r\n";
+    // A live MPEG-TS channel (no length, not a part of a playlist) has each
+    // still picture ended as soon as it is whole (TsStillMarker.h); a body of
+    // announced length is passed on as it came, its length kept true.
+    std::optional<TsStillMarker> stills;
+    if (kind == Kind::MpegTs && !part && answer.status == 200 &&
+        (length.isNull() || answer.header("Transfer-Encoding").toLower().contains("chunked")))
+        stills.emplace();
     engine.write(response);
-    engine.write(head);
+    engine.write(stills ? stills->feed(head) : head);
+    QElapsedTimer sinceData;
+    sinceData.start();
+    bool stillClockNoted = false;
     const bool whole = kind == relay_content::Kind::Hls;
     while (!stopped() && (whole ? engine.bytesToWrite() > 0 : true)) {
         if (engine.state() != QAbstractSocket::ConnectedState)
@@ -573,9 +603,22 @@ void Relay::relayBody(QTcpSocket &engine, Entry &entry, Answer &answer, std::opt
             engine.waitForBytesWritten(kSliceMs);
             continue;
         }
-        if (body.ended())
+        if (body.ended()) {
+            if (stills)
+                engine.write(stills->rest());
             break;
-        const QByteArray data = body.read(kSliceMs);
+        }
+        const QByteArray read = body.read(kSliceMs);
+        if (!read.isEmpty())
+            sinceData.start();
+        const QByteArray data = !stills                                         ? read
+                                : !read.isEmpty()                               ? stills->feed(read)
+                                : sinceData.hasExpired(TsStillMarker::kQuietMs) ? stills->quiet()
+                                                                                : QByteArray();
+        if (stills && !stillClockNoted && stills->clockRidesOnStills()) {
+            stillClockNoted = true;
+            noteClockRidesOnStills(entry.asked);
+        }
         if (!data.isEmpty())
             engine.write(data);
         // Lets the engine's socket see its own end (the engine went on).
@@ -644,6 +687,12 @@ bool isRelayed(const QUrl &url)
     return url.isValid() && !url.host().isEmpty() && isWeb(url);
 }
 
+bool clockRidesOnStills(const QUrl &upstream)
+{
+    std::lock_guard lock(g_stillClockMutex);
+    return g_stillClockStreams.contains(upstream);
+}
+
 std::unique_ptr<Registration> registerStream(const QUrl &upstream, RefusalHandler onRefused)
 {
     Relay *relay = Relay::instance();
@@ -653,6 +702,7 @@ std::unique_ptr<Registration> registerStream(const QUrl &upstream, RefusalHandle
     entry->token = randomToken();
     entry->secret = randomToken();
     entry->name = nameOf(upstream);
+    entry->asked = upstream;
     entry->base = upstream;
     entry->onRefused = std::move(onRefused);
     relay->add(entry);

@@ -54,6 +54,13 @@ public:
 // Whether the address is one the relay reads (http and https).
 bool isRelayed(const QUrl &url);
 
+// Whether a stream registered under `upstream` was seen, in the bytes the
+// relay passed on, to be a live channel of still pictures whose clock
+// references ride on the stills (TsStillMarker.h). libVLC's clock of such a
+// channel moves once per still, unless it takes the clock from the
+// timestamps. Safe from any thread.
+bool clockRidesOnStills(const QUrl &upstream);
+
 // Registers a stream. `onRefused` runs on a relay thread, at most once per
 // refusal and never after the registration is dropped. Null when the relay
 // could not listen on 127.0.0.1.

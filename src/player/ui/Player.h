@@ -352,6 +352,13 @@ private:
     // A live stream whose engine waits for clock references that ride on
     // sparse pictures is opened again with its clock from its timestamps.
     void noteClockWait(const StatsSnapshot &stats);
+    // Whether the live stream at `url` is opened with its clock from its
+    // timestamps: one seen waiting for its clock, and one the relay saw to be
+    // a channel of stills whose clock references ride on the stills.
+    bool opensOnTimestampClock(const QString &url) const;
+    // Opens the current live stream again with its clock from its timestamps
+    // once the relay saw its clock ride on its stills; whether it did.
+    bool reopenIfClockRidesOnStills();
     bool presentedAsFinite() const { return m_seekResolved && m_seekFinite; }
 
     Config m_config;
@@ -403,6 +410,8 @@ private:
     // The live stream opened with its clock taken from its timestamps (its
     // reconnects keep that); empty for none.
     QString m_timestampClockUrl;
+    // Whether the latest open took the clock from the timestamps.
+    bool m_openedOnTimestampClock = false;
     bool m_seekResolved = false;
     bool m_seekFinite = false;
     bool m_dvrActive = false;

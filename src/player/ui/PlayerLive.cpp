@@ -3,12 +3,14 @@
 #include "player/ui/Player.h"
 
 #include "core/log/LogCategories.h"
+#include "core/net/StreamRelay.h"
 #include "engine/config/LiveReconnectConfig.h"
 #include "engine/config/VlcEngineConfig.h"
 #include "player/video/VideoSurface.h"
 
 #include <QPointer>
 #include <QTimer>
+#include <QUrl>
 
 #include <algorithm>
 
@@ -274,12 +276,36 @@ void Player::reconnectNow(qint64 generation, const QString &url, const QString &
     play(url, title, options);
 }
 
+bool Player::opensOnTimestampClock(const QString &url) const
+{
+    return isLiveStream() && (url == m_timestampClockUrl || net::relay::clockRidesOnStills(QUrl(url)));
+}
+
+bool Player::reopenIfClockRidesOnStills()
+{
+    // The relay tells from the bytes it passed on; the stream opened before
+    // it could tell is opened again once, whether or not a picture came:
+    // its sound is held until the clock has moved by the caching.
+    if (m_shutDown || m_openPending || m_reconnectInProgress || m_context.url.isEmpty() || !isLiveStream() ||
+        m_openedOnTimestampClock || !net::relay::clockRidesOnStills(QUrl(m_context.url)))
+        return false;
+    qCInfo(lcPlayer).noquote()
+        << QStringLiteral(
+               "live stream's clock rides on its stills, reopening with its clock from its timestamps "
+               "%1")
+               .arg(statsSummary());
+    play(m_context.url, m_context.title, m_context.mediaOptions);
+    return true;
+}
+
 void Player::noteClockWait(const StatsSnapshot &stats)
 {
+    if (reopenIfClockRidesOnStills())
+        return;
     // Only before the first picture of a live stream not yet reopened so:
     // once a picture came, the stream's clock moves.
     if (m_shutDown || m_openPending || !m_awaitingFirstFrame || m_reconnectInProgress ||
-        m_context.url.isEmpty() || m_timestampClockUrl == m_context.url || !isLiveStream())
+        m_context.url.isEmpty() || !isLiveStream() || m_openedOnTimestampClock)
         return;
     if (!m_clockWait.hasCaching()) {
         // The stall shows only once libVLC's buffering for this stream would

@@ -157,7 +157,8 @@ void Player::play(const QString &url, const QString &title, const QList<QString>
     const qint64 generation = ++m_playGeneration;
     m_openPending = true;
     QStringList options = QStringList(mediaOptions) + deinterlaceMediaOptions();
-    if (url == m_timestampClockUrl && isLiveStream())
+    m_openedOnTimestampClock = opensOnTimestampClock(url);
+    if (m_openedOnTimestampClock)
         options.append(clockFromTimestampsOption());
     QPointer<Player> self(this);
     QTimer::singleShot(m_timing.openDeferMs, this, [self, generation, url, title, options] {
@@ -441,6 +442,10 @@ void Player::applyStoppedCleanup()
 void Player::onFramePresented()
 {
     if (m_openPending)
+        return;
+    // A channel of stills opened on its sender's clock before the relay
+    // could tell is opened again before its first picture counts as playing.
+    if (m_awaitingFirstFrame && reopenIfClockRidesOnStills())
         return;
     if (m_paintOpaqueUntilFrame) {
         m_paintOpaqueUntilFrame = false;

@@ -19,9 +19,13 @@ namespace player {
 //
 // Taking the clock from the timestamps of the sound and pictures themselves
 // mends that, but changes how every other stream is paced, so it is kept for
-// the streams that need it: a live stream is opened with its sender's clock,
-// and only one seen waiting for it (below) is opened again with the clock
-// taken from its timestamps.
+// the streams that need it. A live stream is opened with its sender's clock.
+// One the player's relay reads (every http and https one) is opened again
+// with the clock from its timestamps as soon as the relay saw, in the bytes
+// it passed on, a channel of stills whose clock references ride on the
+// stills (core/net/TsStillMarker.h, which also ends each still as soon as it
+// is whole), and opened so at once the next time; any other is opened again
+// so once it is seen waiting for its clock (below).
 
 // The media option that has libVLC take a stream's clock from its timestamps.
 QString clockFromTimestampsOption();

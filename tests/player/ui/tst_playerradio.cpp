@@ -84,8 +84,9 @@ constexpr int kStillHues[] = {0, 60, 120, 180, 240, 300};
 constexpr int kColouredStills = int(std::size(kStillHues));
 
 // A tone and a still of another colour every `pictureEvery` seconds: those
-// of kStillHues, then a grey one. Muxed as stillsWithSound() does.
-QString colouredStillsWithSound(int pictureEvery)
+// of kStillHues, then a grey one, coded with the encoder arguments
+// `videoCodec`. Muxed as stillsWithSound() does.
+QString colouredStillsWithSound(int pictureEvery, const QStringList &videoCodec)
 {
     // The still's number, from the time of its picture, picks each channel's
     // level: high in the stills named, low in the others, grey in the last.
@@ -101,18 +102,16 @@ QString colouredStillsWithSound(int pictureEvery)
             .arg(pictureEvery)
             .arg(level(QStringLiteral("lte(K,1)+eq(K,5)")), level(QStringLiteral("between(K,1,3)")),
                  level(QStringLiteral("between(K,3,5)")));
-    return TestMedia::make(QStringLiteral("radio-coloured-stills"),
-                           {QStringLiteral("-f"),       QStringLiteral("lavfi"),
-                            QStringLiteral("-i"),       graph,
-                            QStringLiteral("-f"),       QStringLiteral("lavfi"),
-                            QStringLiteral("-i"),       QStringLiteral("sine=frequency=440"),
-                            QStringLiteral("-t"),       QString::number(pictureEvery * (kColouredStills + 1)),
-                            QStringLiteral("-c:v"),     QStringLiteral("libx264"),
-                            QStringLiteral("-preset"),  QStringLiteral("ultrafast"),
-                            QStringLiteral("-threads"), QStringLiteral("1"),
-                            QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"),
-                            QStringLiteral("-c:a"),     QStringLiteral("aac")},
-                           QStringLiteral("ts"));
+    return TestMedia::make(
+        QStringLiteral("radio-coloured-stills-") + videoCodec.value(1),
+        QStringList{QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"), graph,
+                    QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                    QStringLiteral("sine=frequency=440"), QStringLiteral("-t"),
+                    QString::number(pictureEvery * (kColouredStills + 1))} +
+            videoCodec +
+            QStringList{QStringLiteral("-threads"), QStringLiteral("1"), QStringLiteral("-pix_fmt"),
+                        QStringLiteral("yuv420p"), QStringLiteral("-c:a"), QStringLiteral("aac")},
+        QStringLiteral("ts"));
 }
 
 // Which of the stills `colour` is, or -1 for none (the black the widget
@@ -148,7 +147,10 @@ private slots:
     void soundPlaysUntilTheFirstPicture();
     void aChannelWhoseClockMovesIsNotReopened_data();
     void aChannelWhoseClockMovesIsNotReopened();
+    void eachStillShowsWhenItComes_data();
     void eachStillShowsWhenItComes();
+    void theRelayTellsWhichClockAChannelTakes_data();
+    void theRelayTellsWhichClockAChannelTakes();
 };
 
 void TestPlayerRadio::initTestCase()
@@ -180,10 +182,10 @@ void TestPlayerRadio::soundPlaysUntilTheFirstPicture()
 {
     // A tone and a red still every `pictureEvery` seconds, muxed as an
     // encoder writes MPEG-TS: its clock references ride on the picture's
-    // packets only, one per still. The picture's packets carry no length, so
-    // the engine has a still whole only once the next one begins: the first
-    // is drawn a picture or two after it was sent, and until then only the
-    // sound tells that the channel plays.
+    // packets only, one per still. The picture's packets carry no length;
+    // the player's relay ends each still as soon as it is whole, so the first
+    // is drawn soon after it was sent, while libVLC may still be buffering,
+    // and the sound plays steadily from the start.
     QFETCH(int, pictureEvery);
     QFETCH(int, cachingMs);
     const QString clip = stillsWithSound(pictureEvery, QStringLiteral("0xd03030"));
@@ -193,9 +195,8 @@ void TestPlayerRadio::soundPlaysUntilTheFirstPicture()
     Player *p = makePlayer();
     p->show();
     QVERIFY(QTest::qWaitForWindowExposed(p, testsupport::kWindowWaitMs));
-    // Until the first picture is drawn: how many of the engine's statistics
-    // beats found more sound played than the one before, and the player's
-    // state at the last of them.
+    // How many of the engine's statistics beats found more sound played than
+    // the one before, and the player's state at the last of them.
     bool pictureDrawn = false;
     int soundBeats = 0;
     int playedAudio = 0;
@@ -207,7 +208,7 @@ void TestPlayerRadio::soundPlaysUntilTheFirstPicture()
     connect(p->surface(), &player::VideoSurface::statsChanged, this, [&](const player::StatsSnapshot &s) {
         if (s.valid && s.readBytes > 0 && !sending.isValid())
             sending.start();
-        if (pictureDrawn || !s.valid || s.playedAudioBuffers <= playedAudio)
+        if (!s.valid || s.playedAudioBuffers <= playedAudio)
             return;
         if (soundAfterMs < 0 && sending.isValid())
             soundAfterMs = sending.elapsed();
@@ -229,22 +230,22 @@ void TestPlayerRadio::soundPlaysUntilTheFirstPicture()
     channel.mediaOptions = playlistOptions(cachingMs);
     const qint64 caching = cachingMs > 0 ? cachingMs : kBuiltInCachingMs;
     p->play(channel);
-    // The first picture, or the error that ends the wait for it. The second
-    // still is whole once the third begins, three stills after the start.
-    // On a machine shared with other builds libVLC's clock falls behind the
-    // stream and drops what comes too late: the first picture was seen after
-    // 189 s with a still every 30 s, and after 62 s with one every 10 s. The
-    // wait allows twice the stills and twice the slack.
-    QTRY_VERIFY_WITH_TIMEOUT(pictureDrawn || m_chrome->errorShows > 0 || p->state() == Player::Error,
+    // The first picture and a few beats of sound, or the error that ends the
+    // wait. Without its still ended early, the engine had the second still
+    // whole only once the third began; on a machine shared with other builds
+    // the first picture was then seen after 189 s with a still every 30 s.
+    // The wait keeps that room.
+    QTRY_VERIFY_WITH_TIMEOUT((pictureDrawn && soundBeats >= 3) || m_chrome->errorShows > 0 ||
+                                 p->state() == Player::Error,
                              (pictureEvery * 6 + 60) * 1000);
     QVERIFY2(!m_log->contains(QStringLiteral("connect watchdog tripped")),
              "the channel's sound played, yet the wait for its first picture ended in an error");
     QCOMPARE(m_chrome->errorShows, 0);
     QVERIFY(!m_chrome->visible.contains(Card::Error));
     QVERIFY(pictureDrawn);
-    QCOMPARE(p->state(), Player::Playing);
-    // The sound played while the picture was awaited, steadily, not in one
-    // burst when the picture came; the player called that playing.
+    QTRY_COMPARE_WITH_TIMEOUT(p->state(), Player::Playing, 30000);
+    // The sound played steadily, not in one burst; the player called that
+    // playing.
     QVERIFY2(soundBeats >= 3, qPrintable(QStringLiteral("sound played at %1 beats").arg(soundBeats)));
     QCOMPARE(stateWhileSounding, Player::Playing);
     // The sound was held no longer than it takes to tell the stream waits
@@ -284,8 +285,7 @@ void TestPlayerRadio::aChannelWhoseClockMovesIsNotReopened()
 {
     // Its clock moves, if only once per picture: the sound waits while libVLC
     // buffers, and the stream must not be taken for one waiting for its
-    // clock. Opened with its clock from its timestamps, a channel with a
-    // still every 5 s shows no picture.
+    // clock.
     QFETCH(int, pictureEvery);
     QFETCH(int, cachingMs);
     const QString clip =
@@ -316,23 +316,44 @@ void TestPlayerRadio::aChannelWhoseClockMovesIsNotReopened()
                                  p->state() == Player::Error,
                              60000);
     QVERIFY2(!m_log->contains(QStringLiteral("live stream waits for clock references")),
-             "a channel whose clock moves was reopened with its clock from its timestamps");
-    QCOMPARE(m_log->count(QStringLiteral("load media url=")), 1);
+             "a channel whose clock moves was taken for one waiting for its clock");
+    // A channel of stills is opened again once, as soon as the relay saw its
+    // clock ride on the stills (its sound then comes sooner); never more.
+    QCOMPARE(m_log->count(QStringLiteral("load media url=")) -
+                 m_log->count(QStringLiteral("clock rides on its stills, reopening")),
+             1);
+    QCOMPARE(m_log->count(QStringLiteral("clock rides on its stills, reopening")), pictureEvery > 0 ? 1 : 0);
     QCOMPARE(m_chrome->errorShows, 0);
     QVERIFY(playedAudio > 0);
     QVERIFY(shown || pictureEvery == 0);
     QCOMPARE(p->state(), Player::Playing);
 }
 
+void TestPlayerRadio::eachStillShowsWhenItComes_data()
+{
+    QTest::addColumn<QStringList>("videoCodec"); // the encoder's arguments
+    // Its PES carry no length, and its clock references ride on the stills.
+    QTest::newRow("H.264") << QStringList{QStringLiteral("-c:v"), QStringLiteral("libx264"),
+                                          QStringLiteral("-preset"), QStringLiteral("ultrafast")};
+    // Coded for low delay, so each picture is due when it is sent, not one
+    // picture later; the encoder's frame rate only comes close to one still
+    // every 10 s, so a still is due up to a second off its slot.
+    QTest::newRow("MPEG-2") << QStringList{QStringLiteral("-c:v"),    QStringLiteral("mpeg2video"),
+                                           QStringLiteral("-strict"), QStringLiteral("unofficial"),
+                                           QStringLiteral("-flags"),  QStringLiteral("+low_delay")};
+}
+
 void TestPlayerRadio::eachStillShowsWhenItComes()
 {
-    // A tone and a still of its own colour every 10 s, for 70 s. The still's
-    // packets carry no length, so libVLC has a still whole only once the
-    // next one begins: each can be shown from then on. The channel waits for
-    // its clock references, so the player opens it again with its clock from
-    // its timestamps; the stills of that connection are the ones counted.
+    QFETCH(QStringList, videoCodec);
+    // A tone and a still of its own colour every 10 s, for 70 s, its clock
+    // references on the stills only. The still's packets carry no length, so
+    // libVLC alone would have a still whole only once the next one begins;
+    // the player's relay ends each as soon as it is whole, and the channel is
+    // opened again once, with its clock from its timestamps, as soon as the
+    // relay saw its clock ride on the stills.
     constexpr int kPictureEvery = 10;
-    const QString clip = colouredStillsWithSound(kPictureEvery);
+    const QString clip = colouredStillsWithSound(kPictureEvery, videoCodec);
     QVERIFY(!clip.isEmpty());
     const QString path = QStringLiteral("/stills.ts");
     QElapsedTimer clock;
@@ -364,15 +385,17 @@ void TestPlayerRadio::eachStillShowsWhenItComes()
         lateByMs[still] = std::max<qint64>(clock.elapsed() - sentAtMs, 0);
         ++shown;
     });
-    // How many times the player opened the channel.
+    // How many times the player opened the channel: once, and once more on
+    // its timestamps' clock.
     auto opens = [this] { return m_log->count(QStringLiteral("load media url=")); };
-    // The engine's statistics beats from the first sound of the connection
-    // counted to its end, and those of them that found more sound played.
+    constexpr int kOpens = 2;
+    // The engine's statistics beats of the last open from the first sound to
+    // the end, and those of them that found more sound played.
     int beats = 0;
     int soundBeats = 0;
     int playedAudio = 0;
     connect(p->surface(), &player::VideoSurface::statsChanged, this, [&](const player::StatsSnapshot &s) {
-        if (!s.valid || opens() != 2)
+        if (!s.valid || opens() != kOpens)
             return;
         if (s.playedAudioBuffers > playedAudio && playedAudio > 0)
             ++soundBeats;
@@ -381,14 +404,16 @@ void TestPlayerRadio::eachStillShowsWhenItComes()
         playedAudio = s.playedAudioBuffers;
     });
     p->play(live(path));
-    // Until every still is drawn, or the connection counted ends (the player
-    // opens the channel a third time), or the player gives up.
+    // Until every still is drawn, or the connection ends (the player opens
+    // the channel again), or the player gives up.
     const bool ended = QTest::qWaitFor(
-        [&] { return shown == kColouredStills || opens() > 2 || p->state() == Player::Error; },
+        [&] { return shown == kColouredStills || opens() > kOpens || p->state() == Player::Error; },
         (kPictureEvery * (kColouredStills + 1) + 90) * 1000);
     QVERIFY(ended);
     QCOMPARE(m_chrome->errorShows, 0);
-    QCOMPARE(m_log->count(QStringLiteral("reopening with its clock from its timestamps")), 1);
+    QCOMPARE(m_log->count(QStringLiteral("clock rides on its stills, reopening")), 1);
+    QVERIFY(!m_log->contains(QStringLiteral("live stream waits for clock references")));
+    QCOMPARE(opens(), kOpens);
     // The sound went on while the stills came: at all but a few beats
     // (libVLC's buffering when it opens, the end of the stream).
     qInfo("sound played at %d of %d beats", soundBeats, beats);
@@ -408,25 +433,59 @@ void TestPlayerRadio::eachStillShowsWhenItComes()
             ++inTime;
     }
     qInfo("stills shown after they came:%s", qPrintable(report));
-    // libVLC 3.0 passes a still on to its decoder only once the next still's
-    // packets have come, twice over: its MPEG-TS reader ends a picture whose
-    // packets carry no length at the next picture's first packet, and its
-    // H.264 reader ends a picture at the next picture's start. Each still
-    // thus reaches the decoder two still times after its timestamp. With the
-    // clock taken from the timestamps, the clock steps back by nearly a
-    // still time when it comes, more than libVLC lets its clock jitter:
-    // libVLC resets its clock, flushes the decoders and drops late pictures,
-    // and the few stills shown come a whole still time after they were
-    // whole. No option of the engine tried changes that: clock
-    // synchronisation off, a longer clock jitter, keeping late pictures,
-    // FFmpeg's MPEG-TS reader or picture parser, one decoder thread.
-    QEXPECT_FAIL("", "libVLC hands each still to its decoder two still times after it came", Abort);
     QVERIFY2(inTime >= kColouredStills - 1,
              qPrintable(QStringLiteral("%1 of %2 stills shown within %3 ms of their arrival;%4")
                             .arg(inTime)
                             .arg(kColouredStills)
                             .arg(kSoonMs)
                             .arg(report)));
+}
+
+void TestPlayerRadio::theRelayTellsWhichClockAChannelTakes_data()
+{
+    QTest::addColumn<bool>("stills"); // a radio channel's; else moving pictures
+    QTest::newRow("a still every 10 s, its clock on the stills") << true;
+    QTest::newRow("25 pictures a second") << false;
+}
+
+void TestPlayerRadio::theRelayTellsWhichClockAChannelTakes()
+{
+    // Which clock a channel is opened on is decided by what the relay saw in
+    // its bytes: a channel of stills whose clock rides on them is opened
+    // again on its timestamps' clock once, and on it at once when it is
+    // chosen again; a channel of moving pictures keeps its sender's clock,
+    // whose start is the quicker.
+    QFETCH(bool, stills);
+    const QString clip = stills ? stillsWithSound(10, QStringLiteral("0xd03030"))
+                                : TestMedia::lavfiClip(QStringLiteral("radio-moving"),
+                                                       QStringLiteral("testsrc2=size=320x240:rate=25"),
+                                                       QStringLiteral("sine=frequency=440"), 30, 25);
+    QVERIFY(!clip.isEmpty());
+    m_server->route(QStringLiteral("/channel.ts"), testsupport::liveClipResponse(clip));
+    Player *p = makePlayer();
+    auto opens = [this] { return m_log->count(QStringLiteral("load media url=")); };
+    auto opensOnTimestamps = [this] { return m_log->count(QStringLiteral(":no-ts-trust-pcr")); };
+    // The open whose picture was shown last.
+    int shownInOpen = 0;
+    connect(p, &Player::framePresented, this, [&] { shownInOpen = opens(); });
+
+    p->play(live(QStringLiteral("/channel.ts")));
+    const int firstOpens = stills ? 2 : 1;
+    QTRY_VERIFY_WITH_TIMEOUT(shownInOpen >= firstOpens || p->state() == Player::Error, 60000);
+    QCOMPARE(opens(), firstOpens);
+    QCOMPARE(opensOnTimestamps(), stills ? 1 : 0);
+    QCOMPARE(m_log->count(QStringLiteral("clock rides on its stills, reopening")), stills ? 1 : 0);
+
+    // Chosen again: opened once, on the clock the relay told.
+    p->stop();
+    QTRY_VERIFY_WITH_TIMEOUT(p->state() == Player::Stopped || p->state() == Player::Idle, 10000);
+    p->play(live(QStringLiteral("/channel.ts")));
+    QTRY_VERIFY_WITH_TIMEOUT(shownInOpen == firstOpens + 1 || p->state() == Player::Error, 60000);
+    QCOMPARE(opens(), firstOpens + 1);
+    QCOMPARE(opensOnTimestamps(), stills ? 2 : 0);
+    QCOMPARE(m_log->count(QStringLiteral("clock rides on its stills, reopening")), stills ? 1 : 0);
+    QVERIFY(!m_log->contains(QStringLiteral("live stream waits for clock references")));
+    QCOMPARE(m_chrome->errorShows, 0);
 }
 
 QTEST_MAIN(TestPlayerRadio)

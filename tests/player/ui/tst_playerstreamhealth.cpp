@@ -95,7 +95,7 @@ void TestPlayerStreamHealth::slowButAliveKeepsPlaying_data()
 {
     QTest::addColumn<int>("pictureEvery");
     QTest::addColumn<bool>("sound");
-    QTest::addColumn<int>("pictures"); // decoded before the watch ends
+    QTest::addColumn<int>("stills"); // decoded before the watch ends
     QTest::newRow("radio, a still every 10 s") << 10 << true << 3;
     QTest::newRow("a still every 5 s with sound") << 5 << true << 5;
     QTest::newRow("a still every 5 s, silent") << 5 << false << 5;
@@ -107,13 +107,24 @@ void TestPlayerStreamHealth::slowButAliveKeepsPlaying()
 {
     QFETCH(int, pictureEvery);
     QFETCH(bool, sound);
-    QFETCH(int, pictures);
+    QFETCH(int, stills);
     const QString clip = sparseChannel(pictureEvery, sound, 60);
     QVERIFY(!clip.isEmpty());
     m_server->route(QStringLiteral("/radio.ts"), testsupport::liveClipResponse(clip));
     Player *p = makePlayer();
+    // libVLC's count of decoded pictures rises by one to three for a single
+    // still (its decoder's threads), and the relay has each still decoded as
+    // soon as it came: the first still alone reaches a count of three while
+    // libVLC still fills its buffer. The stills are counted instead, as the
+    // times the count rises after a report (once a second) in which it stood.
     int decodedPictures = 0;
+    int decodedStills = 0;
+    bool rising = false;
     connect(p->surface(), &player::VideoSurface::statsChanged, this, [&](const player::StatsSnapshot &s) {
+        const bool rose = s.decodedVideo > decodedPictures;
+        if (rose && !rising)
+            ++decodedStills;
+        rising = rose;
         decodedPictures = std::max(decodedPictures, s.decodedVideo);
     });
     // From the first picture on, the stream plays: no buffering, no error.
@@ -126,7 +137,7 @@ void TestPlayerStreamHealth::slowButAliveKeepsPlaying()
     });
     p->play(live(QStringLiteral("/radio.ts")));
     // Several of the stream's pictures, well past the connect watchdog's 12 s.
-    QTRY_VERIFY_WITH_TIMEOUT(decodedPictures >= pictures, 90000);
+    QTRY_VERIFY_WITH_TIMEOUT(decodedStills >= stills, 90000);
     // A picture is shown once libVLC has described its shape (or, for a
     // decoder that does not, a moment later at the buffer's shape).
     QTRY_VERIFY_WITH_TIMEOUT(shown, 30000);

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <QByteArray>
+
+#include <array>
+#include <cstdint>
+
+// Ends each still picture of a live MPEG-TS stream as soon as it is whole, on
+// its way from the provider to the engine (StreamRelay.h).
+//
+// A radio channel may carry sound and, on a video stream of its own, a still
+// picture only every few seconds. Muxers write the picture's PES with a length
+// of 0 ("until the next one"), and libVLC's MPEG-TS reader ends such a PES
+// only when the next one starts on that PID; its H.264 and MPEG-2 packetizers
+// in turn end a picture only at the next start code. Each still thus reaches
+// the decoder a still or two after it came. Right after a still is complete
+// (another stream's timestamps have passed the still's own and no new PES
+// began on the video PID; in a program of pictures alone, the stream fell
+// quiet after a sparse still) this class inserts one small PES of declared length
+// on the video PID that holds only an end of sequence and an access unit
+// delimiter (two sequence end codes for MPEG-2 video): the reader ends the
+// still's PES at it, the packetizer ends the picture, and nothing is drawn of
+// it. The video PID's continuity counters are renumbered from then on.
+//
+// Only sparse video gets a marker; ordinary video passes byte for byte. The
+// state is bounded by construction: the program's PIDs from the PAT and PMT,
+// a few counters, and at most one partial packet between two reads; the
+// stream itself is never held. A stream that loses its packet alignment is
+// passed on unchanged from then on.
+//
+namespace net::relay {
+
+// Not thread-safe: one instance per relayed connection, used on its thread.
+class TsStillMarker
+{
+public:
+    static constexpr int kPacketBytes = 188;
+    // A still's packets come in one burst: a second without a byte after
+    // them means it is whole, far longer than any gap inside a burst.
+    static constexpr int kQuietMs = 1000;
+
+    // The bytes to pass on for `data`, the body's next bytes: whole packets
+    // only; a packet split across reads is held until its rest comes.
+    QByteArray feed(const QByteArray &data);
+    // The bytes held at the end of the body (a partial packet), unchanged.
+    QByteArray rest();
+    // The stream has sent nothing for a while (kQuietMs). A program without
+    // another stream has no timestamps that could pass its still's: a sparse
+    // still whose packets came and were followed by silence is whole, and
+    // its marker (or nothing) is returned.
+    QByteArray quiet();
+
+    // How many markers were inserted so far.
+    int markers() const { return m_markers; }
+    // Whether the stream is a channel of sound and stills whose clock
+    // references ride on the stills' own packets (its PMT names the video PID
+    // as the clock's), as far as the bytes fed so far show: a still was ended
+    // by a marker. libVLC's clock of such a channel moves only once per
+    // still, and holds the sound until it moved by its caching.
+    bool clockRidesOnStills() const
+    {
+        return m_markers > 0 && m_otherCount > 0 && m_videoPid >= 0 && m_pcrPid == m_videoPid;
+    }
+
+private:
+    enum class Codec : std::uint8_t { None, H264, Mpeg2 };
+
+    void packet(const char *in, QByteArray &out);
+    void readPat(const std::uint8_t *section, int size);
+    void readPmt(const std::uint8_t *section, int size);
+    void videoPacket(char *copy, bool start, const std::uint8_t *payload, int size);
+    bool isOtherStream(int pid) const;
+    QByteArray markerPacket() const;
+    QByteArray insertMarker();
+
+    QByteArray m_partial; // < kPacketBytes bytes of a packet not yet whole
+    bool m_passThrough = false;
+    int m_pmtPid = -1;
+    int m_videoPid = -1;
+    int m_pcrPid = -1; // the PID whose packets carry the program's clock
+    Codec m_codec = Codec::None;
+    // The program's other elementary streams (its sound), as many as kept.
+    std::array<std::uint16_t, 16> m_otherPids{};
+    int m_otherCount = 0;
+    // The still whose PES began last on the video PID and awaits its marker.
+    bool m_stillPending = false;
+    std::int64_t m_stillTime = 0; // its DTS (or PTS), 90 kHz, 33 bits
+    std::uint8_t m_videoStreamId = 0xE0;
+    // The time of the PES before it on the video PID (-1: none yet), and
+    // whether the two were further apart than a marker waits.
+    std::int64_t m_previousStillTime = -1;
+    bool m_sparse = false;
+    // The continuity counter last passed on for the video PID, and how far
+    // its counters are shifted by the markers inserted.
+    int m_lastVideoCounter = -1;
+    int m_counterShift = 0;
+    int m_markers = 0;
+};
+
+} // namespace net::relay
