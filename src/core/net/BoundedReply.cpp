@@ -1,0 +1,498 @@
+#include "core/net/BoundedReply.h"
+
+#include "core/net/BodyInflater.h"
+#include "core/net/PlainGetRequest.h"
+#include "core/net/RedirectRule.h"
+#include "core/net/ReplyStatusError.h"
+
+#include <QNetworkAccessManager>
+#include <QSslSocket>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+
+namespace net {
+
+namespace {
+
+// What is taken from the socket at a time, and what the socket itself may
+// hold unread: with the reply's own buffer, the reader's memory whatever the
+// server's pace.
+constexpr qint64 kSliceBytes = 64 * 1024;
+constexpr qint64 kSocketBufferBytes = 64 * 1024;
+
+// The network error of a connection that ended before an answer was whole.
+QNetworkReply::NetworkError errorForSocket(QAbstractSocket::SocketError error)
+{
+    switch (error) {
+    case QAbstractSocket::ConnectionRefusedError:
+        return QNetworkReply::ConnectionRefusedError;
+    case QAbstractSocket::HostNotFoundError:
+        return QNetworkReply::HostNotFoundError;
+    case QAbstractSocket::RemoteHostClosedError:
+        return QNetworkReply::RemoteHostClosedError;
+    case QAbstractSocket::SocketTimeoutError:
+        return QNetworkReply::TimeoutError;
+    case QAbstractSocket::SslHandshakeFailedError:
+    case QAbstractSocket::SslInternalError:
+    case QAbstractSocket::SslInvalidUserDataError:
+        return QNetworkReply::SslHandshakeFailedError;
+    case QAbstractSocket::ProxyConnectionRefusedError:
+        return QNetworkReply::ProxyConnectionRefusedError;
+    case QAbstractSocket::ProxyNotFoundError:
+        return QNetworkReply::ProxyNotFoundError;
+    default:
+        return QNetworkReply::UnknownNetworkError;
+    }
+}
+
+bool isCoded(const QByteArray &encoding)
+{
+    const QByteArray coding = encoding.trimmed().toLower();
+    return coding == "gzip" || coding == "x-gzip" || coding == "deflate";
+}
+
+} // namespace
+
+BoundedReply::BoundedReply(const QNetworkRequest &request, QObject *parent)
+    : QNetworkReply(parent)
+    , m_timeout(new QTimer(this))
+{
+    setRequest(request);
+    setUrl(request.url());
+    setOperation(QNetworkAccessManager::GetOperation);
+    // Unbuffered: the bytes wait in this reader's own buffer, which is the
+    // one the bound holds.
+    open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+
+    int timeoutMs = request.transferTimeout();
+    if (timeoutMs <= 0)
+        if (const auto *manager = qobject_cast<QNetworkAccessManager *>(parent))
+            timeoutMs = manager->transferTimeout();
+    m_timeout->setSingleShot(true);
+    m_timeout->setInterval(std::max(timeoutMs, 0));
+    // Qt's reader aborts a request whose transfer went quiet for its time-out.
+    connect(m_timeout, &QTimer::timeout, this, [this]() {
+        failWith(QNetworkReply::OperationCanceledError, QStringLiteral("Operation canceled"));
+    });
+
+    // The caller connects its handlers and sets the read buffer's bound
+    // first: nothing is read or said before the event loop runs.
+    QTimer::singleShot(0, this, [this]() {
+        if (!m_ended)
+            connectTo(url());
+    });
+}
+
+BoundedReply::~BoundedReply() = default;
+
+void BoundedReply::connectTo(const QUrl &target)
+{
+    const bool secure = target.scheme().toLower() == QLatin1String("https");
+    if (target.scheme().toLower() != QLatin1String("http") && !secure) {
+        failWith(QNetworkReply::ProtocolUnknownError,
+                 QStringLiteral("Protocol \"%1\" is unknown").arg(target.scheme()));
+        return;
+    }
+    if (secure && !QSslSocket::supportsSsl()) {
+        failWith(QNetworkReply::SslHandshakeFailedError, QStringLiteral("TLS is not available"));
+        return;
+    }
+    m_socket = secure ? new QSslSocket(this) : new QTcpSocket(this);
+    // Set before the connection opens: the socket never holds more unread.
+    m_socket->setReadBufferSize(kSocketBufferBytes);
+    connect(m_socket, &QIODevice::readyRead, this, &BoundedReply::pump);
+    connect(m_socket, &QAbstractSocket::errorOccurred, this, &BoundedReply::onSocketEnded);
+    connect(m_socket, &QAbstractSocket::disconnected, this,
+            [this]() { onSocketEnded(QAbstractSocket::RemoteHostClosedError); });
+    if (m_timeout->interval() > 0)
+        m_timeout->start();
+    if (secure) {
+        auto *tls = static_cast<QSslSocket *>(m_socket);
+        tls->setSslConfiguration(request().sslConfiguration());
+        connect(tls, &QSslSocket::encrypted, this, &BoundedReply::onConnected);
+        connect(tls, &QSslSocket::sslErrors, this, &QNetworkReply::sslErrors);
+        const QString peerName = request().peerVerifyName();
+        tls->connectToHostEncrypted(target.host(), quint16(target.port(443)),
+                                    peerName.isEmpty() ? target.host() : peerName);
+    } else {
+        connect(m_socket, &QAbstractSocket::connected, this, &BoundedReply::onConnected);
+        m_socket->connectToHost(target.host(), quint16(target.port(80)));
+    }
+}
+
+void BoundedReply::onConnected()
+{
+    QList<QPair<QByteArray, QByteArray>> headers;
+    const QNetworkRequest asked = request();
+    for (const QByteArray &name : asked.rawHeaderList()) {
+        const QByteArray lower = name.toLower();
+        if (lower == "host" || lower == "connection")
+            continue;
+        headers.append({name, asked.rawHeader(name)});
+    }
+    // As Qt's reader: asked for here, the coded body is inflated here; a
+    // caller that asked itself inflates itself.
+    m_inflateOwn = !asked.hasRawHeader("Accept-Encoding");
+    if (m_inflateOwn)
+        headers.append({QByteArray("Accept-Encoding"), QByteArray("gzip, deflate")});
+    const QUrl target = url();
+    if (!target.userName().isEmpty() && !asked.hasRawHeader("Authorization"))
+        headers.append(
+            {QByteArray("Authorization"), "Basic " + (target.userName(QUrl::FullyDecoded) + QLatin1Char(':') +
+                                                      target.password(QUrl::FullyDecoded))
+                                                         .toUtf8()
+                                                         .toBase64()});
+    m_socket->write(plainGetRequest(target, headers));
+    if (m_timeout->interval() > 0)
+        m_timeout->start();
+}
+
+void BoundedReply::onSocketEnded(QAbstractSocket::SocketError error)
+{
+    if (m_socketEnded || m_ended)
+        return;
+    m_socketEnded = true;
+    m_socketError = error;
+    schedulePump(); // what the socket still holds is taken first
+}
+
+void BoundedReply::schedulePump()
+{
+    if (m_pumpQueued || m_ended)
+        return;
+    m_pumpQueued = true;
+    QMetaObject::invokeMethod(this, &BoundedReply::pump, Qt::QueuedConnection);
+}
+
+qint64 BoundedReply::room() const
+{
+    const qint64 bound = readBufferSize();
+    if (bound <= 0)
+        return std::numeric_limits<qint64>::max() / 2;
+    return bound - buffered();
+}
+
+void BoundedReply::pump()
+{
+    m_pumpQueued = false;
+    if (m_ended || !m_socket)
+        return;
+    const qint64 before = m_received;
+    bool readSocket = false;
+    bool waitingForConsumer = false;
+    for (;;) {
+        if (m_ended)
+            return;
+        if (m_inBody) {
+            if (m_inflater && m_inflater->hasPending()) {
+                if (room() <= 0) {
+                    waitingForConsumer = true;
+                    break;
+                }
+                const qsizetype old = m_body.size();
+                if (!m_inflater->produce(m_body, std::min(room(), kSliceBytes))) {
+                    failWith(QNetworkReply::ProtocolFailure, QStringLiteral("Data corrupted"));
+                    return;
+                }
+                m_received += m_body.size() - old;
+                if (m_body.size() > old)
+                    continue;
+            }
+            if (bodyComplete()) {
+                if (m_received > before)
+                    break; // told first; completed on the next turn
+                finishWhole();
+                return;
+            }
+            if (room() <= 0) {
+                waitingForConsumer = true;
+                break;
+            }
+        }
+        if (m_wire.isEmpty()) {
+            if (m_socket->bytesAvailable() <= 0)
+                break;
+            m_wire = m_socket->read(m_inBody && !m_inflater ? std::min(kSliceBytes, room()) : kSliceBytes);
+            readSocket = true;
+        }
+        if (!m_inBody) {
+            if (!readHead())
+                return;
+            continue;
+        }
+        if (!takeBody())
+            return;
+    }
+
+    QPointer<BoundedReply> alive(this);
+    if (m_received > before) {
+        emit downloadProgress(m_received, m_inflater || m_framing != Framing::Length ? -1 : m_announced);
+        if (!alive || m_ended)
+            return;
+        emit readyRead();
+        if (!alive || m_ended)
+            return;
+        if (bodyComplete() || (m_inflater && m_inflater->hasPending() && room() > 0))
+            schedulePump();
+    }
+    if (m_socketEnded && m_wire.isEmpty() && m_socket->bytesAvailable() <= 0 &&
+        !(m_inflater && m_inflater->hasPending()) && !bodyComplete()) {
+        concludeAtEnd();
+        return;
+    }
+    // The time-out judges the server, never a consumer that reads slowly.
+    if (waitingForConsumer || m_socketEnded)
+        m_timeout->stop();
+    else if (m_timeout->interval() > 0 && (readSocket || !m_timeout->isActive()))
+        m_timeout->start();
+}
+
+bool BoundedReply::readHead()
+{
+    switch (m_head.take(m_wire)) {
+    case http_head::HeadReader::Result::NeedMore:
+        return true;
+    case http_head::HeadReader::Result::Refused:
+        failWith(QNetworkReply::ProtocolFailure, QStringLiteral("Invalid HTTP response head"));
+        return false;
+    case http_head::HeadReader::Result::Done:
+        break;
+    }
+    const int status = m_head.status();
+    if (status >= 100 && status < 200) {
+        m_head = {}; // an interim answer; the real one follows
+        return true;
+    }
+    const QByteArray location = m_head.header("Location");
+    const int policy = request()
+                           .attribute(QNetworkRequest::RedirectPolicyAttribute,
+                                      int(QNetworkRequest::NoLessSafeRedirectPolicy))
+                           .toInt();
+    if (redirect_rule::isRedirectStatus(status) && !location.isNull() &&
+        policy != QNetworkRequest::ManualRedirectPolicy) {
+        const int maxHops = std::min(kMaxRedirects, request().maximumRedirectsAllowed());
+        const redirect_rule::Step step = redirect_rule::next(url(), location, policy, m_hops, maxHops);
+        if (step.next.isEmpty()) {
+            failWith(step.error, step.errorText);
+            return false;
+        }
+        ++m_hops;
+        endConnection();
+        m_head = {};
+        m_wire.clear();
+        m_socketEnded = false;
+        m_socketError = QAbstractSocket::UnknownSocketError;
+        setUrl(step.next);
+        QPointer<BoundedReply> alive(this);
+        emit redirected(step.next);
+        if (alive && !m_ended)
+            connectTo(step.next);
+        return false;
+    }
+    return startBody();
+}
+
+bool BoundedReply::startBody()
+{
+    m_inBody = true;
+    const int status = m_head.status();
+    setAttribute(QNetworkRequest::HttpStatusCodeAttribute, status);
+    setAttribute(QNetworkRequest::HttpReasonPhraseAttribute, m_head.reason());
+    QList<QByteArray> names;
+    for (const auto &[name, value] : m_head.headers())
+        if (!names.contains(name.toLower()))
+            names.append(name.toLower());
+    for (const auto &[name, value] : m_head.headers()) {
+        if (!names.removeOne(name.toLower()))
+            continue;
+        setRawHeader(name, m_head.header(name));
+    }
+    const QByteArray location = m_head.header("Location");
+    if (redirect_rule::isRedirectStatus(status) && !location.isNull())
+        setAttribute(QNetworkRequest::RedirectionTargetAttribute, QUrl::fromEncoded(location));
+
+    bool lengthOk = false;
+    const qint64 length = m_head.header("Content-Length").toLongLong(&lengthOk);
+    if (m_head.header("Transfer-Encoding").toLower().contains("chunked")) {
+        m_framing = Framing::Chunked;
+    } else if (lengthOk && length >= 0) {
+        m_framing = Framing::Length;
+        m_bodyLeft = length;
+        m_announced = length;
+    } else if (status == 204 || status == 304) {
+        m_framing = Framing::Empty;
+    } else {
+        m_framing = Framing::Close;
+    }
+    if (m_inflateOwn && isCoded(m_head.header("Content-Encoding")))
+        m_inflater = std::make_unique<BodyInflater>();
+
+    QPointer<BoundedReply> alive(this);
+    emit metaDataChanged();
+    return alive && !m_ended;
+}
+
+bool BoundedReply::takeBody()
+{
+    // Undecoded bytes pass only as far as the buffer has room; a coded body
+    // waits in the inflater, which inflates only as far.
+    const qsizetype take =
+        m_inflater ? m_wire.size() : qsizetype(std::min<qint64>(m_wire.size(), std::max<qint64>(room(), 0)));
+    QByteArray wire = m_wire.left(take);
+    m_wire.remove(0, take);
+    QByteArray decoded;
+    switch (m_framing) {
+    case Framing::Chunked:
+        if (!m_chunked.feed(wire, decoded)) {
+            failWith(QNetworkReply::ProtocolFailure, QStringLiteral("Invalid chunked body"));
+            return false;
+        }
+        break;
+    case Framing::Length:
+        decoded = wire.left(qsizetype(std::min<qint64>(m_bodyLeft, wire.size())));
+        m_bodyLeft -= decoded.size();
+        break;
+    case Framing::Close:
+        decoded = std::move(wire);
+        break;
+    case Framing::Empty:
+        break;
+    }
+    if (m_inflater) {
+        m_inflater->append(decoded);
+    } else if (!decoded.isEmpty()) {
+        if (m_bodyPos > 0 && m_bodyPos >= m_body.size() / 2) {
+            m_body.remove(0, m_bodyPos);
+            m_bodyPos = 0;
+        }
+        m_body += decoded;
+        m_received += decoded.size();
+    }
+    return true;
+}
+
+bool BoundedReply::bodyComplete() const
+{
+    if (!m_inBody || !m_wire.isEmpty() || (m_inflater && m_inflater->hasPending()))
+        return false;
+    switch (m_framing) {
+    case Framing::Length:
+        return m_bodyLeft == 0;
+    case Framing::Chunked:
+        return m_chunked.finished();
+    case Framing::Empty:
+        return true;
+    case Framing::Close:
+        return false;
+    }
+    return false;
+}
+
+void BoundedReply::concludeAtEnd()
+{
+    if (!m_inBody) {
+        failWith(errorForSocket(m_socketError), m_socket ? m_socket->errorString() : QString());
+        return;
+    }
+    // A body that ends with its connection is whole when the connection
+    // closed; one with a length or a last chunk still to come was cut.
+    if (m_framing == Framing::Close && m_socketError == QAbstractSocket::RemoteHostClosedError) {
+        finishWhole();
+        return;
+    }
+    failWith(QNetworkReply::RemoteHostClosedError, QStringLiteral("Connection closed"));
+}
+
+void BoundedReply::finishWhole()
+{
+    if (m_ended)
+        return;
+    m_ended = true;
+    endConnection();
+    const int status = m_head.status();
+    const QNetworkReply::NetworkError error = errorForStatus(status);
+    QPointer<BoundedReply> alive(this);
+    if (error != QNetworkReply::NoError) {
+        setError(error, QStringLiteral("Error transferring %1 - server replied: %2")
+                            .arg(url().toString(), QString::fromLatin1(m_head.reason())));
+        emit errorOccurred(error);
+        if (!alive)
+            return;
+    }
+    setFinished(true);
+    emit readChannelFinished();
+    if (alive)
+        emit finished();
+}
+
+void BoundedReply::failWith(QNetworkReply::NetworkError error, const QString &text)
+{
+    if (m_ended)
+        return;
+    m_ended = true;
+    endConnection();
+    setError(error, text);
+    QPointer<BoundedReply> alive(this);
+    emit errorOccurred(error);
+    if (!alive)
+        return;
+    setFinished(true);
+    emit finished();
+}
+
+void BoundedReply::endConnection()
+{
+    m_timeout->stop();
+    if (QTcpSocket *socket = std::exchange(m_socket, nullptr)) {
+        disconnect(socket, nullptr, this, nullptr);
+        socket->abort();
+        socket->deleteLater();
+    }
+}
+
+void BoundedReply::abort()
+{
+    if (m_ended)
+        return;
+    QNetworkReply::close();
+    failWith(QNetworkReply::OperationCanceledError, QStringLiteral("Operation canceled"));
+}
+
+void BoundedReply::close()
+{
+    if (!m_ended)
+        abort();
+    else
+        QNetworkReply::close();
+}
+
+qint64 BoundedReply::bytesAvailable() const
+{
+    return QNetworkReply::bytesAvailable() + buffered();
+}
+
+void BoundedReply::setReadBufferSize(qint64 size)
+{
+    QNetworkReply::setReadBufferSize(size);
+    schedulePump();
+}
+
+qint64 BoundedReply::readData(char *data, qint64 maxSize)
+{
+    const qint64 take = std::min<qint64>(maxSize, buffered());
+    if (take <= 0)
+        return m_ended ? -1 : 0;
+    std::memcpy(data, m_body.constData() + m_bodyPos, size_t(take));
+    m_bodyPos += qsizetype(take);
+    if (m_bodyPos == m_body.size()) {
+        m_body.clear();
+        m_bodyPos = 0;
+    }
+    schedulePump(); // room again: the socket may be read on
+    return take;
+}
+
+} // namespace net
