@@ -10,7 +10,6 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <cstring>
 #include <limits>
 
 namespace net {
@@ -192,13 +191,15 @@ void BoundedReply::pump()
                     waitingForConsumer = true;
                     break;
                 }
-                const qsizetype old = m_body.size();
-                if (!m_inflater->produce(m_body, std::min(room(), kSliceBytes))) {
+                const qint64 received = m_received;
+                QByteArray inflated;
+                if (!m_inflater->produce(inflated, std::min(room(), kSliceBytes))) {
                     failWith(QNetworkReply::ProtocolFailure, QStringLiteral("Data corrupted"));
                     return;
                 }
-                m_received += m_body.size() - old;
-                if (m_body.size() > old)
+                m_received += inflated.size();
+                m_body.append(std::move(inflated));
+                if (m_received > received)
                     continue;
             }
             if (bodyComplete()) {
@@ -364,12 +365,8 @@ bool BoundedReply::takeBody()
     if (m_inflater) {
         m_inflater->append(decoded);
     } else if (!decoded.isEmpty()) {
-        if (m_bodyPos > 0 && m_bodyPos >= m_body.size() / 2) {
-            m_body.remove(0, m_bodyPos);
-            m_bodyPos = 0;
-        }
-        m_body += decoded;
         m_received += decoded.size();
+        m_body.append(std::move(decoded));
     }
     return true;
 }
@@ -426,6 +423,8 @@ void BoundedReply::finishWhole()
     emit readChannelFinished();
     if (alive)
         emit finished();
+    if (alive)
+        tellManager();
 }
 
 void BoundedReply::failWith(QNetworkReply::NetworkError error, const QString &text)
@@ -441,6 +440,16 @@ void BoundedReply::failWith(QNetworkReply::NetworkError error, const QString &te
         return;
     setFinished(true);
     emit finished();
+    if (alive)
+        tellManager();
+}
+
+void BoundedReply::tellManager()
+{
+    // As for the replies of Qt's reader, the manager says every reply that
+    // finished.
+    if (auto *manager = qobject_cast<QNetworkAccessManager *>(parent()))
+        emit manager->finished(this);
 }
 
 void BoundedReply::endConnection()
@@ -485,12 +494,7 @@ qint64 BoundedReply::readData(char *data, qint64 maxSize)
     const qint64 take = std::min<qint64>(maxSize, buffered());
     if (take <= 0)
         return m_ended ? -1 : 0;
-    std::memcpy(data, m_body.constData() + m_bodyPos, size_t(take));
-    m_bodyPos += qsizetype(take);
-    if (m_bodyPos == m_body.size()) {
-        m_body.clear();
-        m_bodyPos = 0;
-    }
+    m_body.read(data, take);
     schedulePump(); // room again: the socket may be read on
     return take;
 }

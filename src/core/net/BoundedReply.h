@@ -2,6 +2,7 @@
 
 #include "core/net/ChunkedDecoder.h"
 #include "core/net/HttpHead.h"
+#include "core/net/PieceBuffer.h"
 
 #include <QAbstractSocket>
 #include <QNetworkReply>
@@ -67,11 +68,12 @@ private:
     bool takeBody();
     bool bodyComplete() const;
     qint64 room() const;
-    qint64 buffered() const { return m_body.size() - m_bodyPos; }
+    qint64 buffered() const { return m_body.size(); }
     void concludeAtEnd();
     void finishWhole();
     void failWith(QNetworkReply::NetworkError error, const QString &text);
     void endConnection();
+    void tellManager();
 
     QTcpSocket *m_socket = nullptr;
     QTimer *m_timeout = nullptr;
@@ -84,8 +86,7 @@ private:
     std::unique_ptr<BodyInflater> m_inflater;
     bool m_inflateOwn = false; // Accept-Encoding sent by this reader
     QByteArray m_wire;         // socket bytes not taken yet
-    QByteArray m_body;         // body bytes ready for the consumer, from m_bodyPos on
-    qsizetype m_bodyPos = 0;
+    PieceBuffer m_body;        // body bytes ready for the consumer
     qint64 m_received = 0;
     int m_hops = 0;
     bool m_socketEnded = false;

@@ -8,6 +8,7 @@
 #include "support/HttpServer.h"
 #include "support/SslTestServer.h"
 
+#include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPointer>
 #include <QSignalSpy>
@@ -242,12 +243,15 @@ void tst_BoundedReply::answers()
     });
     QSignalSpy finished(reply, &QNetworkReply::finished);
     QSignalSpy errors(reply, &QNetworkReply::errorOccurred);
+    // The manager says it too, as for the replies of Qt's reader.
+    QSignalSpy managerFinished(net::HttpClient::instance()->manager(), &QNetworkAccessManager::finished);
     QVERIFY(finished.wait(20000));
     received += reply->readAll();
 
     QCOMPARE(int(reply->error()), error);
     QCOMPARE(errors.size(), error == QNetworkReply::NoError ? 0 : 1);
     QCOMPARE(finished.size(), 1);
+    QCOMPARE(managerFinished.size(), 1);
     QVERIFY(reply->isFinished());
     QCOMPARE(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), status);
     QCOMPARE(metaData, status == 0 ? 0 : 1);
