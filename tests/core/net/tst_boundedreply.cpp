@@ -5,6 +5,7 @@
 
 #include "core/net/BoundedReply.h"
 #include "core/net/HttpClient.h"
+#include "core/net/RedirectRule.h"
 #include "support/HttpServer.h"
 #include "support/SslTestServer.h"
 
@@ -92,6 +93,8 @@ class tst_BoundedReply : public QObject
 private slots:
     void answers_data();
     void answers();
+    void redirectSteps_data();
+    void redirectSteps();
     void readBufferHoldsFromTheFirstByte();
     void abortEndsAtOnce();
 };
@@ -263,6 +266,56 @@ void tst_BoundedReply::answers()
     if (status == 302)
         QCOMPARE(reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl(),
                  QUrl(QStringLiteral("/b")));
+}
+
+// Where each redirect policy lets a redirect lead, as Qt's reader decides it.
+void tst_BoundedReply::redirectSteps_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QByteArray>("location");
+    QTest::addColumn<int>("policy");
+    QTest::addColumn<int>("hops");     // already followed
+    QTest::addColumn<QString>("next"); // empty: refused
+    QTest::addColumn<int>("error");
+
+    const int noLessSafe = QNetworkRequest::NoLessSafeRedirectPolicy;
+    const int sameOrigin = QNetworkRequest::SameOriginRedirectPolicy;
+    const int none = QNetworkReply::NoError;
+    const int insecure = QNetworkReply::InsecureRedirectError;
+    QTest::newRow("relative") << "http://a.test/x/list" << QByteArray("../y") << noLessSafe << 0
+                              << "http://a.test/y" << none;
+    QTest::newRow("http up to https") << "http://a.test/x" << QByteArray("https://b.test/x") << noLessSafe
+                                      << 0 << "https://b.test/x" << none;
+    QTest::newRow("https down to http")
+        << "https://a.test/x" << QByteArray("http://a.test/x") << noLessSafe << 0 << QString() << insecure;
+    QTest::newRow("same origin, another path")
+        << "http://a.test:8080/x" << QByteArray("/y") << sameOrigin << 0 << "http://a.test:8080/y" << none;
+    QTest::newRow("same origin, another host")
+        << "http://a.test/x" << QByteArray("http://b.test/x") << sameOrigin << 0 << QString() << insecure;
+    QTest::newRow("same origin, another port")
+        << "http://a.test/x" << QByteArray("http://a.test:81/x") << sameOrigin << 0 << QString() << insecure;
+    QTest::newRow("to a local file") << "http://a.test/x" << QByteArray("file:///etc/passwd") << noLessSafe
+                                     << 0 << QString() << int(QNetworkReply::ProtocolUnknownError);
+    QTest::newRow("to another scheme") << "https://a.test/x" << QByteArray("rtsp://a.test/x") << noLessSafe
+                                       << 0 << QString() << int(QNetworkReply::ProtocolUnknownError);
+    QTest::newRow("the last hop allowed")
+        << "http://a.test/x" << QByteArray("/y") << noLessSafe << 7 << "http://a.test/y" << none;
+    QTest::newRow("one hop too many") << "http://a.test/x" << QByteArray("/y") << noLessSafe << 8 << QString()
+                                      << int(QNetworkReply::TooManyRedirectsError);
+}
+
+void tst_BoundedReply::redirectSteps()
+{
+    QFETCH(QString, from);
+    QFETCH(QByteArray, location);
+    QFETCH(int, policy);
+    QFETCH(int, hops);
+    QFETCH(QString, next);
+    QFETCH(int, error);
+    const net::redirect_rule::Step step =
+        net::redirect_rule::next(QUrl(from), location, policy, hops, net::BoundedReply::kMaxRedirects);
+    QCOMPARE(step.next, next.isEmpty() ? QUrl() : QUrl(next));
+    QCOMPARE(int(step.error), error);
 }
 
 // The bound set right after the request holds before the first byte: a
