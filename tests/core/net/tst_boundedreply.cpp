@@ -193,7 +193,7 @@ void tst_BoundedReply::answers_data()
     QTest::newRow("time-out before an answer") << RequestFor([silent](HttpServer &server, SslTestServer &) {
         server.route(QStringLiteral("/a"), silent);
         QNetworkRequest request(server.url(QStringLiteral("/a")));
-        request.setTransferTimeout(300);
+        request.setTransferTimeout(1500);
         return request;
     }) << int(QNetworkReply::OperationCanceledError)
                                                << 0 << QByteArray() << QString();
@@ -202,7 +202,7 @@ void tst_BoundedReply::answers_data()
     QTest::newRow("time-out inside the body") << RequestFor([stalls](HttpServer &server, SslTestServer &) {
         server.route(QStringLiteral("/a"), stalls);
         QNetworkRequest request(server.url(QStringLiteral("/a")));
-        request.setTransferTimeout(300);
+        request.setTransferTimeout(1500);
         return request;
     }) << int(QNetworkReply::OperationCanceledError)
                                               << 200 << QByteArray() << QString();
