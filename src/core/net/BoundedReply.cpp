@@ -1,6 +1,6 @@
 #include "core/net/BoundedReply.h"
 
-#include "core/net/BodyInflater.h"
+#include "core/net/BodyReader.h"
 #include "core/net/PlainGetRequest.h"
 #include "core/net/RedirectRule.h"
 #include "core/net/ReplyStatusError.h"
@@ -45,12 +45,6 @@ QNetworkReply::NetworkError errorForSocket(QAbstractSocket::SocketError error)
     default:
         return QNetworkReply::UnknownNetworkError;
     }
-}
-
-bool isCoded(const QByteArray &encoding)
-{
-    const QByteArray coding = encoding.trimmed().toLower();
-    return coding == "gzip" || coding == "x-gzip" || coding == "deflate";
 }
 
 } // namespace
@@ -179,31 +173,28 @@ void BoundedReply::pump()
     m_pumpQueued = false;
     if (m_ended || !m_socket)
         return;
-    const qint64 before = m_received;
+    const qint64 before = received();
     bool readSocket = false;
     bool waitingForConsumer = false;
     for (;;) {
         if (m_ended)
             return;
-        if (m_inBody) {
-            if (m_inflater && m_inflater->hasPending()) {
+        if (m_bodyReader) {
+            if (m_bodyReader->hasPending()) {
                 if (room() <= 0) {
                     waitingForConsumer = true;
                     break;
                 }
-                const qint64 received = m_received;
-                QByteArray inflated;
-                if (!m_inflater->produce(inflated, std::min(room(), kSliceBytes))) {
+                const qint64 had = received();
+                if (!m_bodyReader->inflate(std::min(room(), kSliceBytes), m_body)) {
                     failWith(QNetworkReply::ProtocolFailure, QStringLiteral("Data corrupted"));
                     return;
                 }
-                m_received += inflated.size();
-                m_body.append(std::move(inflated));
-                if (m_received > received)
+                if (received() > had)
                     continue;
             }
             if (bodyComplete()) {
-                if (m_received > before)
+                if (received() > before)
                     break; // told first; completed on the next turn
                 finishWhole();
                 return;
@@ -216,31 +207,34 @@ void BoundedReply::pump()
         if (m_wire.isEmpty()) {
             if (m_socket->bytesAvailable() <= 0)
                 break;
-            m_wire = m_socket->read(m_inBody && !m_inflater ? std::min(kSliceBytes, room()) : kSliceBytes);
+            const bool passedAsItComes = m_bodyReader && !m_bodyReader->inflating();
+            m_wire = m_socket->read(passedAsItComes ? std::min(kSliceBytes, room()) : kSliceBytes);
             readSocket = true;
         }
-        if (!m_inBody) {
+        if (!m_bodyReader) {
             if (!readHead())
                 return;
             continue;
         }
-        if (!takeBody())
+        if (!m_bodyReader->take(m_wire, room(), m_body)) {
+            failWith(QNetworkReply::ProtocolFailure, QStringLiteral("Invalid chunked body"));
             return;
+        }
     }
 
     QPointer<BoundedReply> alive(this);
-    if (m_received > before) {
-        emit downloadProgress(m_received, m_inflater || m_framing != Framing::Length ? -1 : m_announced);
+    if (received() > before) {
+        emit downloadProgress(received(), m_bodyReader->total());
         if (!alive || m_ended)
             return;
         emit readyRead();
         if (!alive || m_ended)
             return;
-        if (bodyComplete() || (m_inflater && m_inflater->hasPending() && room() > 0))
+        if (bodyComplete() || (m_bodyReader->hasPending() && room() > 0))
             schedulePump();
     }
     if (m_socketEnded && m_wire.isEmpty() && m_socket->bytesAvailable() <= 0 &&
-        !(m_inflater && m_inflater->hasPending()) && !bodyComplete()) {
+        !(m_bodyReader && m_bodyReader->hasPending()) && !bodyComplete()) {
         concludeAtEnd();
         return;
     }
@@ -298,7 +292,6 @@ bool BoundedReply::readHead()
 
 bool BoundedReply::startBody()
 {
-    m_inBody = true;
     const int status = m_head.status();
     setAttribute(QNetworkRequest::HttpStatusCodeAttribute, status);
     setAttribute(QNetworkRequest::HttpReasonPhraseAttribute, m_head.reason());
@@ -315,88 +308,32 @@ bool BoundedReply::startBody()
     if (redirect_rule::isRedirectStatus(status) && !location.isNull())
         setAttribute(QNetworkRequest::RedirectionTargetAttribute, QUrl::fromEncoded(location));
 
-    bool lengthOk = false;
-    const qint64 length = m_head.header("Content-Length").toLongLong(&lengthOk);
-    if (m_head.header("Transfer-Encoding").toLower().contains("chunked")) {
-        m_framing = Framing::Chunked;
-    } else if (lengthOk && length >= 0) {
-        m_framing = Framing::Length;
-        m_bodyLeft = length;
-        m_announced = length;
-    } else if (status == 204 || status == 304) {
-        m_framing = Framing::Empty;
-    } else {
-        m_framing = Framing::Close;
-    }
-    if (m_inflateOwn && isCoded(m_head.header("Content-Encoding")))
-        m_inflater = std::make_unique<BodyInflater>();
+    m_bodyReader = std::make_unique<BodyReader>(m_head, m_inflateOwn);
 
     QPointer<BoundedReply> alive(this);
     emit metaDataChanged();
     return alive && !m_ended;
 }
 
-bool BoundedReply::takeBody()
-{
-    // Undecoded bytes pass only as far as the buffer has room; a coded body
-    // waits in the inflater, which inflates only as far.
-    const qsizetype take =
-        m_inflater ? m_wire.size() : qsizetype(std::min<qint64>(m_wire.size(), std::max<qint64>(room(), 0)));
-    QByteArray wire = m_wire.left(take);
-    m_wire.remove(0, take);
-    QByteArray decoded;
-    switch (m_framing) {
-    case Framing::Chunked:
-        if (!m_chunked.feed(wire, decoded)) {
-            failWith(QNetworkReply::ProtocolFailure, QStringLiteral("Invalid chunked body"));
-            return false;
-        }
-        break;
-    case Framing::Length:
-        decoded = wire.left(qsizetype(std::min<qint64>(m_bodyLeft, wire.size())));
-        m_bodyLeft -= decoded.size();
-        break;
-    case Framing::Close:
-        decoded = std::move(wire);
-        break;
-    case Framing::Empty:
-        break;
-    }
-    if (m_inflater) {
-        m_inflater->append(decoded);
-    } else if (!decoded.isEmpty()) {
-        m_received += decoded.size();
-        m_body.append(std::move(decoded));
-    }
-    return true;
-}
-
 bool BoundedReply::bodyComplete() const
 {
-    if (!m_inBody || !m_wire.isEmpty() || (m_inflater && m_inflater->hasPending()))
-        return false;
-    switch (m_framing) {
-    case Framing::Length:
-        return m_bodyLeft == 0;
-    case Framing::Chunked:
-        return m_chunked.finished();
-    case Framing::Empty:
-        return true;
-    case Framing::Close:
-        return false;
-    }
-    return false;
+    return m_bodyReader && m_wire.isEmpty() && m_bodyReader->complete();
+}
+
+qint64 BoundedReply::received() const
+{
+    return m_bodyReader ? m_bodyReader->received() : 0;
 }
 
 void BoundedReply::concludeAtEnd()
 {
-    if (!m_inBody) {
+    if (!m_bodyReader) {
         failWith(errorForSocket(m_socketError), m_socket ? m_socket->errorString() : QString());
         return;
     }
     // A body that ends with its connection is whole when the connection
     // closed; one with a length or a last chunk still to come was cut.
-    if (m_framing == Framing::Close && m_socketError == QAbstractSocket::RemoteHostClosedError) {
+    if (m_bodyReader->endsAtClose() && m_socketError == QAbstractSocket::RemoteHostClosedError) {
         finishWhole();
         return;
     }

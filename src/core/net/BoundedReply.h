@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/net/ChunkedDecoder.h"
 #include "core/net/HttpHead.h"
 #include "core/net/PieceBuffer.h"
 
@@ -15,7 +14,7 @@ class QTimer;
 
 namespace net {
 
-class BodyInflater;
+class BodyReader;
 
 // A GET read by the program's own HTTP/1.1 reader, for the downloads held to
 // a bound (DownloadGuard). Qt's network layer starts reading on a thread of
@@ -56,8 +55,6 @@ protected:
     qint64 readData(char *data, qint64 maxSize) override;
 
 private:
-    enum class Framing { Length, Chunked, Close, Empty };
-
     void connectTo(const QUrl &url);
     void onConnected();
     void onSocketEnded(QAbstractSocket::SocketError error);
@@ -65,10 +62,10 @@ private:
     void pump();
     bool readHead();
     bool startBody();
-    bool takeBody();
     bool bodyComplete() const;
     qint64 room() const;
     qint64 buffered() const { return m_body.size(); }
+    qint64 received() const;
     void concludeAtEnd();
     void finishWhole();
     void failWith(QNetworkReply::NetworkError error, const QString &text);
@@ -78,16 +75,10 @@ private:
     QTcpSocket *m_socket = nullptr;
     QTimer *m_timeout = nullptr;
     http_head::HeadReader m_head;
-    bool m_inBody = false;
-    Framing m_framing = Framing::Close;
-    qint64 m_bodyLeft = 0;
-    qint64 m_announced = -1;
-    ChunkedDecoder m_chunked;
-    std::unique_ptr<BodyInflater> m_inflater;
-    bool m_inflateOwn = false; // Accept-Encoding sent by this reader
-    QByteArray m_wire;         // socket bytes not taken yet
-    PieceBuffer m_body;        // body bytes ready for the consumer
-    qint64 m_received = 0;
+    std::unique_ptr<BodyReader> m_bodyReader; // once the answer's head is in
+    bool m_inflateOwn = false;                // Accept-Encoding sent by this reader
+    QByteArray m_wire;                        // socket bytes not taken yet
+    PieceBuffer m_body;                       // body bytes ready for the consumer
     int m_hops = 0;
     bool m_socketEnded = false;
     QAbstractSocket::SocketError m_socketError = QAbstractSocket::UnknownSocketError;
