@@ -140,7 +140,7 @@ void tst_BoundedReply::answers_data()
         return request;
     }) << none << 200 << gzip << QString();
 
-    // Cut: the part that came never passes for the whole.
+    // Cut: what came never passes for the whole.
     QTest::newRow("cut chunked") << at("/a", cutAfter(chunked, body.size() / 3)) << lost << 200
                                  << QByteArray() << QString();
     HttpResponse chunkedAtChunkEnd = chunked;
