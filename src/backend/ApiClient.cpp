@@ -7,6 +7,7 @@
 #include "core/log/SafeUrl.h"
 #include "core/net/ClientInfo.h"
 #include "core/net/DownloadGuard.h"
+#include "core/net/HttpClient.h"
 #include "core/net/Profiles.h"
 #include "core/util/LogValue.h"
 
@@ -163,7 +164,9 @@ QNetworkReply *ApiClient::sendRaw(const Call &call, const QByteArray &body)
     QNetworkReply *reply = nullptr;
     switch (call.verb) {
     case Verb::Get:
-        reply = manager->get(request);
+        // The program's own reader: the read buffer's bound below holds from
+        // the first byte, however fast a broken server sends.
+        reply = net::HttpClient::instance()->getBounded(request, call.label);
         break;
     case Verb::Post:
         reply = manager->post(request, body);

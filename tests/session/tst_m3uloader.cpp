@@ -360,6 +360,10 @@ void TestM3uLoader::unreachableServerSentences_data()
     HttpResponse cutGzip = cut(gzip, gzip.size() / 3);
     cutGzip.header("Content-Encoding", "gzip");
     QTest::newRow("cut mid-body, gzip") << QStringLiteral("/list.m3u") << cutGzip << connectionLost;
+    HttpResponse cutChunked = cut(body, body.size() / 3);
+    cutChunked.chunked = true;
+    cutChunked.chunkSize = 1024;
+    QTest::newRow("cut mid-body, chunked") << QStringLiteral("/list.m3u") << cutChunked << connectionLost;
     HttpResponse cutClose = cut(body, body.size() / 3);
     cutClose.omitContentLength = true;
     QTest::newRow("cut mid-body, close-delimited")

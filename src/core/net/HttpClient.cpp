@@ -1,4 +1,5 @@
 #include "core/net/HttpClient.h"
+#include "core/net/BoundedReply.h"
 #include "core/net/ReplyError.h"
 #include "core/util/LogValue.h"
 
@@ -111,6 +112,19 @@ QNetworkReply *HttpClient::get(const QUrl &url, const Profile &profile)
         qCDebug(lcNetwork).noquote() << QStringLiteral("request method=GET kind=%1 url=%2")
                                             .arg(QLatin1String(profile.label), logger::safeUrl(url));
     return m_manager->get(request(url, profile));
+}
+
+QNetworkReply *HttpClient::getBounded(const QNetworkRequest &request, const char *label)
+{
+    if (traceAllowed(request.url()))
+        qCDebug(lcNetwork).noquote() << QStringLiteral("request method=GET kind=%1 url=%2 reader=bounded")
+                                            .arg(QLatin1String(label), logger::safeUrl(request.url()));
+    return new BoundedReply(request, m_manager);
+}
+
+QNetworkReply *HttpClient::getBounded(const QUrl &url, const Profile &profile)
+{
+    return getBounded(request(url, profile), profile.label);
 }
 
 QNetworkReply *HttpClient::post(const QUrl &url, const QByteArray &body, const QByteArray &contentType,

@@ -50,6 +50,11 @@ public:
 
     // Replies belong to the manager; the caller handles finished() and deletes them.
     QNetworkReply *get(const QUrl &url, const Profile &profile);
+    // A GET read by the program's own HTTP reader (BoundedReply.h), for the
+    // downloads held to a bound: the read buffer's bound set after this call
+    // holds from the first byte, and a body cut short never ends as whole.
+    QNetworkReply *getBounded(const QNetworkRequest &request, const char *label = "net");
+    QNetworkReply *getBounded(const QUrl &url, const Profile &profile);
     QNetworkReply *post(const QUrl &url, const QByteArray &body, const QByteArray &contentType,
                         const Profile &profile);
 

@@ -14,7 +14,6 @@ namespace {
 
 // How long one blocking wait may last before `stopped` is asked again.
 constexpr int kSliceMs = 100;
-constexpr int kMaxChunkLineBytes = 1024;
 
 bool isWeb(const QUrl &url)
 {
@@ -173,16 +172,13 @@ Answer ask(const QUrl &url, const Headers &headers, const QDeadlineTimer &deadli
         answer.headers.append({line.left(colon).trimmed(), line.mid(colon + 1).trimmed()});
     }
     // "HTTP/1.x 200 OK", or an internet radio server's "ICY 200 OK".
-    const QList<QByteArray> parts = statusLine.split(' ');
-    bool number = false;
-    const int status = parts.size() >= 2 ? parts.at(1).toInt(&number) : 0;
-    if ((!parts.value(0).startsWith("HTTP/1.") && parts.value(0) != "ICY") || !number || status < 100 ||
-        status > 999) {
+    const std::optional<http_head::StatusLine> parsed = http_head::parseStatusLine(statusLine, true);
+    if (!parsed) {
         answer.refusal = QStringLiteral("error");
         return answer;
     }
-    answer.status = status;
-    answer.reason = statusLine.mid(parts.at(0).size() + parts.at(1).size() + 2);
+    answer.status = parsed->status;
+    answer.reason = parsed->reason;
     answer.body = socket->readAll();
     return answer;
 }
@@ -231,55 +227,6 @@ Answer fetch(const QUrl &start, const Headers &headers, Deadlines deadlines,
         seen.append(next);
         url = next;
     }
-}
-
-bool ChunkedDecoder::feed(const QByteArray &in, QByteArray &out)
-{
-    qsizetype at = 0;
-    while (at < in.size() && m_state != State::Done) {
-        switch (m_state) {
-        case State::Size:
-        case State::DataEnd:
-        case State::Trailer: {
-            const qsizetype end = in.indexOf('\n', at);
-            m_line += in.mid(at, end < 0 ? -1 : end - at);
-            if (m_line.size() > kMaxChunkLineBytes)
-                return false;
-            if (end < 0)
-                return true;
-            at = end + 1;
-            QByteArray line = std::exchange(m_line, {}).trimmed();
-            if (m_state == State::DataEnd) {
-                if (!line.isEmpty())
-                    return false;
-                m_state = State::Size;
-            } else if (m_state == State::Trailer) {
-                if (line.isEmpty())
-                    m_state = State::Done;
-            } else {
-                const qsizetype semicolon = line.indexOf(';');
-                bool ok = false;
-                m_left = (semicolon < 0 ? line : line.left(semicolon)).trimmed().toLongLong(&ok, 16);
-                if (!ok || m_left < 0)
-                    return false;
-                m_state = m_left == 0 ? State::Trailer : State::Data;
-            }
-            break;
-        }
-        case State::Data: {
-            const qsizetype take = std::min<qint64>(m_left, in.size() - at);
-            out += in.mid(at, take);
-            at += take;
-            m_left -= take;
-            if (m_left == 0)
-                m_state = State::DataEnd;
-            break;
-        }
-        case State::Done:
-            break;
-        }
-    }
-    return true;
 }
 
 } // namespace net::relay_upstream

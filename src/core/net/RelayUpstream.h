@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/net/ChunkedDecoder.h"
+#include "core/net/HttpHead.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QPair>
@@ -25,8 +28,8 @@ inline constexpr int kMaxHops = 8;
 // An answer's head: no real server sends more than a few dozen header lines
 // of a few hundred bytes. An answer past these bounds is refused whole, never
 // cut: a line dropped could be the one that decides (a Location).
-inline constexpr int kMaxHeaderLines = 128;
-inline constexpr int kMaxHeaderLineBytes = 8 * 1024;
+inline constexpr int kMaxHeaderLines = http_head::kMaxHeaderLines;
+inline constexpr int kMaxHeaderLineBytes = http_head::kMaxHeaderLineBytes;
 
 // How long an answer's head may take: for one hop, and for the whole chain.
 struct Deadlines
@@ -60,18 +63,6 @@ Answer fetch(const QUrl &url, const Headers &headers, Deadlines deadlines,
              const std::function<bool()> &stopped);
 
 // Decodes a chunked body as it arrives; the chunk size lines are bounded.
-class ChunkedDecoder
-{
-public:
-    // Appends the data of `in` to `out`; false on a malformed body.
-    bool feed(const QByteArray &in, QByteArray &out);
-    bool finished() const { return m_state == State::Done; }
-
-private:
-    enum class State { Size, Data, DataEnd, Trailer, Done };
-    State m_state = State::Size;
-    QByteArray m_line;
-    qint64 m_left = 0;
-};
+using ChunkedDecoder = net::ChunkedDecoder;
 
 } // namespace net::relay_upstream

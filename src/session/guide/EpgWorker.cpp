@@ -496,12 +496,15 @@ void EpgWorker::startHttpFetch(const QString &url, const QString &signature)
     emit started();
 
     net::HttpClient *client = net::HttpClient::instance();
-    QNetworkRequest request = client->request(target, net::profiles::epg(m_publicId));
+    const net::Profile profile = net::profiles::epg(m_publicId);
+    QNetworkRequest request = client->request(target, profile);
     // Asking ourselves keeps the network layer from inflating: the body is
     // inflated while it streams to disk.
     request.setRawHeader("Accept-Encoding", "gzip, deflate");
-    m_reply = client->manager()->get(request);
-    // A bounded read buffer holds the network back while the body is written
+    // The program's own reader: the read buffer's bound holds from the first
+    // byte, and a body cut before its end never passes for a whole one.
+    m_reply = client->getBounded(request, profile.label);
+    // A bounded read buffer holds the reader back while the body is written
     // out, instead of piling a fast server's bytes up in memory.
     m_reply->setReadBufferSize(kReadBufferBytes);
     m_replyIsGet = true;

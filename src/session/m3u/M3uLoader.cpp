@@ -118,12 +118,15 @@ void M3uLoader::downloadM3u()
     m_loadTimer.start();
 
     net::HttpClient *client = net::HttpClient::instance();
-    QNetworkRequest request = client->request(url, net::profiles::xtream(m_publicId));
+    const net::Profile profile = net::profiles::xtream(m_publicId);
+    QNetworkRequest request = client->request(url, profile);
     // Asking ourselves keeps the network layer from inflating: a coded body
     // is inflated here, where a stream cut short is noticed.
     request.setRawHeader("Accept-Encoding", "gzip, deflate");
-    QNetworkReply *reply = client->manager()->get(request);
-    // The network waits while the body is taken in, instead of piling a fast
+    // The program's own reader: it sees the chunk framing, so a body cut
+    // before its last chunk ends as a lost connection, never as whole.
+    QNetworkReply *reply = client->getBounded(request, profile.label);
+    // The reader waits while the body is taken in, instead of piling a fast
     // server's bytes up in memory.
     reply->setReadBufferSize(kReadBufferBytes);
     m_reply = reply;

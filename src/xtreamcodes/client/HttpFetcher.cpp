@@ -93,9 +93,11 @@ QFuture<RawResponse> HttpFetcher::get(const QUrl &url, net::DownloadKind kind)
     promise->start();
     QFuture<RawResponse> future = promise->future();
 
-    QNetworkReply *reply = net::HttpClient::instance()->get(url, net::profiles::xtream(m_profileKey));
-    // A bounded read buffer makes the network thread hand the body over in
-    // small pieces, each taken in at once, instead of piling it up.
+    // The program's own reader takes from the connection only what the read
+    // buffer has room for, so the bound holds from the first byte; it sees
+    // the body's framing, so a cut answer never passes for a whole one.
+    QNetworkReply *reply = net::HttpClient::instance()->getBounded(url, net::profiles::xtream(m_profileKey));
+    // The body is handed over in small pieces, each taken in at once.
     reply->setReadBufferSize(kReadBufferBytes);
     auto *guard = new net::DownloadGuard(reply, net::downloadLimits(kind));
     m_inFlight.insert(reply, InFlight{promise, url, QDateTime::currentMSecsSinceEpoch(), QByteArray(),

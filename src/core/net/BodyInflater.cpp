@@ -1,0 +1,100 @@
+#include "core/net/BodyInflater.h"
+
+#include <zlib.h>
+
+#include <algorithm>
+
+namespace net {
+
+namespace {
+
+// Window bits: 15 with 32 added takes a gzip or a zlib header; -15 is a bare
+// deflate stream, which some servers send for "deflate".
+constexpr int kWrappedWindow = 15 + 32;
+constexpr int kRawWindow = -15;
+
+} // namespace
+
+struct BodyInflater::Stream
+{
+    z_stream z{};
+    bool open = false;
+
+    bool init(int windowBits)
+    {
+        end();
+        z = z_stream{};
+        open = inflateInit2(&z, windowBits) == Z_OK;
+        return open;
+    }
+    void end()
+    {
+        if (open)
+            inflateEnd(&z);
+        open = false;
+    }
+    ~Stream() { end(); }
+};
+
+BodyInflater::BodyInflater()
+    : m_stream(std::make_unique<Stream>())
+{
+    m_stream->init(kWrappedWindow);
+}
+
+BodyInflater::~BodyInflater() = default;
+
+void BodyInflater::append(const QByteArray &coded)
+{
+    if (!m_ended)
+        m_coded += coded;
+}
+
+bool BodyInflater::hasPending() const
+{
+    return !m_ended && (!m_coded.isEmpty() || m_outputWaits);
+}
+
+bool BodyInflater::produce(QByteArray &out, qint64 maxBytes)
+{
+    if (!m_stream->open)
+        return false;
+    while (hasPending() && maxBytes > 0) {
+        const qsizetype old = out.size();
+        const qsizetype room = qsizetype(std::min<qint64>(maxBytes, 64 * 1024));
+        out.resize(old + room);
+        z_stream &z = m_stream->z;
+        z.next_in = reinterpret_cast<Bytef *>(m_coded.data());
+        z.avail_in = uInt(m_coded.size());
+        z.next_out = reinterpret_cast<Bytef *>(out.data() + old);
+        z.avail_out = uInt(room);
+        const int result = inflate(&z, Z_NO_FLUSH);
+        const qsizetype produced = room - qsizetype(z.avail_out);
+        out.resize(old + produced);
+        const qsizetype used = m_coded.size() - qsizetype(z.avail_in);
+        if (result == Z_DATA_ERROR && !m_started && !m_raw && produced == 0) {
+            // "deflate" sent without its zlib header: start again as a bare stream.
+            m_raw = true;
+            if (!m_stream->init(kRawWindow))
+                return false;
+            continue;
+        }
+        m_coded.remove(0, used);
+        m_started = m_started || used > 0;
+        if (result == Z_STREAM_END) {
+            m_ended = true;
+            m_coded.clear();
+            m_outputWaits = false;
+            return true;
+        }
+        if (result != Z_OK && result != Z_BUF_ERROR)
+            return false;
+        m_outputWaits = z.avail_out == 0;
+        maxBytes -= produced;
+        if (produced == 0 && used == 0)
+            break; // needs more input
+    }
+    return true;
+}
+
+} // namespace net

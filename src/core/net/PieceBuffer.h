@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QByteArray>
+
+#include <deque>
+
+namespace net {
+
+// Bytes kept as the pieces they came in and read from the front: growing it
+// never copies what it holds, so its memory is what it holds, never twice
+// that while one large array moves to a larger one.
+class PieceBuffer
+{
+public:
+    void append(QByteArray bytes);
+    qint64 size() const { return m_size; }
+    // Moves at most maxSize bytes from the front to `data`; the count moved.
+    qint64 read(char *data, qint64 maxSize);
+
+private:
+    std::deque<QByteArray> m_pieces;
+    qsizetype m_frontPos = 0;
+    qint64 m_size = 0;
+};
+
+} // namespace net
