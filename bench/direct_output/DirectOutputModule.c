@@ -11,7 +11,12 @@
  * picture gets one when the decoder takes it and gives it back when released.
  * A decoder that asks for a buffer when all N are taken waits; when none is
  * given back within "direct-output-stall-ms" the decoder needs more than N to
- * go on, and one more buffer is made. Every line it logs starts with
+ * go on, and one more buffer is made. Without that step a bound below what
+ * the decoder holds (its reference pictures, one per frame thread, and the
+ * pictures libVLC keeps aside) stops the picture for good: 6 buffers at two
+ * decoder threads, 10 at libVLC's automatic count on eight cores. The wait
+ * cannot tell that from a decoder merely ahead of the clock (at the start,
+ * while libVLC buffers), so it also grows then. Every line it logs starts with
  * "direct-output" and is read by the benchmark through libVLC's log.
  */
 
