@@ -6,6 +6,7 @@
 #include "engine/vlc/NetworkEngineFolder.h"
 #include "engine/vlc/VlcInstanceStart.h"
 #include "engine/vlc/VlcLibraryLoader.h"
+#include "engine/vout_module/DirectOutputModule.h"
 #include "support/FileOpenProbe.h"
 #include "support/TestHome.h"
 #include "support/TestMedia.h"
@@ -65,6 +66,20 @@ private Q_SLOTS:
         // Made once: a second start finds it as it is.
         QString error;
         QCOMPARE(network_engine::prepare(QString(), QFileInfo(m_folder).path(), &error), m_folder);
+    }
+
+    // The folder of a libVLC 3.0 engine holds the player's own video output,
+    // as built into the program, beside libVLC's own callback output (which
+    // plays the picture formats the player's refuses).
+    void theFolderHoldsThePlayersOwnOutput()
+    {
+        const QString outputs = m_folder + QStringLiteral("/plugins/video_output/");
+        QVERIFY(!QFileInfo(m_folder + QStringLiteral("/plugins/video_output")).isSymLink());
+        QFile module(outputs + player::vout_module::fileName());
+        QVERIFY2(module.open(QIODevice::ReadOnly), qPrintable(module.fileName()));
+        QVERIFY(!player::vout_module::bytes().isEmpty());
+        QVERIFY(module.readAll() == player::vout_module::bytes());
+        QVERIFY(QFileInfo::exists(outputs + QStringLiteral("libvmem_plugin.so")));
     }
 
     // Handed a local address directly, the engine opens nothing: no module

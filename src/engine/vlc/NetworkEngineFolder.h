@@ -15,6 +15,11 @@
 // libVLC beside it, and a plug-in folder that mirrors the engine's, without
 // the modules that open anything but a network stream. Whatever a server
 // answers, the engine then has no module to open a local path with.
+//
+// A libVLC 3.0 engine's folder also holds the player's own video output
+// module (vout_module::bytes) among its "video_output" plug-ins; the folder's
+// name changes with the module, so a folder made with another build's module
+// is never reused.
 namespace player::network_engine {
 
 // Whether a plug-in file of the engine's plug-in folder is kept: every file,
@@ -30,8 +35,8 @@ bool keepsPlugin(const QString &category, const QString &fileName);
 void keepEveryPluginForTesting(bool keep);
 
 // The folder of the engine made from `engineDir` (empty: the system's
-// libVLC), made under `root` the first time and reused while its source is
-// unchanged. Empty when it could not be made, with the reason in `error`.
+// libVLC), made under `root` the first time and reused while its source and
+// the player's own output module are unchanged. Empty when it could not be made, with the reason in `error`.
 QString prepare(const QString &engineDir, const QString &root, QString *error);
 
 // The same, under the user's cache folder, once per process and source: the
