@@ -85,6 +85,27 @@ private Q_SLOTS:
         QVERIFY(QFileInfo::exists(outputs + QStringLiteral("libvmem_plugin.so")));
     }
 
+    // A folder made with another build's output module is not reused: the
+    // next start makes a folder of its own with the module it carries.
+    void aChangedOutputModuleMakesANewFolder()
+    {
+        const QString root = m_home->path() + QStringLiteral("/other-engines");
+        QString error;
+        const QString built = network_engine::prepare(QString(), root, &error);
+        QVERIFY2(!built.isEmpty(), qPrintable(error));
+        const QByteArray other = player::vout_module::bytes().toByteArray() + QByteArray("another build");
+        network_engine::useOwnOutputForTesting(other);
+        const QString rebuilt = network_engine::prepare(QString(), root, &error);
+        network_engine::useOwnOutputForTesting({});
+        QVERIFY2(!rebuilt.isEmpty(), qPrintable(error));
+        QVERIFY(rebuilt != built);
+        QFile module(rebuilt + QStringLiteral("/plugins/video_output/") + player::vout_module::fileName());
+        QVERIFY(module.open(QIODevice::ReadOnly));
+        QCOMPARE(module.readAll(), other);
+        // The built module again: its folder, as it was.
+        QCOMPARE(network_engine::prepare(QString(), root, &error), built);
+    }
+
     // A program that sets libVLC's video callbacks without knowing the
     // player's output answers its question like any other offer (I420 at the
     // size offered): the player's output then ends what was agreed and steps

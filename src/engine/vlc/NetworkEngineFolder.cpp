@@ -28,6 +28,16 @@ namespace {
 constexpr int kRulesVersion = 1;
 // Tests only: every plug-in kept (keepEveryPluginForTesting).
 std::atomic<bool> g_keepEveryPlugin{false};
+// Tests only: the output module written in place of the built one
+// (useOwnOutputForTesting); empty for the built one. Guarded by its mutex.
+QMutex g_ownOutputMutex;
+QByteArray g_ownOutputForTesting;
+
+QByteArray ownOutputBytes()
+{
+    QMutexLocker lock(&g_ownOutputMutex);
+    return g_ownOutputForTesting.isEmpty() ? vout_module::bytes().toByteArray() : g_ownOutputForTesting;
+}
 
 // The modules that open addresses and are kept: each opens only network
 // streams of the schemes the player plays. http and https (libVLC's two HTTP
@@ -147,7 +157,7 @@ QString folderKey(const Source &source)
                      .arg(core.lastModified().toMSecsSinceEpoch())
                      .toUtf8());
     if (takesOwnOutput(source))
-        hash.addData(QCryptographicHash::hash(vout_module::bytes(), QCryptographicHash::Sha256));
+        hash.addData(QCryptographicHash::hash(ownOutputBytes(), QCryptographicHash::Sha256));
     return QString::fromLatin1(hash.result().toHex().left(24));
 }
 
@@ -156,9 +166,9 @@ bool writeOwnOutput(const QString &categoryFolder)
     if (!QDir().mkpath(categoryFolder))
         return false;
     QFile file(categoryFolder + QLatin1Char('/') + vout_module::fileName());
-    const QByteArrayView bytes = vout_module::bytes();
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-           file.write(bytes.data(), bytes.size()) == bytes.size() && file.flush();
+    const QByteArray bytes = ownOutputBytes();
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size() &&
+           file.flush();
 }
 
 // Mirrors one plug-in category: a link to the whole folder when it holds
@@ -230,6 +240,12 @@ bool build(const Source &source, const QString &target, QString *error)
 void keepEveryPluginForTesting(bool keep)
 {
     g_keepEveryPlugin.store(keep);
+}
+
+void useOwnOutputForTesting(const QByteArray &bytes)
+{
+    QMutexLocker lock(&g_ownOutputMutex);
+    g_ownOutputForTesting = bytes;
 }
 
 bool keepsPlugin(const QString &category, const QString &fileName)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 // The engine the player plays with can only open network streams.
@@ -33,6 +34,10 @@ bool keepsPlugin(const QString &category, const QString &fileName);
 // above switched off), so a test shows what the player's other guards do
 // alone. To be called before the first engine of the process starts.
 void keepEveryPluginForTesting(bool keep);
+
+// Tests only: the folders made from now on hold `bytes` as the player's own
+// output module, as a build with another module would (empty: the built one).
+void useOwnOutputForTesting(const QByteArray &bytes);
 
 // The folder of the engine made from `engineDir` (empty: the system's
 // libVLC), made under `root` the first time and reused while its source and
