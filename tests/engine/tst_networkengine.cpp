@@ -6,6 +6,7 @@
 #include "engine/vlc/NetworkEngineFolder.h"
 #include "engine/vlc/VlcInstanceStart.h"
 #include "engine/vlc/VlcLibraryLoader.h"
+#include "engine/vout_module/DirectOutputModule.h"
 #include "support/FileOpenProbe.h"
 #include "support/TestHome.h"
 #include "support/TestMedia.h"
@@ -16,7 +17,10 @@
 #include <QFileInfo>
 #include <QTest>
 
+#include <atomic>
+#include <cstring>
 #include <memory>
+#include <vector>
 
 using player::VlcApi;
 namespace network_engine = player::network_engine;
@@ -67,6 +71,67 @@ private Q_SLOTS:
         QCOMPARE(network_engine::prepare(QString(), QFileInfo(m_folder).path(), &error), m_folder);
     }
 
+    // The folder of a libVLC 3.0 engine holds the player's own video output,
+    // as built into the program, beside libVLC's own callback output (which
+    // plays the picture formats the player's refuses).
+    void theFolderHoldsThePlayersOwnOutput()
+    {
+        const QString outputs = m_folder + QStringLiteral("/plugins/video_output/");
+        QVERIFY(!QFileInfo(m_folder + QStringLiteral("/plugins/video_output")).isSymLink());
+        QFile module(outputs + player::vout_module::fileName());
+        QVERIFY2(module.open(QIODevice::ReadOnly), qPrintable(module.fileName()));
+        QVERIFY(!player::vout_module::bytes().isEmpty());
+        QVERIFY(module.readAll() == player::vout_module::bytes());
+        QVERIFY(QFileInfo::exists(outputs + QStringLiteral("libvmem_plugin.so")));
+    }
+
+    // A folder made with another build's output module is not reused: the
+    // next start makes a folder of its own with the module it carries.
+    void aChangedOutputModuleMakesANewFolder()
+    {
+        const QString root = m_home->path() + QStringLiteral("/other-engines");
+        QString error;
+        const QString built = network_engine::prepare(QString(), root, &error);
+        QVERIFY2(!built.isEmpty(), qPrintable(error));
+        const QByteArray other = player::vout_module::bytes().toByteArray() + QByteArray("another build");
+        network_engine::useOwnOutputForTesting(other);
+        const QString rebuilt = network_engine::prepare(QString(), root, &error);
+        network_engine::useOwnOutputForTesting({});
+        QVERIFY2(!rebuilt.isEmpty(), qPrintable(error));
+        QVERIFY(rebuilt != built);
+        QFile module(rebuilt + QStringLiteral("/plugins/video_output/") + player::vout_module::fileName());
+        QVERIFY(module.open(QIODevice::ReadOnly));
+        QCOMPARE(module.readAll(), other);
+        // The built module again: its folder, as it was.
+        QCOMPARE(network_engine::prepare(QString(), root, &error), built);
+    }
+
+    // A program that sets libVLC's video callbacks without knowing the
+    // player's output answers its question like any other offer (I420 at the
+    // size offered): the player's output then ends what was agreed and steps
+    // aside, and libVLC's own callback output brings the pictures, as
+    // without it. Every format agreed to is ended by one clean-up.
+    void aCallbackOfAnotherKindGetsLibVlcsOwnOutput()
+    {
+        ForeignCallbacks foreign;
+        libvlc_media_t *media = m_api.libvlc_media_new_location(
+            m_instance, testsupport::clipUrl(testsupport::TestMedia::mpegTs()).toUtf8().constData());
+        QVERIFY(media);
+        libvlc_media_player_t *player = m_api.libvlc_media_player_new(m_instance);
+        m_api.libvlc_media_player_set_media(player, media);
+        m_api.libvlc_media_release(media);
+        m_api.libvlc_video_set_format_callbacks(player, &ForeignCallbacks::setup, &ForeignCallbacks::cleanup);
+        m_api.libvlc_video_set_callbacks(player, &ForeignCallbacks::lock, nullptr, &ForeignCallbacks::display,
+                                         &foreign);
+        m_api.libvlc_media_player_play(player);
+        QTRY_VERIFY_WITH_TIMEOUT(foreign.pictures.load() >= 5, 30000);
+        m_api.libvlc_media_player_stop(player);
+        m_api.libvlc_media_player_release(player);
+
+        QVERIFY(foreign.askedByThePlayersOutput.load());
+        QCOMPARE(foreign.cleanups.load(), foreign.agreed.load());
+    }
+
     // Handed a local address directly, the engine opens nothing: no module
     // of its opens a local path, and FFmpeg's, used for RTMP, is limited to
     // RTMP's protocols.
@@ -100,6 +165,52 @@ private Q_SLOTS:
     }
 
 private:
+    // libVLC's video callbacks as a program that knows nothing of the
+    // player's output sets them: I420 at whatever size is offered.
+    struct ForeignCallbacks
+    {
+        std::atomic<int> agreed{0};
+        std::atomic<int> cleanups{0};
+        std::atomic<int> pictures{0};
+        std::atomic<bool> askedByThePlayersOutput{false};
+        std::vector<unsigned char> buffer;
+        size_t chromaOffset[2] = {};
+
+        static unsigned setup(void **opaque, char *chroma, unsigned *width, unsigned *height,
+                              unsigned *pitches, unsigned *lines)
+        {
+            auto *self = static_cast<ForeignCallbacks *>(*opaque);
+            if (std::memcmp(chroma, "LXDP", 4) == 0)
+                self->askedByThePlayersOutput.store(true);
+            // A hardware decoder's pictures are left alone.
+            if (std::memcmp(chroma, "VA", 2) == 0 || std::memcmp(chroma, "VD", 2) == 0)
+                return 0;
+            std::memcpy(chroma, "I420", 4);
+            pitches[0] = *width;
+            pitches[1] = pitches[2] = (*width + 1) / 2;
+            lines[0] = *height;
+            lines[1] = lines[2] = (*height + 1) / 2;
+            self->chromaOffset[0] = size_t(pitches[0]) * lines[0];
+            self->chromaOffset[1] = self->chromaOffset[0] + size_t(pitches[1]) * lines[1];
+            self->buffer.assign(self->chromaOffset[1] + size_t(pitches[2]) * lines[2], 0);
+            self->agreed.fetch_add(1);
+            return 1;
+        }
+        static void cleanup(void *opaque) { static_cast<ForeignCallbacks *>(opaque)->cleanups.fetch_add(1); }
+        static void *lock(void *opaque, void **planes)
+        {
+            auto *self = static_cast<ForeignCallbacks *>(opaque);
+            planes[0] = self->buffer.data();
+            planes[1] = self->buffer.data() + self->chromaOffset[0];
+            planes[2] = self->buffer.data() + self->chromaOffset[1];
+            return nullptr;
+        }
+        static void display(void *opaque, void *)
+        {
+            static_cast<ForeignCallbacks *>(opaque)->pictures.fetch_add(1);
+        }
+    };
+
     // Plays an address until it plays or fails; the state it came to.
     libvlc_state_t play(const QString &address)
     {

@@ -3,6 +3,7 @@
 #include "core/log/LogCategories.h"
 #include "core/util/LogValue.h"
 #include "engine/vlc/VlcLibraryLoader.h"
+#include "engine/vout_module/DirectOutputModule.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -27,6 +28,16 @@ namespace {
 constexpr int kRulesVersion = 1;
 // Tests only: every plug-in kept (keepEveryPluginForTesting).
 std::atomic<bool> g_keepEveryPlugin{false};
+// Tests only: the output module written in place of the built one
+// (useOwnOutputForTesting); empty for the built one. Guarded by its mutex.
+QMutex g_ownOutputMutex;
+QByteArray g_ownOutputForTesting;
+
+QByteArray ownOutputBytes()
+{
+    QMutexLocker lock(&g_ownOutputMutex);
+    return g_ownOutputForTesting.isEmpty() ? vout_module::bytes().toByteArray() : g_ownOutputForTesting;
+}
 
 // The modules that open addresses and are kept: each opens only network
 // streams of the schemes the player plays. http and https (libVLC's two HTTP
@@ -125,8 +136,16 @@ Source sourceOf(const QString &engineDir)
     return {core, vlc, QFileInfo(plugins).isDir() ? QFileInfo(plugins).canonicalFilePath() : QString()};
 }
 
+// The player's own video output is built for libVLC 3.0's plug-in interface,
+// whose core library is libvlccore.so.9; another engine gets none.
+bool takesOwnOutput(const Source &source)
+{
+    return QFileInfo(source.core).fileName().startsWith(QLatin1String("libvlccore.so.9"));
+}
+
 // The name of the folder made from a source: it changes when the source's
-// core library does (an update) or the rules do.
+// core library does (an update), the rules do or the player's own output
+// module does.
 QString folderKey(const Source &source)
 {
     const QFileInfo core(source.core);
@@ -137,19 +156,32 @@ QString folderKey(const Source &source)
                      .arg(core.size())
                      .arg(core.lastModified().toMSecsSinceEpoch())
                      .toUtf8());
+    if (takesOwnOutput(source))
+        hash.addData(QCryptographicHash::hash(ownOutputBytes(), QCryptographicHash::Sha256));
     return QString::fromLatin1(hash.result().toHex().left(24));
 }
 
+bool writeOwnOutput(const QString &categoryFolder)
+{
+    if (!QDir().mkpath(categoryFolder))
+        return false;
+    QFile file(categoryFolder + QLatin1Char('/') + vout_module::fileName());
+    const QByteArray bytes = ownOutputBytes();
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size() &&
+           file.flush();
+}
+
 // Mirrors one plug-in category: a link to the whole folder when it holds
-// only plug-ins that are kept, else a folder of links to the kept ones.
-bool mirrorCategory(const QFileInfo &category, const QString &target)
+// only plug-ins that are kept (and none is to be added), else a folder of
+// links to the kept ones.
+bool mirrorCategory(const QFileInfo &category, const QString &target, bool addsPlugins)
 {
     const QFileInfoList files =
         QDir(category.filePath()).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
     const bool keepsAll = std::all_of(files.cbegin(), files.cend(), [&](const QFileInfo &f) {
         return !f.isDir() && keepsPlugin(category.fileName(), f.fileName());
     });
-    if (keepsAll)
+    if (keepsAll && !addsPlugins)
         return QFile::link(category.canonicalFilePath(), target);
     if (!QDir().mkdir(target))
         return false;
@@ -177,13 +209,14 @@ bool build(const Source &source, const QString &target, QString *error)
         *error = QStringLiteral("cannot place the engine's libraries");
         return false;
     }
+    const bool ownOutput = takesOwnOutput(source);
     const QFileInfoList entries =
         QDir(source.plugins).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
     for (const QFileInfo &entry : entries) {
         const QString to = target + QStringLiteral("/plugins/") + entry.fileName();
         bool placed = true;
         if (entry.isDir())
-            placed = mirrorCategory(entry, to);
+            placed = mirrorCategory(entry, to, ownOutput && entry.fileName() == vout_module::category());
         // The plug-in cache names files this folder may lack: libVLC then
         // reads every plug-in it finds instead.
         else if (keepsPlugin(QString(), entry.fileName()) && entry.fileName() != QLatin1String("plugins.dat"))
@@ -193,6 +226,12 @@ bool build(const Source &source, const QString &target, QString *error)
             return false;
         }
     }
+    // libVLC's own "vmem" output stays beside it and runs whenever the
+    // player's refuses a picture format.
+    if (ownOutput && !writeOwnOutput(target + QStringLiteral("/plugins/") + vout_module::category())) {
+        *error = QStringLiteral("cannot place plug-in %1").arg(vout_module::fileName());
+        return false;
+    }
     return true;
 }
 
@@ -201,6 +240,12 @@ bool build(const Source &source, const QString &target, QString *error)
 void keepEveryPluginForTesting(bool keep)
 {
     g_keepEveryPlugin.store(keep);
+}
+
+void useOwnOutputForTesting(const QByteArray &bytes)
+{
+    QMutexLocker lock(&g_ownOutputMutex);
+    g_ownOutputForTesting = bytes;
 }
 
 bool keepsPlugin(const QString &category, const QString &fileName)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 // The engine the player plays with can only open network streams.
@@ -15,6 +16,11 @@
 // libVLC beside it, and a plug-in folder that mirrors the engine's, without
 // the modules that open anything but a network stream. Whatever a server
 // answers, the engine then has no module to open a local path with.
+//
+// A libVLC 3.0 engine's folder also holds the player's own video output
+// module (vout_module::bytes) among its "video_output" plug-ins; the folder's
+// name changes with the module, so a folder made with another build's module
+// is never reused.
 namespace player::network_engine {
 
 // Whether a plug-in file of the engine's plug-in folder is kept: every file,
@@ -29,9 +35,13 @@ bool keepsPlugin(const QString &category, const QString &fileName);
 // alone. To be called before the first engine of the process starts.
 void keepEveryPluginForTesting(bool keep);
 
+// Tests only: the folders made from now on hold `bytes` as the player's own
+// output module, as a build with another module would (empty: the built one).
+void useOwnOutputForTesting(const QByteArray &bytes);
+
 // The folder of the engine made from `engineDir` (empty: the system's
-// libVLC), made under `root` the first time and reused while its source is
-// unchanged. Empty when it could not be made, with the reason in `error`.
+// libVLC), made under `root` the first time and reused while its source and
+// the player's own output module are unchanged. Empty when it could not be made, with the reason in `error`.
 QString prepare(const QString &engineDir, const QString &root, QString *error);
 
 // The same, under the user's cache folder, once per process and source: the

@@ -48,6 +48,14 @@ void VideoFrameStore::backPlanes(void **planes)
     planes[2] = base + m_layout.vOffset();
 }
 
+I420Layout VideoFrameStore::backLayout() const
+{
+    QMutexLocker lock(&m_mutex);
+    if (m_layout.bufferSize() <= 0 || m_back.size() < m_layout.bufferSize())
+        return {};
+    return m_layout;
+}
+
 void VideoFrameStore::writeEnded()
 {
     QMutexLocker lock(&m_mutex);

@@ -59,6 +59,9 @@ public:
     // Plane addresses inside the back buffer; the next picture is being
     // written into it until writeEnded() or deliver().
     void backPlanes(void **planes);
+    // The layout of the back buffer; empty (width 0) when it holds none,
+    // before a negotiation or after clearFrame().
+    I420Layout backLayout() const;
     // libVLC has written the picture (its unlock, before the display).
     void writeEnded();
     // Swaps the buffers; returns true when the picture is to be shown (and so

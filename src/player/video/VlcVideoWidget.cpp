@@ -3,6 +3,7 @@
 #include "core/log/LogCategories.h"
 #include "engine/config/PlayerSettingsKeys.h"
 #include "engine/vlc/VlcController.h"
+#include "engine/vout_module/DirectPictureSink.h"
 #include "player/video/VideoBackground.h"
 #include "player/video/VideoGeometry.h"
 #include "player/video/YuvRenderer.h"
@@ -51,6 +52,13 @@ bool isHardwareChroma(const char *chroma)
     return false;
 }
 
+// Copies `rows` rows of `width` bytes between planes of different pitches.
+void copyPlane(uchar *to, int toPitch, const uint8_t *from, int fromPitch, int width, int rows)
+{
+    for (int row = 0; row < rows; ++row)
+        std::memcpy(to + qsizetype(row) * toPitch, from + qsizetype(row) * fromPitch, size_t(width));
+}
+
 // How long the widget waits for an older sink's picture in progress (a
 // copy of one picture) before it goes on: a bound, never reached in practice.
 constexpr auto kWriterWaitLimit = std::chrono::seconds(2);
@@ -90,6 +98,9 @@ struct VideoSink
     unsigned pitches[3] = {};
     unsigned lines[3] = {};
     QByteArray scratch;
+    // What the player's own video output is answered with
+    // (engine/vout_module/DirectPictureSink.h).
+    lumivex_direct_sink direct{LUMIVEX_DIRECT_MAGIC, this, &VideoSink::deliverDirect, &VideoSink::cleanup};
 
     // A callback that reaches the widget counts itself; false (and not
     // counted) when this sink is not the active one.
@@ -139,6 +150,19 @@ struct VideoSink
                            unsigned *l)
     {
         auto *self = static_cast<VideoSink *>(*opaque);
+        // The player's own output asks with a chroma of its own: it hands
+        // over the decoder's pictures at their visible size through
+        // `direct`, and the pictures of a replaced player are dropped there.
+        if (std::memcmp(chroma, LUMIVEX_DIRECT_CHROMA, 4) == 0) {
+            if (self->enter()) {
+                self->hub->activeFormatted.store(true);
+                self->hub->waitForWriters(1);
+                self->hub->widget->answerDirect(QSize(int(*width), int(*height)));
+                self->leave();
+            }
+            *opaque = &self->direct;
+            return 1;
+        }
         if (self->enter()) {
             self->hub->activeFormatted.store(true);
             // A replaced player may still be writing its last picture into
@@ -206,6 +230,17 @@ struct VideoSink
             self->hub->widget->m_store.writeEnded();
             self->leave();
         }
+    }
+
+    // One picture of the player's own output, on libVLC's output thread.
+    static void deliverDirect(void *opaque, const uint8_t *const planes[3], const int pitches[3],
+                              unsigned width, unsigned height)
+    {
+        auto *self = static_cast<VideoSink *>(opaque);
+        if (!self->enter())
+            return;
+        self->hub->widget->deliverPlanes(planes, pitches, QSize(int(width), int(height)));
+        self->leave();
     }
 
     static void display(void *opaque, void *picture)
@@ -500,6 +535,33 @@ unsigned VlcVideoWidget::answerFormat(char *chroma, unsigned *width, unsigned *h
                                        .arg(offered.width())
                                        .arg(offered.height());
     return 1;
+}
+
+void VlcVideoWidget::answerDirect(const QSize &visible)
+{
+    // The picture arrives at its visible size: the buffers hold exactly it.
+    negotiateBuffers(visible, visible, visible);
+    qCDebug(lcPlayer).noquote() << QStringLiteral("video format chroma=I420 size=%1x%2 offered=%1x%2 direct")
+                                       .arg(visible.width())
+                                       .arg(visible.height());
+}
+
+void VlcVideoWidget::deliverPlanes(const uint8_t *const planes[3], const int pitches[3], const QSize &size)
+{
+    const I420Layout layout = m_store.backLayout();
+    if (layout.width <= 0 || layout.height <= 0)
+        return;
+    void *back[3];
+    beginPicture(back);
+    const int width = std::min(size.width(), layout.width);
+    const int height = std::min(size.height(), layout.height);
+    copyPlane(static_cast<uchar *>(back[0]), layout.lumaPitch, planes[0], pitches[0], width, height);
+    for (int i = 1; i < 3; ++i) {
+        copyPlane(static_cast<uchar *>(back[i]), layout.chromaPitch, planes[i], pitches[i], (width + 1) / 2,
+                  (height + 1) / 2);
+    }
+    m_store.writeEnded();
+    deliverPicture();
 }
 
 void VlcVideoWidget::cleanupCb(void *opaque)

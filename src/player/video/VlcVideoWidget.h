@@ -14,6 +14,7 @@
 
 #include <array>
 #include <atomic>
+#include <cstdint>
 #include <memory>
 
 class QOpenGLContext;
@@ -24,11 +25,14 @@ class YuvRenderer;
 struct VideoHub;
 struct VideoSink;
 
-// The on-screen picture of a player. libVLC decodes every picture in planar
-// I420 into memory of this widget (through libVLC's video callbacks on the
-// controller's media player) and the widget draws it with its own YUV shaders
-// on an OpenGL surface; colour standard, range, picture adjustment and the
-// display aspect ratio are applied here, not by libVLC.
+// The on-screen picture of a player. libVLC's video callbacks on the
+// controller's media player bring every picture in planar I420 into memory of
+// this widget: the player's own video output module hands over the decoder's
+// I420 pictures at their visible size, copied into the back buffer
+// (engine/vout_module/DirectPictureSink.h); pictures of other formats libVLC
+// converts into the buffer itself. The widget draws them with its own YUV
+// shaders on an OpenGL surface (or paints them, converted once, without); colour standard, range, picture
+// adjustment and the display aspect ratio are applied here, not by libVLC.
 //
 // Created and owned by the engine; lives on the GUI thread. The callbacks run
 // on libVLC's video output thread and meet the GUI thread only in the frame
@@ -126,6 +130,10 @@ private:
                           const QSize &picture);
     // libVLC's output thread: where the next picture goes.
     void beginPicture(void **planes);
+    // The player's own video output: its pictures come at `visible` size,
+    // and each is copied from the decoder's planes into the back buffer.
+    void answerDirect(const QSize &visible);
+    void deliverPlanes(const uint8_t *const planes[3], const int pitches[3], const QSize &size);
     // Format agreed, and output ended: the buffers are sized anew or given back.
     void negotiateBuffers(const QSize &buffer, const QSize &picture, const QSize &offered);
     void releaseBuffers();

@@ -172,6 +172,8 @@ private slots:
     void sizeChangesAreDrawnAsTheyCome();
     void paintsNoMoreThanTheScreenShows();
     void paintedPicturesAreConvertedOffTheWindowThread();
+    void decodedPicturesArriveAtTheirVisibleSize_data();
+    void decodedPicturesArriveAtTheirVisibleSize();
 
 private:
     // Draws with OpenGL (a software renderer too) or paints without it.
@@ -367,6 +369,69 @@ void TestPlayerPicture::paintedPicturesAreConvertedOffTheWindowThread()
                             .arg(w->heldFrameBytes())
                             .arg(shown.width())
                             .arg(shown.height())));
+}
+
+void TestPlayerPicture::decodedPicturesArriveAtTheirVisibleSize_data()
+{
+    QTest::addColumn<QString>("pixelFormat"); // the clip's, as ffmpeg names it
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("openGL");
+    QTest::addColumn<bool>("direct"); // handed over by the player's own output
+    const QSize hd(1920, 1080);
+    const QSize small(640, 360);
+    QTest::newRow("4:2:0 1080p, shaders") << QStringLiteral("yuv420p") << hd << true << true;
+    QTest::newRow("4:2:0 1080p, painted") << QStringLiteral("yuv420p") << hd << false << true;
+    // Formats the player's output leaves to libVLC's own, which converts.
+    QTest::newRow("4:2:0 full range") << QStringLiteral("yuvj420p") << small << false << false;
+    QTest::newRow("4:2:2") << QStringLiteral("yuv422p") << small << false << false;
+    QTest::newRow("10-bit 4:2:0") << QStringLiteral("yuv420p10le") << small << false << false;
+}
+
+// An H.264 stream in MPEG-TS, whose decoder writes into a buffer padded to
+// whole macroblocks (1088 lines, or 1090 as libVLC offers it, for 1080p):
+// in 8-bit limited-range 4:2:0 the decoder's pictures reach the player at their visible
+// size, through the player's own output, so no picture is scaled into a
+// padded buffer; other formats still play, converted by libVLC.
+void TestPlayerPicture::decodedPicturesArriveAtTheirVisibleSize()
+{
+    QFETCH(QString, pixelFormat);
+    QFETCH(QSize, size);
+    QFETCH(bool, openGL);
+    QFETCH(bool, direct);
+    const QString sizeText = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+    HttpResponse file;
+    file.bodyFile =
+        TestMedia::make(QStringLiteral("visible-%1-%2").arg(pixelFormat, sizeText),
+                        {QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                         QStringLiteral("testsrc2=size=%1:rate=25").arg(sizeText), QStringLiteral("-t"),
+                         QStringLiteral("6"), QStringLiteral("-c:v"), QStringLiteral("libx264"),
+                         QStringLiteral("-preset"), QStringLiteral("ultrafast"), QStringLiteral("-pix_fmt"),
+                         pixelFormat, QStringLiteral("-g"), QStringLiteral("25")},
+                        QStringLiteral("ts"));
+    QVERIFY(!file.bodyFile.isEmpty());
+    file.headers = {{"Content-Type", "video/mp2t"}};
+    m_server->route(QStringLiteral("/visible.ts"), file);
+
+    drawWith(openGL);
+    Player *p = showPlayer(QSize(882, 496));
+    QVERIFY(p);
+    p->play(live(QStringLiteral("/visible.ts")));
+    QTRY_VERIFY_WITH_TIMEOUT(video() && video()->drawnFrameCount() >= 10, 60000);
+    QCOMPARE(video()->drawsWithOpenGL(), openGL);
+    QCOMPARE(video()->videoSize(), size);
+
+    QStringList formats = m_log->messages();
+    formats.removeIf(
+        [](const QString &line) { return !line.startsWith(QLatin1String("video format chroma=")); });
+    QVERIFY(!formats.isEmpty());
+    const QString directFormat =
+        QStringLiteral("video format chroma=I420 size=%1 offered=%1 direct").arg(sizeText);
+    for (const QString &format : std::as_const(formats)) {
+        if (direct)
+            QCOMPARE(format, directFormat);
+        else
+            QVERIFY2(!format.endsWith(QLatin1String(" direct")), qPrintable(format));
+    }
 }
 
 QTEST_MAIN(TestPlayerPicture)

@@ -1,0 +1,27 @@
+# The player's own libVLC 3.0 video output module (vout_module/), built
+# against libVLC's plug-in headers (libvlccore-dev) and carried inside the
+# engine library as bytes: the engine folder writes it among its plug-ins,
+# so the app, the tests and a fresh build all load the same module with no
+# search path of their own.
+pkg_check_modules(LUMIVEX_VLC_PLUGIN REQUIRED IMPORTED_TARGET vlc-plugin)
+
+set(vout_module_src ${CMAKE_SOURCE_DIR}/src/engine/vout_module)
+add_library(lumivex_vout_module MODULE ${vout_module_src}/DirectPictureOutput.c)
+# libVLC accepts only files named lib<name>_plugin.so.
+set_target_properties(lumivex_vout_module PROPERTIES
+  PREFIX "lib" OUTPUT_NAME "lumivex_vout_plugin" C_STANDARD 11 C_EXTENSIONS ON
+  C_VISIBILITY_PRESET hidden
+  LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/vout_module)
+target_compile_definitions(lumivex_vout_module PRIVATE MODULE_STRING="lumivex_vout")
+target_compile_options(lumivex_vout_module PRIVATE -Wall -Wextra $<$<BOOL:${LUMIVEX_WERROR}>:-Werror>)
+target_link_libraries(lumivex_vout_module PRIVATE PkgConfig::LUMIVEX_VLC_PLUGIN)
+
+set(vout_module_bytes ${CMAKE_BINARY_DIR}/generated/VoutModuleBytes.cpp)
+add_custom_command(
+  OUTPUT ${vout_module_bytes}
+  COMMAND ${CMAKE_COMMAND} -DINPUT=$<TARGET_FILE:lumivex_vout_module> -DOUTPUT=${vout_module_bytes}
+          -DSYMBOL=lumivexVoutModuleBytes -P ${CMAKE_SOURCE_DIR}/cmake/EmbedBytes.cmake
+  DEPENDS lumivex_vout_module ${CMAKE_SOURCE_DIR}/cmake/EmbedBytes.cmake
+  COMMENT "Embedding the video output module"
+  VERBATIM)
+target_sources(${AREA_TARGET} PRIVATE ${vout_module_bytes})
