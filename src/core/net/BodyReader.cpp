@@ -1,7 +1,7 @@
 #include "core/net/BodyReader.h"
 
 #include "core/net/BodyInflater.h"
-#include "core/net/PieceBuffer.h"
+#include "core/net/ByteQueue.h"
 
 #include <algorithm>
 
@@ -39,7 +39,7 @@ BodyReader::BodyReader(const http_head::HeadReader &head, bool inflate)
 
 BodyReader::~BodyReader() = default;
 
-bool BodyReader::take(QByteArray &wire, qint64 room, PieceBuffer &out)
+bool BodyReader::take(QByteArray &wire, qint64 room, ByteQueue &out)
 {
     // Chunk framing only takes bytes away, so what is taken from the wire
     // bounds what reaches the buffer.
@@ -72,7 +72,7 @@ bool BodyReader::take(QByteArray &wire, qint64 room, PieceBuffer &out)
     return true;
 }
 
-bool BodyReader::inflate(qint64 room, PieceBuffer &out)
+bool BodyReader::inflate(qint64 room, ByteQueue &out)
 {
     if (!m_inflater)
         return true;

@@ -10,7 +10,7 @@
 namespace net {
 
 class BodyInflater;
-class PieceBuffer;
+class ByteQueue;
 
 // The body of one HTTP/1.1 answer after its head: its framing (a length,
 // chunks, or the connection's close) and, where the reader asked for it, its
@@ -29,10 +29,10 @@ public:
 
     // Takes from the front of `wire` what fits in `room` (a coded body all of
     // it: it waits in the inflater); false on a malformed body.
-    bool take(QByteArray &wire, qint64 room, PieceBuffer &out);
+    bool take(QByteArray &wire, qint64 room, ByteQueue &out);
     // Inflates waiting coded bytes, at most `room` of them; false on a
     // damaged stream.
-    bool inflate(qint64 room, PieceBuffer &out);
+    bool inflate(qint64 room, ByteQueue &out);
 
     bool inflating() const { return bool(m_inflater); }
     // Coded bytes wait for room.

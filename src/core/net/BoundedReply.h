@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/net/ByteQueue.h"
 #include "core/net/HttpHead.h"
-#include "core/net/PieceBuffer.h"
 
 #include <QAbstractSocket>
 #include <QNetworkReply>
@@ -78,7 +78,7 @@ private:
     std::unique_ptr<BodyReader> m_bodyReader; // once the answer's head is in
     bool m_inflateOwn = false;                // Accept-Encoding sent by this reader
     QByteArray m_wire;                        // socket bytes not taken yet
-    PieceBuffer m_body;                       // body bytes ready for the consumer
+    ByteQueue m_body;                         // body bytes ready for the consumer
     int m_hops = 0;
     bool m_socketEnded = false;
     QAbstractSocket::SocketError m_socketError = QAbstractSocket::UnknownSocketError;

@@ -97,7 +97,7 @@ QFuture<RawResponse> HttpFetcher::get(const QUrl &url, net::DownloadKind kind)
     // buffer has room for, so the bound holds from the first byte; it sees
     // the body's framing, so a cut answer never passes for a whole one.
     QNetworkReply *reply = net::HttpClient::instance()->getBounded(url, net::profiles::xtream(m_profileKey));
-    // The body is handed over in small pieces, each taken in at once.
+    // The body is handed over in small blocks, each taken in at once.
     reply->setReadBufferSize(kReadBufferBytes);
     auto *guard = new net::DownloadGuard(reply, net::downloadLimits(kind));
     m_inFlight.insert(reply, InFlight{promise, url, QDateTime::currentMSecsSinceEpoch(), QByteArray(),
@@ -111,7 +111,7 @@ QFuture<RawResponse> HttpFetcher::get(const QUrl &url, net::DownloadKind kind)
 }
 
 // The body is taken in as it arrives: copying a large answer out of the reply
-// in one piece at its end would hold the thread (the GUI thread) for a long
+// whole at its end would hold the thread (the GUI thread) for a long
 // moment.
 void HttpFetcher::receive(QNetworkReply *reply)
 {

@@ -235,7 +235,7 @@ void tst_BoundedReply::answers()
     QNetworkReply *reply = net::HttpClient::instance()->getBounded(requestFor(server, tls));
     const std::unique_ptr<QNetworkReply> owner(reply);
     // A small buffer, read at every arrival: the body comes through in many
-    // pieces, as the reader hands it over only as fast as it is taken.
+    // blocks, as the reader hands it over only as fast as it is taken.
     reply->setReadBufferSize(16 * 1024);
     QByteArray received;
     int metaData = 0;

@@ -47,15 +47,15 @@ QByteArray readAll(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// The whole body through one rewriter, read in pieces of the sizes given in
+// The whole body through one rewriter, read in reads of the sizes given in
 // turn (the last size repeated).
-QByteArray rewrite(const QByteArray &body, const QList<int> &pieces, int *markers = nullptr)
+QByteArray rewrite(const QByteArray &body, const QList<int> &readSizes, int *markers = nullptr)
 {
     TsStillMarker marker;
     QByteArray out;
     qsizetype at = 0;
     for (int i = 0; at < body.size(); ++i) {
-        const int size = pieces.at(std::min<qsizetype>(i, pieces.size() - 1));
+        const int size = readSizes.at(std::min<qsizetype>(i, readSizes.size() - 1));
         out += marker.feed(body.mid(at, size));
         at += size;
     }
@@ -263,7 +263,7 @@ void TestTsStillMarker::eachSparseStillGetsOneMarker()
 
 void TestTsStillMarker::packetsSplitAcrossReadsComeOutTheSame_data()
 {
-    QTest::addColumn<QList<int>>("pieces");
+    QTest::addColumn<QList<int>>("readSizes");
     QTest::newRow("a byte at a time for a while")
         << QList<int>{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1000};
     QTest::newRow("7 bytes") << QList<int>{7};
@@ -274,7 +274,7 @@ void TestTsStillMarker::packetsSplitAcrossReadsComeOutTheSame_data()
 
 void TestTsStillMarker::packetsSplitAcrossReadsComeOutTheSame()
 {
-    QFETCH(QList<int>, pieces);
+    QFETCH(QList<int>, readSizes);
     const QByteArray body = readAll(
         clip(QStringLiteral("tsmarker-stills-h264"), QStringLiteral("1/5"), QStringLiteral("libx264"), 23));
     QVERIFY(body.size() > 100 * kPacket);
@@ -282,7 +282,7 @@ void TestTsStillMarker::packetsSplitAcrossReadsComeOutTheSame()
     const QByteArray expected = rewrite(body, {int(body.size())}, &whole);
     QCOMPARE(whole, 5);
     int split = -1;
-    const QByteArray out = rewrite(body, pieces, &split);
+    const QByteArray out = rewrite(body, readSizes, &split);
     QCOMPARE(split, whole);
     QVERIFY(out == expected);
     // Only whole packets leave while the body goes on: a body cut mid-packet

@@ -6,10 +6,10 @@
 
 namespace net {
 
-// Bytes kept as the pieces they came in and read from the front: growing it
+// Bytes kept as the blocks they came in and read from the front: growing it
 // never copies what it holds, so its memory is what it holds, never twice
 // that while one large array moves to a larger one.
-class PieceBuffer
+class ByteQueue
 {
 public:
     void append(QByteArray bytes);
@@ -18,7 +18,7 @@ public:
     qint64 read(char *data, qint64 maxSize);
 
 private:
-    std::deque<QByteArray> m_pieces;
+    std::deque<QByteArray> m_blocks;
     qsizetype m_frontPos = 0;
     qint64 m_size = 0;
 };
