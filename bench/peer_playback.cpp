@@ -9,10 +9,11 @@
 // Per player: the CPU of all its threads as a share of one core, the memory
 // that playing adds (resident size while playing, the median of samples,
 // minus the same process's resident size before the first picture; `vlc` and
-// `mpv` are started paused on the clip, so theirs counts from the opened
-// clip) and, for the preview, its window thread's share of one core. Then the
-// preview's ratios to each other player. A player that is not installed is
-// printed as absent.
+// `mpv` start idle and are handed the clip after theirs is taken) and, for the
+// preview, its window thread's share of one core. Then the preview's ratios to
+// each other player. A player that is not installed, or that drew no picture
+// (its output failed to open, so it played without video), is printed as
+// absent.
 //
 // Usage: peer_playback [--seconds N]   (under xvfb-run -a, QT_QPA_PLATFORM=xcb)
 
@@ -203,10 +204,29 @@ std::optional<Usage> runChild(const QString &kind, const QString &clip, const QS
     return std::nullopt;
 }
 
+// What an installed player is told, and how it is asked afterwards how many
+// pictures it drew. A peer whose output failed to open plays on without
+// video, and its figures would measure a player that decodes nothing.
+struct PeerCommands
+{
+    QByteArray play;
+    QByteArray askShown;
+    QByteArray shownLabel; // the output line's text just before the count
+};
+
+int shownPictures(const QByteArray &output, const QByteArray &label)
+{
+    const qsizetype at = output.lastIndexOf(label);
+    if (at < 0)
+        return 0;
+    return output.mid(at + label.size()).trimmed().split('\n').first().split(' ').first().toInt();
+}
+
 // An installed player: started idle, handed the clip through its command
-// input after the resident size is taken, measured from /proc.
-std::optional<Usage> runInstalled(const QString &program, const QStringList &args, const QByteArray &command,
-                                  int seconds)
+// input after the resident size is taken, measured from /proc, and counted
+// only if it drew pictures.
+std::optional<Usage> runInstalled(const QString &program, const QStringList &args,
+                                  const PeerCommands &commands, int seconds)
 {
     const QString path = QStandardPaths::findExecutable(program);
     if (path.isEmpty())
@@ -221,7 +241,7 @@ std::optional<Usage> runInstalled(const QString &program, const QStringList &arg
     double baseline = 0;
     if (!sampleProcess(p.processId(), &cpu, &baseline))
         return std::nullopt;
-    p.write(command);
+    p.write(commands.play);
     runEventsFor(kWarmUpSeconds * 1000);
     double cpu0 = 0;
     double rssKb = 0;
@@ -237,8 +257,23 @@ std::optional<Usage> runInstalled(const QString &program, const QStringList &arg
         rss.append(rssKb);
     }
     const double elapsed = double(wall.nsecsElapsed()) / 1e9;
+    p.readAll(); // what it said while playing
+    p.write(commands.askShown);
+    QByteArray said;
+    waitFor(
+        [&] {
+            said += p.readAll();
+            return said.contains(commands.shownLabel) && said.endsWith('\n');
+        },
+        10000);
     p.kill();
     p.waitForFinished(5000);
+    const int shown = shownPictures(said, commands.shownLabel);
+    if (shown <= 0) {
+        std::fprintf(stderr, "peer_playback: %s drew no picture; its figures are left out\n",
+                     qPrintable(program));
+        return std::nullopt;
+    }
     Usage u;
     u.cpuShare = (cpu1 - cpu0) / elapsed * 100.0;
     u.windowThread = -1;
@@ -314,15 +349,18 @@ int main(int argc, char **argv)
                                     QStringLiteral("--vout=xcb_x11"), QStringLiteral("--no-osd"),
                                     QStringLiteral("--width=%1").arg(size.width()),
                                     QStringLiteral("--height=%1").arg(size.height())},
-                                   "add " + clip.toUtf8() + '\n', seconds);
-        rows["mpv"] = runInstalled(QStringLiteral("mpv"),
-                                   {QStringLiteral("--no-config"), QStringLiteral("--idle=yes"),
-                                    QStringLiteral("--force-window=yes"), QStringLiteral("--ao=null"),
-                                    QStringLiteral("--vo=x11"), QStringLiteral("--geometry=%1").arg(geometry),
-                                    // Commands on its standard input (mpv 0.35
-                                    // has no --input-file any more).
-                                    QStringLiteral("--input-ipc-client=fd://0")},
-                                   "loadfile \"" + clip.toUtf8() + "\"\n", seconds);
+                                   {"add " + clip.toUtf8() + '\n', "stats\n", "frames displayed :"}, seconds);
+        rows["mpv"] =
+            runInstalled(QStringLiteral("mpv"),
+                         {QStringLiteral("--no-config"), QStringLiteral("--idle=yes"),
+                          QStringLiteral("--force-window=yes"), QStringLiteral("--ao=null"),
+                          QStringLiteral("--vo=x11"), QStringLiteral("--geometry=%1").arg(geometry),
+                          // Commands on its standard input (mpv 0.35
+                          // has no --input-file any more).
+                          QStringLiteral("--input-ipc-client=fd://0")},
+                         {"loadfile \"" + clip.toUtf8() + "\"\n",
+                          "print-text \"pictures shown: ${estimated-frame-number}\"\n", "pictures shown:"},
+                         seconds);
         for (const auto &[name, usage] : rows)
             printRow(name + '_' + tag, usage);
         const std::optional<Usage> &ours = rows["preview"];

@@ -14,6 +14,7 @@ namespace {
 
 // How long one blocking wait may last before `stopped` is asked again.
 constexpr int kSliceMs = 100;
+constexpr qint64 kReadBufferBytes = 256 * 1024;
 
 bool isWeb(const QUrl &url)
 {
@@ -89,6 +90,10 @@ Answer ask(const QUrl &url, const Headers &headers, const QDeadlineTimer &deadli
     }
     answer.socket.reset(secure ? new QSslSocket : new QTcpSocket);
     QTcpSocket *socket = answer.socket.get();
+    // The socket takes from the connection only what its buffer holds: a
+    // provider that sends faster than the engine plays waits in its own
+    // connection, not in the relay's memory.
+    socket->setReadBufferSize(kReadBufferBytes);
     bool halted = false;
     const auto fail = [&](Answer &a) -> Answer & {
         a.stopped = halted;

@@ -46,7 +46,7 @@ constexpr qint64 kMaxDataBytes = 64 * 1024;
 constexpr int kFirstBytesWaitMs = 10000;
 // The bytes handed to the engine and not yet taken: beyond this the relay
 // stops reading from the provider until the engine reads.
-constexpr qint64 kMaxUnsentBytes = 4 * 1024 * 1024;
+constexpr qint64 kMaxUnsentBytes = 1024 * 1024;
 // The engine's request headers passed on to the provider: what libVLC and
 // FFmpeg send from the playlist's options, and what seeking and internet
 // radio need.
@@ -201,7 +201,9 @@ public:
         if (m_ready.isEmpty() && !m_ended) {
             if (m_socket->bytesAvailable() == 0 && m_socket->state() == QAbstractSocket::ConnectedState)
                 m_socket->waitForReadyRead(waitMs);
-            take(m_socket->read(256 * 1024));
+            // Read at the size there is: a block read at a larger size keeps
+            // its capacity while it waits in the engine's unsent bytes.
+            take(m_socket->read(std::min<qint64>(m_socket->bytesAvailable(), 256 * 1024)));
             if (m_socket->bytesAvailable() == 0 && m_socket->state() != QAbstractSocket::ConnectedState)
                 m_ended = true;
         }

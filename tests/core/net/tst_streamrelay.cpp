@@ -4,6 +4,7 @@
 
 #include "core/net/StreamRelay.h"
 #include "support/HttpServer.h"
+#include "support/ProcessMemory.h"
 #include "support/SslTestServer.h"
 
 #include <QDeadlineTimer>
@@ -361,6 +362,44 @@ private Q_SLOTS:
     // A playlist of more entries than any real one (a live window of 200,000
     // segments, a list of two million) is refused, never handed to the
     // engine. What that costs is measured by bench/hls_bound.
+    // A provider that sends at loopback speed to an engine that takes the
+    // stream in small reads: the relay holds its own bound, and the rest
+    // waits in the provider's connection.
+    void aFastProviderWaitsForTheEngine()
+    {
+        namespace memory = testsupport::process_memory;
+        HttpServer server;
+        HttpResponse movie = HttpResponse::ok(tsPackets(20000), "video/mp2t");
+        movie.endless = true;
+        server.route(QStringLiteral("/movie.ts"), movie);
+        auto registration = net::relay::registerStream(server.url(QStringLiteral("/movie.ts")));
+        QVERIFY(registration);
+        QTcpSocket engine;
+        engine.setReadBufferSize(16 * 1024);
+        engine.connectToHost(QHostAddress::LocalHost, quint16(registration->localUrl().port()));
+        QVERIFY(engine.waitForConnected(10000));
+        engine.write("GET " + registration->localUrl().path().toLatin1() + " HTTP/1.1\r\n\r\n");
+        QVERIFY(engine.waitForReadyRead(10000));
+        if (!memory::resetPeak())
+            QSKIP("memory is not measured in this build");
+        const qint64 before = memory::residentBytes();
+        // The engine takes nothing until the provider has sent more than the
+        // relay may hold, then takes the stream in small reads.
+        QTRY_VERIFY_WITH_TIMEOUT(server.bodyBytesSent() > 4 * 1024 * 1024, 20000);
+        constexpr qint64 kTaken = 256LL * 1024 * 1024;
+        qint64 taken = 0;
+        const QDeadlineTimer deadline(120000);
+        while (taken < kTaken && !deadline.hasExpired() &&
+               engine.state() == QAbstractSocket::ConnectedState) {
+            if (engine.bytesAvailable() == 0)
+                engine.waitForReadyRead(100);
+            taken += engine.read(4096).size();
+        }
+        QCOMPARE(taken >= kTaken, true);
+        const qint64 growth = memory::peakResidentBytes() - before;
+        QVERIFY2(growth < 6LL * 1024 * 1024, QByteArray::number(growth).constData());
+    }
+
     void hugePlaylistsAreRefused_data()
     {
         QTest::addColumn<int>("segments");
