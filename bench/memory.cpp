@@ -16,6 +16,13 @@
 // demo provider from loopback; then four more channels of the list in the
 // multi-screen window beside it, and the window closed by the user.
 //
+// Then, as the yardstick of those five streams, libVLC on its own in a
+// process of its own: the same five channels from the same provider, each
+// in an instance of its own with the app's engine options, decoding on two
+// threads as the app's small players do, with no output of pictures. What
+// it adds over its idle size is what libVLC keeps for them however they
+// are shown (--plain-libvlc runs that process).
+//
 // Also the longest turn of the drain that stops the closed window's
 // engines, on the GUI thread.
 //
@@ -49,6 +56,7 @@
 #include "core/secrets/SecretStore.h"
 #include "engine/config/VlcEngineConfig.h"
 #include "kit/widgets/Button.h"
+#include "peer/PlainLibVlc.h"
 #include "player/ui/Player.h"
 #include "player/ui/windows/MultiScreenDrain.h"
 #include "player/ui/windows/MultiScreenTile.h"
@@ -75,6 +83,7 @@
 #include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QOpenGLWidget>
+#include <QProcess>
 #include <QSettings>
 #include <QTest>
 #include <QUrl>
@@ -346,6 +355,56 @@ xui::LivePane *openLivePane(AppWindow &window)
 }
 
 // The real main window with its live preview playing the 1080p clip.
+// The streams after --plain-libvlc played by libVLC alone (see the top).
+int runPlainLibVlc(const QStringList &args, int settleMs)
+{
+    QStringList urls;
+    for (qsizetype i = args.indexOf(QStringLiteral("--plain-libvlc")) + 1; i < args.size(); ++i)
+        if (args.at(i).startsWith(QLatin1String("http")))
+            urls.append(args.at(i));
+    bench::pumpFor(1500);
+    const double idle = rssMiB();
+    QStringList engine = VlcEngineConfig::buildInstanceArgs();
+    engine.append(QStringLiteral("--avcodec-threads=2"));
+    std::vector<std::unique_ptr<bench::PlainLibVlc>> players;
+    for (const QString &url : urls) {
+        players.push_back(std::make_unique<bench::PlainLibVlc>(engine));
+        if (!players.back()->play(url)) {
+            std::fprintf(stderr, "memory: libVLC did not start %s\n", qPrintable(url));
+            return 1;
+        }
+    }
+    const bool decoding = pumpUntil(
+        [&] {
+            return std::all_of(players.begin(), players.end(),
+                               [](const auto &p) { return p->showsPictures(); });
+        },
+        30000);
+    if (!decoding) {
+        std::fprintf(stderr, "memory: libVLC alone did not decode every stream\n");
+        return 1;
+    }
+    const double median = pumpWatching(settleMs, "plain libvlc five streams");
+    std::printf("plain libvlc five streams add (median): %.1f MiB\n", median - idle);
+    std::fflush(stdout);
+    return 0;
+}
+
+// Runs --plain-libvlc in a process of its own and passes its lines on.
+void reportPlainLibVlc(const QStringList &urls, int settleMs)
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(),
+                QStringList{QStringLiteral("--settle-ms"), QString::number(settleMs),
+                            QStringLiteral("--plain-libvlc")} +
+                    urls);
+    while (child.state() != QProcess::NotRunning)
+        bench::pumpFor(100); // the provider answers from this thread's server
+    std::fputs(child.readAllStandardOutput().constData(), stdout);
+    std::fflush(stdout);
+}
+
 int runApp(const QString &home, const QString &clipFile, int settleMs, const QStringList &args)
 {
     secrets::SecretStore::setBackendForTesting(secrets::SecretStore::Backend::File);
@@ -398,7 +457,7 @@ int runApp(const QString &home, const QString &clipFile, int settleMs, const QSt
         std::fprintf(stderr, "memory: the live list is empty\n");
         return 1;
     }
-    pumpWatching(settleMs, "app live list");
+    const double listMedian = pumpWatching(settleMs, "app live list");
     report("app live list");
     const double listRss = rssMiB();
 
@@ -487,10 +546,16 @@ int runApp(const QString &home, const QString &clipFile, int settleMs, const QSt
     std::printf("app four tiles add (medians): %.1f MiB\n", tilesMedian - previewMedian);
     std::printf("app after close against before open (medians): %.1f %%\n",
                 100.0 * (closedMedian - previewMedian) / previewMedian);
+    std::printf("app five streams add (medians): %.1f MiB\n", tilesMedian - listMedian);
     std::fflush(stdout);
     pane->releasePlayback();
     bench::pumpFor(500);
     MultiScreenWindow::closeSingleton();
+    // The preview's channel and the four tiles' channels.
+    QStringList urls{provider.url(paths.constFirst()).toString()};
+    for (const QString &path : paths.mid(paths.size() - 4))
+        urls.append(provider.url(path).toString());
+    reportPlainLibVlc(urls, settleMs);
     return 0;
 }
 
@@ -520,6 +585,8 @@ int main(int argc, char **argv)
         settleMs = std::max(1000, args.at(at + 1).toInt());
 
     bench::setBenchEngineOptions(args);
+    if (args.contains(QStringLiteral("--plain-libvlc")))
+        return runPlainLibVlc(args, settleMs);
     const QString file = bench::hdClip();
     if (file.isEmpty()) {
         std::fprintf(stderr, "memory: ffmpeg could not make the clip\n");

@@ -1,5 +1,6 @@
 // The player's live preview beside the players people compare it with: the
-// same 1080p25 H.264/AAC clip in MPEG-TS, played in one run by the preview
+// same 1080p25 H.264/AAC clip in MPEG-TS, served over HTTP from loopback by
+// this program and played in one run by the preview
 // (player::Player with the app's engine options), by libVLC on its own
 // decoding without any output (the floor of a player built on it), and by
 // Debian's `vlc` and `mpv` where they are installed. Each plays in a process
@@ -15,7 +16,8 @@
 // (its output failed to open, so it played without video), is printed as
 // absent.
 //
-// Usage: peer_playback [--seconds N]   (under xvfb-run -a, QT_QPA_PLATFORM=xcb)
+// Usage: peer_playback [--seconds N] [--engine-option key=value]...
+//        (under xvfb-run -a, QT_QPA_PLATFORM=xcb)
 
 #include "BenchSupport.h"
 #include "HdClip.h"
@@ -157,7 +159,7 @@ int childPreview(const QString &clip, const QSize &size, int seconds)
     preview->surface()->ensureInitialized();
     QObject::connect(preview->surface(), &player::VideoSurface::framePresented, &window,
                      [&presented] { presented = true; });
-    preview->play(testsupport::clipUrl(clip), QStringLiteral("peer"), {});
+    preview->play(clip, QStringLiteral("peer"), {});
     if (!waitFor([&] { return presented; }, 60000)) {
         std::fprintf(stderr, "peer_playback: the preview showed no picture\n");
         return 1;
@@ -190,10 +192,17 @@ std::optional<Usage> runChild(const QString &kind, const QString &clip, const QS
 {
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--child"), kind, QStringLiteral("--clip"), clip, QStringLiteral("--size"),
-                 QStringLiteral("%1x%2").arg(size.width()).arg(size.height()), QStringLiteral("--seconds"),
-                 QString::number(seconds)});
+    QStringList childArgs{
+        QStringLiteral("--child"),   kind,
+        QStringLiteral("--clip"),    clip,
+        QStringLiteral("--size"),    QStringLiteral("%1x%2").arg(size.width()).arg(size.height()),
+        QStringLiteral("--seconds"), QString::number(seconds)};
+    // The engine options the benchmark was given, for each child's engine.
+    const QStringList args = QCoreApplication::arguments();
+    for (qsizetype i = 0; i + 1 < args.size(); ++i)
+        if (args.at(i) == QLatin1String("--engine-option"))
+            childArgs << args.at(i) << args.at(i + 1);
+    child.start(QCoreApplication::applicationFilePath(), childArgs);
     if (!child.waitForFinished(-1) || child.exitCode() != 0)
         return std::nullopt;
     for (const QByteArray &line : child.readAllStandardOutput().split('\n')) {
@@ -313,7 +322,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "peer_playback: run on an X server (xvfb-run -a with QT_QPA_PLATFORM=xcb)\n");
         return 2;
     }
-    bench::setBenchEngineOptions({});
+    bench::setBenchEngineOptions(args);
     const QString kind = value("--child", QString());
     if (!kind.isEmpty()) {
         const QStringList wh = value("--size", QStringLiteral("882x496")).split(QLatin1Char('x'));
@@ -323,11 +332,16 @@ int main(int argc, char **argv)
                                                 : childLibVlc(clip, size, seconds);
     }
 
-    const QString clip = bench::hdClip(seconds + kWarmUpSeconds + 10);
-    if (clip.isEmpty()) {
+    const QString file = bench::hdClip(seconds + kWarmUpSeconds + 10);
+    if (file.isEmpty()) {
         std::fprintf(stderr, "peer_playback: no clip (is ffmpeg installed?)\n");
         return 1;
     }
+    // Every player reads the clip as a stream from a loopback server of this
+    // process, the provider of the measurement: the preview's engine opens
+    // network streams only, and the server's work counts against none of
+    // the players measured.
+    const QString clip = testsupport::clipUrl(file);
     bench::printFigure("measured_seconds", seconds, "s");
     for (const QSize size : {QSize(882, 496), QSize(1920, 1080)}) {
         const QByteArray tag = QByteArray::number(size.width()) + 'x' + QByteArray::number(size.height());

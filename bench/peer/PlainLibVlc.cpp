@@ -36,11 +36,11 @@ PlainLibVlc::~PlainLibVlc()
     delete m_parts;
 }
 
-bool PlainLibVlc::play(const QString &path)
+bool PlainLibVlc::play(const QString &address)
 {
     if (!m_parts->instance)
         return false;
-    libvlc_media_t *media = libvlc_media_new_path(m_parts->instance, path.toUtf8().constData());
+    libvlc_media_t *media = libvlc_media_new_location(m_parts->instance, address.toUtf8().constData());
     if (!media)
         return false;
     m_parts->player = libvlc_media_player_new_from_media(media);

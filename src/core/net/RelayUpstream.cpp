@@ -92,8 +92,12 @@ Answer ask(const QUrl &url, const Headers &headers, const QDeadlineTimer &deadli
     QTcpSocket *socket = answer.socket.get();
     // The socket takes from the connection only what its buffer holds: a
     // provider that sends faster than the engine plays waits in its own
-    // connection, not in the relay's memory.
-    socket->setReadBufferSize(kReadBufferBytes);
+    // connection, not in the relay's memory. Not over TLS: Qt 6.4's TLS
+    // socket decrypts what waits beyond a full buffer only from its event
+    // loop, which the relay's blocking threads do not run, so the end of a
+    // body could stay undecrypted.
+    if (!secure)
+        socket->setReadBufferSize(kReadBufferBytes);
     bool halted = false;
     const auto fail = [&](Answer &a) -> Answer & {
         a.stopped = halted;

@@ -273,8 +273,9 @@ VlcVideoWidget::VlcVideoWidget(QWidget *parent)
         QWidgetPrivate *d = QWidgetPrivate::get(this);
         d->renderToTexture = false;
         d->textureChildSeen = false;
-        // Each picture fills the whole widget (background, then the
-        // picture): nothing below it is repainted with every picture.
+        // Each paint covers the whole widget (the picture and the
+        // background around it): nothing below it is repainted with every
+        // picture.
         setAttribute(Qt::WA_OpaquePaintEvent);
         // A picture converted again on the painted path's worker is drawn.
         m_painted.setRedone(
@@ -792,7 +793,7 @@ void VlcVideoWidget::paintEvent(QPaintEvent *event)
     if (!g_backendLogged.exchange(true))
         qCInfo(lcSystem).noquote() << QStringLiteral("rhi backend=%1").arg(rendererDisplayName());
     QPainter painter(this);
-    painter.fillRect(rect(), videoBackgroundColor());
+    const QColor background = videoBackgroundColor();
     const qreal dpr = devicePixelRatio();
     const QSize target(int(width() * dpr + 0.5), int(height() * dpr + 0.5));
     // A change of the screen's pixel ratio changes the size shown too.
@@ -803,23 +804,38 @@ void VlcVideoWidget::paintEvent(QPaintEvent *event)
         view = m_store.viewLocked();
     }
     // A stopped, blanked or suspended player shows only the background.
-    if (!view.drawable)
+    const QRect viewport = view.drawable ? letterboxViewport(target, view.aspect, view.visible) : QRect();
+    if (viewport.isEmpty()) {
+        painter.fillRect(rect(), background);
         return;
-    const QRect viewport = letterboxViewport(target, view.aspect, view.visible);
-    if (viewport.isEmpty())
-        return;
+    }
+    const QRectF picture(viewport.x() / dpr, viewport.y() / dpr, viewport.width() / dpr,
+                         viewport.height() / dpr);
+    // The background only around the picture: filled under it too, every
+    // picture was written twice on the window thread. The bars reach a pixel
+    // into the picture's place, which the picture then covers, so no line
+    // between them keeps an earlier frame at a fractional pixel ratio.
+    const QRectF inner = picture.adjusted(1, 1, -1, -1);
+    const QRectF whole(rect());
+    painter.fillRect(QRectF(whole.left(), whole.top(), whole.width(), inner.top() - whole.top()), background);
+    painter.fillRect(QRectF(whole.left(), inner.bottom(), whole.width(), whole.bottom() - inner.bottom()),
+                     background);
+    painter.fillRect(QRectF(whole.left(), inner.top(), inner.left() - whole.left(), inner.height()),
+                     background);
+    painter.fillRect(QRectF(inner.right(), inner.top(), whole.right() - inner.right(), inner.height()),
+                     background);
     quint64 serial = 0;
     const bool drawn = m_painted.drawReady([&](const QImage &image, const QRect &, quint64 pictureSerial) {
         // Converted for this viewport, the image is copied as it is; for
         // the paint or two after a resize or a new aspect, until the
         // picture converted for the new one is ready, it is scaled.
         serial = pictureSerial;
-        painter.drawImage(
-            QRectF(viewport.x() / dpr, viewport.y() / dpr, viewport.width() / dpr, viewport.height() / dpr),
-            image, QRectF(image.rect()));
+        painter.drawImage(picture, image, QRectF(image.rect()));
     });
-    if (!drawn)
+    if (!drawn) {
+        painter.fillRect(picture, background);
         return;
+    }
     if (!m_firstFrameLogged) {
         m_firstFrameLogged = true;
         qCDebug(lcPlayer).noquote() << QStringLiteral("first frame painted size=%1x%2")
