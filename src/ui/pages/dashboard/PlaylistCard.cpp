@@ -355,8 +355,7 @@ void PlaylistCard::setPlaylist(const ApiClient::Playlist &playlist)
     }
     m_hasPlaylist = true;
     m_playlist = playlist;
-    m_syncReadFileTime = {};
-    m_syncReadLogTime = {};
+    m_syncRead = {};
     if (!playlist.lockPassword.isEmpty())
         ensureLockBadge();
     m_name.setText(playlist.name);
@@ -451,18 +450,17 @@ void PlaylistCard::refreshSyncTime()
     const QFileInfo file(path);
     if (path.isEmpty() || !file.exists()) {
         m_lastSyncMs = 0;
-        m_syncReadFileTime = {};
-        m_syncReadLogTime = {};
+        m_syncRead = {};
     } else {
-        const QDateTime fileTime = file.lastModified();
-        const QDateTime logTime = QFileInfo(path + QStringLiteral("-wal")).lastModified();
-        if (fileTime != m_syncReadFileTime || logTime != m_syncReadLogTime) {
+        const QFileInfo log(path + QStringLiteral("-wal"));
+        const FileStamp stamp{file.lastModified(), log.lastModified(), file.size(),
+                              log.exists() ? log.size() : -1};
+        if (!(stamp == m_syncRead)) {
             // A file another connection holds locked now is read on the next
             // refresh; until then the card keeps the time it knew.
             if (const std::optional<qint64> syncedAt = storage::readLastFullSyncAt(path)) {
                 m_lastSyncMs = *syncedAt;
-                m_syncReadFileTime = fileTime;
-                m_syncReadLogTime = logTime;
+                m_syncRead = stamp;
             }
         }
     }

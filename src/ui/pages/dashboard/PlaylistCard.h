@@ -151,11 +151,20 @@ private:
     CardTextLine m_notes{Text::Variant::LabelMedium, Text::Tone::Secondary};
     CardTextLine m_sync{Text::Variant::BodySmall, Text::Tone::Tertiary};
     // The playlist file's last full sync (ms since the epoch, 0: never) and
-    // the write times of the file and its log when it was read: any write
-    // (a favourite, a position) changes them, and only then is it read again.
+    // the write times and sizes of the file and its log when it was read:
+    // any write (a favourite, a position) changes them, and only then is it
+    // read again. The sizes tell apart two writes within one tick of the
+    // file system's clock, which leave the times alike.
+    struct FileStamp
+    {
+        QDateTime fileTime;
+        QDateTime logTime;
+        qint64 fileSize = -1;
+        qint64 logSize = -1;
+        bool operator==(const FileStamp &) const = default;
+    };
     qint64 m_lastSyncMs = 0;
-    QDateTime m_syncReadFileTime;
-    QDateTime m_syncReadLogTime;
+    FileStamp m_syncRead;
     QRect m_innerDivider;
     QRect m_footerDivider;
     int m_contentHeight = 0;

@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QScopeGuard>
@@ -24,6 +25,8 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolTip>
+
+#include <utility>
 
 using xui::PlaylistCard;
 
@@ -125,6 +128,32 @@ private slots:
         card.refreshSyncTime();
         QCOMPARE(card.syncLabel()->text(), QStringLiteral("Never synced"));
         QVERIFY(db.markFullSync(QDateTime::currentMSecsSinceEpoch() - (2 * 3600 + 30) * 1000LL));
+        card.refreshSyncTime();
+        QCOMPARE(card.syncLabel()->text(), QStringLiteral("Synced 2 h ago"));
+        db.close();
+    }
+
+    // A sync recorded within the same tick of the file system's clock as the
+    // card's last read leaves the file's and its log's times as they were:
+    // the card reads it all the same.
+    void syncWithinOneClockTick()
+    {
+        testsupport::TestHome home;
+        PlaylistCard card;
+        storage::PlaylistDb db;
+        QVERIFY(db.open(1, QStringLiteral("pl_news")));
+        card.setPlaylist(playlist(1, QStringLiteral("News"), QStringLiteral("pl_news")));
+        QCOMPARE(card.syncLabel()->text(), QStringLiteral("Never synced"));
+        const QString path = storage::PlaylistDb::dbPathFor(QStringLiteral("pl_news"));
+        const QString logPath = path + QStringLiteral("-wal");
+        const QDateTime fileTime = QFileInfo(path).lastModified();
+        const QDateTime logTime = QFileInfo(logPath).lastModified();
+        QVERIFY(db.markFullSync(QDateTime::currentMSecsSinceEpoch() - (2 * 3600 + 30) * 1000LL));
+        for (const auto &[name, time] : {std::pair{path, fileTime}, std::pair{logPath, logTime}}) {
+            QFile f(name);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.setFileTime(time, QFileDevice::FileModificationTime));
+        }
         card.refreshSyncTime();
         QCOMPARE(card.syncLabel()->text(), QStringLiteral("Synced 2 h ago"));
         db.close();
