@@ -359,9 +359,6 @@ private Q_SLOTS:
         QCOMPARE(provider.requestCount() + cdn.requestCount(), asked);
     }
 
-    // A playlist of more entries than any real one (a live window of 200,000
-    // segments, a list of two million) is refused, never handed to the
-    // engine. What that costs is measured by bench/hls_bound.
     // A provider that sends at loopback speed to an engine that takes the
     // stream in small reads: the relay holds its own bound, and the rest
     // waits in the provider's connection.
@@ -400,6 +397,9 @@ private Q_SLOTS:
         QVERIFY2(growth < 6LL * 1024 * 1024, QByteArray::number(growth).constData());
     }
 
+    // A playlist of more entries than any real one (a live window of 200,000
+    // segments, a list of two million) is refused, never handed to the
+    // engine. What that costs is measured by bench/hls_bound.
     void hugePlaylistsAreRefused_data()
     {
         QTest::addColumn<int>("segments");
