@@ -1,5 +1,6 @@
 #include "support/HttpServer.h"
 
+#include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -73,11 +74,25 @@ private Q_SLOTS:
         cut.stallAfterBytes = 100;
         cut.closeAfterStall = true;
         server.route(QStringLiteral("/cut"), cut);
-        QNetworkAccessManager nam;
-        std::unique_ptr<QNetworkReply> reply(
-            finish(nam.get(QNetworkRequest(server.url(QStringLiteral("/cut"))))));
-        QVERIFY(reply->isFinished());
-        QVERIFY(reply->error() != QNetworkReply::NoError);
+        // Read with a bare socket: Qt's own reader now and then finishes a
+        // body shorter than its length without an error on a loaded machine,
+        // which would say nothing of this server.
+        QTcpSocket socket;
+        socket.connectToHost(QHostAddress::LocalHost, server.port());
+        QVERIFY(socket.waitForConnected(10000));
+        socket.write("GET /cut HTTP/1.1\r\nHost: a\r\n\r\n");
+        QByteArray answer;
+        const QDeadlineTimer deadline(30000);
+        while (socket.state() == QAbstractSocket::ConnectedState && !deadline.hasExpired()) {
+            socket.waitForReadyRead(100);
+            answer += socket.readAll();
+        }
+        answer += socket.readAll();
+        QCOMPARE(socket.state(), QAbstractSocket::UnconnectedState);
+        const qsizetype headEnd = answer.indexOf("\r\n\r\n");
+        QVERIFY(headEnd > 0);
+        QVERIFY(answer.left(headEnd).contains("\r\nContent-Length: 1000"));
+        QCOMPARE(answer.size() - headEnd - 4, qsizetype(100));
     }
 
     void servesFilesChunkedAndHead()

@@ -377,8 +377,9 @@ private Q_SLOTS:
         QVERIFY(engine.waitForConnected(10000));
         engine.write("GET " + registration->localUrl().path().toLatin1() + " HTTP/1.1\r\n\r\n");
         QVERIFY(engine.waitForReadyRead(10000));
-        if (!memory::resetPeak())
-            QSKIP("memory is not measured in this build");
+        // Not measured in the sanitizer build, whose relay still carries the
+        // whole stream.
+        const bool measured = memory::resetPeak();
         const qint64 before = memory::residentBytes();
         // The engine takes nothing until the provider has sent more than the
         // relay may hold, then takes the stream in small reads.
@@ -393,6 +394,8 @@ private Q_SLOTS:
             taken += engine.read(4096).size();
         }
         QCOMPARE(taken >= kTaken, true);
+        if (!measured)
+            return;
         const qint64 growth = memory::peakResidentBytes() - before;
         QVERIFY2(growth < 6LL * 1024 * 1024, QByteArray::number(growth).constData());
     }
