@@ -15,23 +15,26 @@ namespace bench {
 
 constexpr int kHdClipSeconds = 10;
 constexpr int kHdClipFps = 25;
+constexpr int kHdClipWidth = 1920;
+constexpr int kHdClipHeight = 1080;
 
 // `seconds` long; the benchmarks' own length unless one needs more.
 inline QString hdClip(int seconds = kHdClipSeconds)
 {
-    return testsupport::TestMedia::make(
-        QStringLiteral("bench-multiscreen-1080p25"),
-        {QStringLiteral("-f"),       QStringLiteral("lavfi"),
-         QStringLiteral("-i"),       QStringLiteral("testsrc2=size=1920x1080:rate=%1").arg(kHdClipFps),
-         QStringLiteral("-f"),       QStringLiteral("lavfi"),
-         QStringLiteral("-i"),       QStringLiteral("sine=frequency=440"),
-         QStringLiteral("-t"),       QString::number(seconds),
-         QStringLiteral("-c:v"),     QStringLiteral("libx264"),
-         QStringLiteral("-preset"),  QStringLiteral("ultrafast"),
-         QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"),
-         QStringLiteral("-g"),       QStringLiteral("25"),
-         QStringLiteral("-c:a"),     QStringLiteral("aac")},
-        QStringLiteral("ts"));
+    const QString picture =
+        QStringLiteral("testsrc2=size=%1x%2:rate=%3").arg(kHdClipWidth).arg(kHdClipHeight).arg(kHdClipFps);
+    return testsupport::TestMedia::make(QStringLiteral("bench-multiscreen-1080p25"),
+                                        {QStringLiteral("-f"),       QStringLiteral("lavfi"),
+                                         QStringLiteral("-i"),       picture,
+                                         QStringLiteral("-f"),       QStringLiteral("lavfi"),
+                                         QStringLiteral("-i"),       QStringLiteral("sine=frequency=440"),
+                                         QStringLiteral("-t"),       QString::number(seconds),
+                                         QStringLiteral("-c:v"),     QStringLiteral("libx264"),
+                                         QStringLiteral("-preset"),  QStringLiteral("ultrafast"),
+                                         QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"),
+                                         QStringLiteral("-g"),       QStringLiteral("25"),
+                                         QStringLiteral("-c:a"),     QStringLiteral("aac")},
+                                        QStringLiteral("ts"));
 }
 
 // Runs the event loop for `ms`, as the window would while a person watches.

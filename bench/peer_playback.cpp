@@ -352,6 +352,11 @@ int main(int argc, char **argv)
         // Both peers start idle, with no clip: the resident size is taken
         // then, as the preview's is before its first picture, and the clip is
         // handed over through their command input.
+        // vlc sizes its window to the picture times its zoom once the
+        // picture comes, whatever --width says: without the zoom the clip
+        // is shown at its own 1920x1080 in every row. Half a pixel over, as
+        // vlc rounds the window's size down.
+        const double vlcZoom = (size.width() + 0.5) / bench::kHdClipWidth;
         rows["vlc"] = runInstalled(QStringLiteral("vlc"),
                                    {QStringLiteral("-I"), QStringLiteral("rc"),
                                     QStringLiteral("--rc-fake-tty"), QStringLiteral("--aout=dummy"),
@@ -362,7 +367,8 @@ int main(int argc, char **argv)
                                     // under Xvfb.
                                     QStringLiteral("--vout=xcb_x11"), QStringLiteral("--no-osd"),
                                     QStringLiteral("--width=%1").arg(size.width()),
-                                    QStringLiteral("--height=%1").arg(size.height())},
+                                    QStringLiteral("--height=%1").arg(size.height()),
+                                    QStringLiteral("--zoom=%1").arg(vlcZoom, 0, 'f', 6)},
                                    {"add " + clip.toUtf8() + '\n', "stats\n", "frames displayed :"}, seconds);
         rows["mpv"] =
             runInstalled(QStringLiteral("mpv"),
