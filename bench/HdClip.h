@@ -3,8 +3,8 @@
 // The 1080p25 H.264 clip in MPEG-TS that the player benchmarks play: made
 // once with the ffmpeg tool and kept in the test media cache.
 
+#include "TsClip.h"
 #include "engine/config/VlcEngineConfig.h"
-#include "support/TestMedia.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -23,18 +23,8 @@ inline QString hdClip(int seconds = kHdClipSeconds)
 {
     const QString picture =
         QStringLiteral("testsrc2=size=%1x%2:rate=%3").arg(kHdClipWidth).arg(kHdClipHeight).arg(kHdClipFps);
-    return testsupport::TestMedia::make(QStringLiteral("bench-multiscreen-1080p25"),
-                                        {QStringLiteral("-f"),       QStringLiteral("lavfi"),
-                                         QStringLiteral("-i"),       picture,
-                                         QStringLiteral("-f"),       QStringLiteral("lavfi"),
-                                         QStringLiteral("-i"),       QStringLiteral("sine=frequency=440"),
-                                         QStringLiteral("-t"),       QString::number(seconds),
-                                         QStringLiteral("-c:v"),     QStringLiteral("libx264"),
-                                         QStringLiteral("-preset"),  QStringLiteral("ultrafast"),
-                                         QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"),
-                                         QStringLiteral("-g"),       QStringLiteral("25"),
-                                         QStringLiteral("-c:a"),     QStringLiteral("aac")},
-                                        QStringLiteral("ts"));
+    return h264TsClip(QStringLiteral("bench-multiscreen-1080p25"), picture,
+                      QStringLiteral("sine=frequency=440"), seconds);
 }
 
 // Runs the event loop for `ms`, as the window would while a person watches.

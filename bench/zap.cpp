@@ -12,12 +12,12 @@
 // Usage: zap [--rounds N]
 
 #include "BenchSupport.h"
+#include "TsClip.h"
 #include "engine/config/VlcEngineConfig.h"
 #include "player/ui/Player.h"
 #include "support/HttpServer.h"
 #include "support/LogCapture.h"
 #include "support/TestHome.h"
-#include "support/TestMedia.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -39,19 +39,8 @@ constexpr int kPacedChanges = 15;
 
 QString channelClip()
 {
-    return testsupport::TestMedia::make(
-        QStringLiteral("zap720"),
-        {QStringLiteral("-f"),       QStringLiteral("lavfi"),
-         QStringLiteral("-i"),       QStringLiteral("testsrc2=size=1280x720:rate=25"),
-         QStringLiteral("-f"),       QStringLiteral("lavfi"),
-         QStringLiteral("-i"),       QStringLiteral("sine=frequency=440:sample_rate=48000"),
-         QStringLiteral("-t"),       QStringLiteral("20"),
-         QStringLiteral("-c:v"),     QStringLiteral("libx264"),
-         QStringLiteral("-preset"),  QStringLiteral("ultrafast"),
-         QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"),
-         QStringLiteral("-g"),       QStringLiteral("25"),
-         QStringLiteral("-c:a"),     QStringLiteral("aac")},
-        QStringLiteral("ts"));
+    return bench::h264TsClip(QStringLiteral("zap720"), QStringLiteral("testsrc2=size=1280x720:rate=25"),
+                             QStringLiteral("sine=frequency=440:sample_rate=48000"), 20);
 }
 
 // The longest time between two turns of the event loop, from a timer that

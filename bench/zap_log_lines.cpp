@@ -9,13 +9,13 @@
 // Usage: zap_log_lines [--zaps N]
 
 #include "BenchSupport.h"
+#include "TsClip.h"
 #include "core/log/Logger.h"
 #include "engine/config/VlcEngineConfig.h"
 #include "player/ui/Player.h"
 #include "support/HttpServer.h"
 #include "support/LogCapture.h"
 #include "support/TestHome.h"
-#include "support/TestMedia.h"
 
 #include <QApplication>
 #include <QTest>
@@ -26,19 +26,9 @@ namespace {
 
 QString channelClip(const QString &size)
 {
-    return testsupport::TestMedia::make(
-        QStringLiteral("zaplog%1").arg(size),
-        {QStringLiteral("-f"),       QStringLiteral("lavfi"),
-         QStringLiteral("-i"),       QStringLiteral("testsrc2=size=%1:rate=25").arg(size),
-         QStringLiteral("-f"),       QStringLiteral("lavfi"),
-         QStringLiteral("-i"),       QStringLiteral("sine=frequency=440:sample_rate=48000"),
-         QStringLiteral("-t"),       QStringLiteral("20"),
-         QStringLiteral("-c:v"),     QStringLiteral("libx264"),
-         QStringLiteral("-preset"),  QStringLiteral("ultrafast"),
-         QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"),
-         QStringLiteral("-g"),       QStringLiteral("25"),
-         QStringLiteral("-c:a"),     QStringLiteral("aac")},
-        QStringLiteral("ts"));
+    return bench::h264TsClip(QStringLiteral("zaplog%1").arg(size),
+                             QStringLiteral("testsrc2=size=%1:rate=25").arg(size),
+                             QStringLiteral("sine=frequency=440:sample_rate=48000"), 20);
 }
 
 double median(QList<double> v)

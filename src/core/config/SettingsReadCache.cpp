@@ -1,5 +1,7 @@
 #include "core/config/SettingsReadCache.h"
 
+#include "core/util/FileStamp.h"
+
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QFile>
@@ -8,35 +10,8 @@
 
 #include <memory>
 
-#include <sys/stat.h>
-
 namespace config {
 namespace {
-
-struct FileStamp
-{
-    bool exists = false;
-    qint64 size = 0;
-    qint64 mtimeSec = 0;
-    qint64 mtimeNsec = 0;
-    quint64 inode = 0;
-
-    bool operator==(const FileStamp &) const = default;
-};
-
-FileStamp stampOf(const QByteArray &path)
-{
-    FileStamp s;
-    struct stat st;
-    if (path.isEmpty() || ::stat(path.constData(), &st) != 0)
-        return s;
-    s.exists = true;
-    s.size = st.st_size;
-    s.mtimeSec = st.st_mtim.tv_sec;
-    s.mtimeNsec = st.st_mtim.tv_nsec;
-    s.inode = st.st_ino;
-    return s;
-}
 
 // What decides which file a default settings object opens.
 struct StoreIdentity
@@ -69,7 +44,7 @@ struct Reader
     // and may be used from any thread under the mutex.
     std::unique_ptr<QSettings> settings;
     QByteArray filePath;
-    FileStamp file;
+    util::FileStamp file;
 };
 
 // Deliberately never destroyed: readers may still run while static objects
@@ -88,14 +63,14 @@ QSettings &currentLocked(Reader &r)
         r.settings = std::make_unique<QSettings>();
         r.identity = identity;
         r.filePath = QFile::encodeName(r.settings->fileName());
-        r.file = stampOf(r.filePath);
+        r.file = util::fileStampOf(r.filePath);
         return *r.settings;
     }
-    const FileStamp now = stampOf(r.filePath);
+    const util::FileStamp now = util::fileStampOf(r.filePath);
     if (!(now == r.file)) {
         // Written by another process (or flushed by this one): reload.
         r.settings->sync();
-        r.file = stampOf(r.filePath);
+        r.file = util::fileStampOf(r.filePath);
     }
     return *r.settings;
 }

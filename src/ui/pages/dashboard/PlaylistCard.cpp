@@ -16,7 +16,6 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHelpEvent>
 #include <QLabel>
@@ -447,14 +446,13 @@ void PlaylistCard::refreshSyncTime()
     // of the file's last write: watching a channel writes the file too.
     const QString path =
         m_playlist.publicId.isEmpty() ? QString() : storage::PlaylistDb::dbPathFor(m_playlist.publicId);
-    const QFileInfo file(path);
-    if (path.isEmpty() || !file.exists()) {
+    const SyncRead stamp{util::fileStampOf(path), path.isEmpty()
+                                                      ? util::FileStamp()
+                                                      : util::fileStampOf(path + QStringLiteral("-wal"))};
+    if (!stamp.file.exists) {
         m_lastSyncMs = 0;
         m_syncRead = {};
     } else {
-        const QFileInfo log(path + QStringLiteral("-wal"));
-        const FileStamp stamp{file.lastModified(), log.lastModified(), file.size(),
-                              log.exists() ? log.size() : -1};
         if (!(stamp == m_syncRead)) {
             // A file another connection holds locked now is read on the next
             // refresh; until then the card keeps the time it knew.

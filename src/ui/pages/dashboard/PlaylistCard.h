@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/ApiClient.h"
+#include "core/util/FileStamp.h"
 #include "ui/pages/dashboard/CardTextLine.h"
 
 #include <QDateTime>
@@ -151,20 +152,16 @@ private:
     CardTextLine m_notes{Text::Variant::LabelMedium, Text::Tone::Secondary};
     CardTextLine m_sync{Text::Variant::BodySmall, Text::Tone::Tertiary};
     // The playlist file's last full sync (ms since the epoch, 0: never) and
-    // the write times and sizes of the file and its log when it was read:
-    // any write (a favourite, a position) changes them, and only then is it
-    // read again. The sizes tell apart two writes within one tick of the
-    // file system's clock, which leave the times alike.
-    struct FileStamp
+    // the stamps of the file and its log when it was read: any write (a
+    // favourite, a position) changes them, and only then is it read again.
+    struct SyncRead
     {
-        QDateTime fileTime;
-        QDateTime logTime;
-        qint64 fileSize = -1;
-        qint64 logSize = -1;
-        bool operator==(const FileStamp &) const = default;
+        util::FileStamp file;
+        util::FileStamp log;
+        bool operator==(const SyncRead &) const = default;
     };
     qint64 m_lastSyncMs = 0;
-    FileStamp m_syncRead;
+    SyncRead m_syncRead;
     QRect m_innerDivider;
     QRect m_footerDivider;
     int m_contentHeight = 0;
