@@ -135,6 +135,12 @@ function(lumivex_apply_time_limit test_name)
   endif()
   math(EXPR function_ms "${timeout} * 1000")
   set_property(TEST ${test_name} APPEND PROPERTY ENVIRONMENT "QTEST_FUNCTION_TIMEOUT=${function_ms}")
+  # A test on X that outlives this is stopped by scripts/test-launch, which
+  # first prints where its threads wait; the 15 s left are for that report.
+  if(timeout GREATER 45)
+    math(EXPR deadline "${timeout} - 15")
+    set_property(TEST ${test_name} APPEND PROPERTY ENVIRONMENT "LUMIVEX_TEST_DEADLINE=${deadline}")
+  endif()
   # The limits follow the tests' measured times, so they order the tests
   # too: CTest starts the costliest first, and a parallel run does not end
   # on a few long tests begun last (a fresh tree has no times of its own).
