@@ -395,7 +395,7 @@ private:
     int m_decodedAudioSeen = 0;
     int m_playedAudioSeen = 0;
     qint64 m_lastProgressMs = -1;      // clock time the media last moved on (picture, sound, clock); -1 none
-    qint64 m_progressPaceMs = 0;       // longest wait between two signs of progress of this play; 0 steady
+    qint64 m_progressPaceMs = 0;       // longest wait between signs of progress since last steady; 0 steady
     bool m_steadyProgressSeen = false; // the decoder's counts moved at two stats beats in a row
     qint64 m_lastDecodedMs = -1;       // clock time the decoder's counts last moved; -1 none
     qint64 m_positionMovedMs = -1;     // clock time the reported position last moved forward; -1 none

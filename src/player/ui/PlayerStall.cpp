@@ -16,6 +16,14 @@
 // more as libVLC settled. Only a steady stream shows the decoder at work at
 // every statistics beat, so until that is seen or a step is measured the
 // stream gets the cap, the slowest pace accepted.
+//
+// What a stream showed last decides: the decoder at work at two beats in a
+// row makes it steady again, watched at the floor; a declared stall that the
+// stream ends by itself makes it a stream of that pace. A stream of stills
+// whose first pictures were decoded at two beats in a row (a provider or a
+// busy machine that delivers them so) is called stalled once, not before
+// every still after; a steady stream that stalled is watched at the floor
+// again as soon as it shows two beats of work.
 #include "player/ui/Player.h"
 
 #include "core/log/LogCategories.h"
@@ -85,18 +93,27 @@ void Player::notePictureProgress(const StatsSnapshot &stats)
     // moving at two beats in a row after the first picture mean a steady
     // stream, whose stall the floor catches.
     const qint64 now = nowMs();
-    if (!m_awaitingFirstFrame && m_lastDecodedMs >= 0 && now - m_lastDecodedMs <= kSteadyGapMs)
+    if (!m_awaitingFirstFrame && m_lastDecodedMs >= 0 && now - m_lastDecodedMs <= kSteadyGapMs) {
         m_steadyProgressSeen = true;
+        m_progressPaceMs = 0;
+    }
     m_lastDecodedMs = now;
     noteMediaProgress();
 }
 
 void Player::noteMediaProgress()
 {
-    // The gap that ends a declared stall is the stall, not the stream's pace.
     const qint64 now = nowMs();
-    if (m_lastProgressMs >= 0 && !m_pictureStalled && now - m_lastProgressMs > kSteadyGapMs)
-        m_progressPaceMs = std::max(m_progressPaceMs, now - m_lastProgressMs);
+    if (m_lastProgressMs >= 0 && now - m_lastProgressMs > kSteadyGapMs) {
+        if (m_pictureStalled) {
+            // The stream ended the stall by itself: it is as slow as that,
+            // until it shows the decoder at work at every beat again.
+            m_steadyProgressSeen = false;
+            m_progressPaceMs = now - m_lastProgressMs;
+        } else {
+            m_progressPaceMs = std::max(m_progressPaceMs, now - m_lastProgressMs);
+        }
+    }
     m_lastProgressMs = now;
     endPictureStall();
     armPictureStallWatch();

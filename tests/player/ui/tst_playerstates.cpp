@@ -63,6 +63,7 @@ private slots:
     void volumeStoredOnceTheSliderRests();
     void pictureStallFollowsTheDecoder_data();
     void pictureStallFollowsTheDecoder();
+    void aStallTheStreamEndsTeachesItsPace();
     void topBadgeOnlyWhereThePresetShowsIt();
     void quickPlaysOpenOnlyTheLast();
     void playThenStopOpensNothing();
@@ -347,6 +348,52 @@ void TestPlayerStates::pictureStallFollowsTheDecoder()
         5000));
     QCOMPARE(p->state(), Player::Playing);
     QVERIFY(m_log->contains(QStringLiteral("pictures resumed after a stall")));
+}
+
+void TestPlayerStates::aStallTheStreamEndsTeachesItsPace()
+{
+    // A silent channel of stills 5 s apart whose first two stills the
+    // decoder took at two statistics beats in a row, as on a busy machine:
+    // taken for a steady stream, it is called stalled at the floor. The
+    // still that ends the stall shows its pace, and the next stall is waited
+    // for by that pace (here up to the cap), not at the floor before every
+    // still. Once the decoder works at every beat again, the floor is back.
+    Player *p = makePlayer();
+    Player::Timing t;
+    t.connectWatchdogMs = 60000;
+    t.seekDetectionMs = 20;
+    t.liveClockMs = 20;
+    t.bufferingHideMs = 40;
+    t.skipButtonsDelayMs = 10;
+    t.pictureStallMs = 300;
+    t.pictureStallCapMs = 900;
+    p->setTimingForTesting(t);
+    openAndWait(contextOf(0));
+    VideoSurface *s = p->surface();
+    emit s->playingStarted();
+    emit s->framePresented();
+    StatsSnapshot stats;
+    stats.valid = true;
+    const auto still = [&](qint64 afterMs) {
+        advance(afterMs);
+        stats.decodedVideo += 1;
+        emit s->statsChanged(stats);
+    };
+    still(1000);
+    still(1000);
+    QTRY_COMPARE(m_log->count(QStringLiteral("no new picture for 300ms")), 1);
+    QCOMPARE(p->state(), Player::Buffering);
+
+    still(5000);
+    QCOMPARE(p->state(), Player::Playing);
+    QTRY_COMPARE(m_log->count(QStringLiteral("no new picture for")), 2);
+    QCOMPARE(m_log->count(QStringLiteral("no new picture for 900ms")), 1);
+
+    // Steady again: two beats of work in a row.
+    still(5000);
+    still(1000);
+    still(1000);
+    QTRY_COMPARE(m_log->count(QStringLiteral("no new picture for 300ms")), 2);
 }
 
 void TestPlayerStates::topBadgeOnlyWhereThePresetShowsIt()

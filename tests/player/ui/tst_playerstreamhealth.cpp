@@ -168,7 +168,10 @@ void TestPlayerStreamHealth::everyStillIsShown()
     // player and on one large enough for the engine's own count of decoder
     // threads. Its pictures reach the video output after their time (the
     // stream's clock has references seconds apart); dropped as too late,
-    // only the first still was ever shown.
+    // only the first still was ever shown. Its pace is learned: a stream
+    // taken for a steady one at its start (on a busy machine its first stills
+    // are decoded one statistics beat after another) is called stalled at
+    // most once, not before every still after.
     QFETCH(QSize, size);
     const int stills = 4;
     // Each still a colour of its own: red turned by a quarter of the colour
@@ -191,20 +194,35 @@ void TestPlayerStreamHealth::everyStillIsShown()
     // place changes once its shape is known: the stills are told apart by the
     // colour at the middle of what the video surface draws.
     QSet<int> shown;
+    // Stills in the order shown: a still shown again is not counted twice.
+    int changes = 0;
+    int last = -1;
     connect(p->surface(), &player::VideoSurface::framePresented, this, [&] {
         auto *video = qobject_cast<player::VlcVideoWidget *>(p->surface()->renderWidget());
         if (!video)
             return;
         const QImage picture = video->grabPicture();
         const QColor middle = picture.pixelColor(picture.width() / 2, picture.height() / 2);
-        if (middle.hsvSaturation() > 80)
-            shown.insert(((middle.hsvHue() + 45) / 90) % 4);
+        if (middle.hsvSaturation() <= 80)
+            return;
+        const int still = ((middle.hsvHue() + 45) / 90) % 4;
+        shown.insert(still);
+        if (still != last)
+            ++changes;
+        last = still;
     });
     p->play(live(QStringLiteral("/stills.ts")));
     QTRY_VERIFY2_WITH_TIMEOUT(
         shown.size() == stills,
         qPrintable(QStringLiteral("%1 of %2 stills shown").arg(shown.size()).arg(stills)), 60000);
-    QCOMPARE(p->state(), Player::Playing);
+    // Two stills more: a stream whose pace was not learned is called stalled
+    // again before each of them.
+    const int seen = changes;
+    QTRY_VERIFY_WITH_TIMEOUT(changes >= seen + 2, 60000);
+    QVERIFY2(m_log->count(QStringLiteral("no new picture for")) <= 1,
+             qPrintable(QStringLiteral("called stalled %1 times")
+                            .arg(m_log->count(QStringLiteral("no new picture for")))));
+    QTRY_COMPARE_WITH_TIMEOUT(p->state(), Player::Playing, 10000);
 }
 
 void TestPlayerStreamHealth::stillsThatStopAreAStall()
