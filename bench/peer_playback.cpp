@@ -21,6 +21,7 @@
 
 #include "BenchSupport.h"
 #include "HdClip.h"
+#include "app/AllocatorSettings.h"
 #include "engine/config/VlcEngineConfig.h"
 #include "peer/PlainLibVlc.h"
 #include "player/ui/Player.h"
@@ -309,6 +310,9 @@ void printRow(const QByteArray &name, const std::optional<Usage> &u)
 
 int main(int argc, char **argv)
 {
+    // The allocator as the app sets it up, first thing, as the app does: the
+    // preview's memory is the app's only with the app's allocator.
+    app::tuneAllocator();
     testsupport::TestHome home;
     testsupport::applyApplicationIdentity();
     QApplication app(argc, argv);
