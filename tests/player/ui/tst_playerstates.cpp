@@ -120,6 +120,8 @@ private:
     // short one trips on a loaded machine before the test's own events arrive.
     static constexpr int kLongWatchdogMs = 600000;
     static constexpr int kShortWatchdogMs = 150;
+    // The player's waits shortened for a test; the connect watchdog as given.
+    static Player::Timing shortTiming(int connectWatchdogMs);
     Player *makePlayer(const Player::Config &config = Player::Config::makeForDetailPage(),
                        int connectWatchdogMs = kLongWatchdogMs);
     void openAndWait(const PlaybackContext &context);
@@ -156,19 +158,24 @@ void TestPlayerStates::cleanup()
     power::setInhibitorForTesting(nullptr);
 }
 
-Player *TestPlayerStates::makePlayer(const Player::Config &config, int connectWatchdogMs)
+Player::Timing TestPlayerStates::shortTiming(int connectWatchdogMs)
 {
-    m_player = new Player(config, m_host.get());
-    auto chrome = std::make_unique<RecordingChrome>();
-    m_chrome = chrome.get();
-    m_player->setChrome(std::move(chrome));
     Player::Timing t;
     t.connectWatchdogMs = connectWatchdogMs;
     t.seekDetectionMs = 20;
     t.liveClockMs = 20;
     t.bufferingHideMs = 40;
     t.skipButtonsDelayMs = 10;
-    m_player->setTimingForTesting(t);
+    return t;
+}
+
+Player *TestPlayerStates::makePlayer(const Player::Config &config, int connectWatchdogMs)
+{
+    m_player = new Player(config, m_host.get());
+    auto chrome = std::make_unique<RecordingChrome>();
+    m_chrome = chrome.get();
+    m_player->setChrome(std::move(chrome));
+    m_player->setTimingForTesting(shortTiming(connectWatchdogMs));
     m_player->setClockForTesting([this] { return m_now; });
     m_player->setSurfaceOpenForTesting(
         [this](const QString &url, const QString &, const QStringList &) { m_opened.append(url); });
@@ -290,12 +297,7 @@ void TestPlayerStates::pictureStallFollowsTheDecoder()
     QFETCH(QString, meanwhile);
     QFETCH(bool, stalls);
     Player *p = makePlayer();
-    Player::Timing t;
-    t.connectWatchdogMs = 5000;
-    t.seekDetectionMs = 20;
-    t.liveClockMs = 20;
-    t.bufferingHideMs = 40;
-    t.skipButtonsDelayMs = 10;
+    Player::Timing t = shortTiming(5000);
     t.pictureStallMs = 300;
     p->setTimingForTesting(t);
     openAndWait(contextOf(0));
@@ -359,12 +361,7 @@ void TestPlayerStates::aStallTheStreamEndsTeachesItsPace()
     // for by that pace (here up to the cap), not at the floor before every
     // still. Once the decoder works at every beat again, the floor is back.
     Player *p = makePlayer();
-    Player::Timing t;
-    t.connectWatchdogMs = 60000;
-    t.seekDetectionMs = 20;
-    t.liveClockMs = 20;
-    t.bufferingHideMs = 40;
-    t.skipButtonsDelayMs = 10;
+    Player::Timing t = shortTiming(60000);
     t.pictureStallMs = 300;
     t.pictureStallCapMs = 900;
     p->setTimingForTesting(t);
