@@ -1,8 +1,9 @@
 #pragma once
 
 // Loads libVLC's plug-ins ahead of the first player. The first libVLC
-// instance of a process reads the whole plug-in bank (70-90 ms here); later
-// instances reuse it for as long as any instance lives. One instance made on a
+// instance of a process reads the whole plug-in bank (from the engine
+// folder's plug-in cache once a run has written it); later instances reuse
+// it for as long as any instance lives. One instance made on a
 // thread of its own when the window is built, and held for the life of the
 // process, keeps that cost off the window's thread, where the first player's
 // engine is made while the start-up animation runs.

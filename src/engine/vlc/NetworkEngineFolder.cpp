@@ -217,8 +217,9 @@ bool build(const Source &source, const QString &target, QString *error)
         bool placed = true;
         if (entry.isDir())
             placed = mirrorCategory(entry, to, ownOutput && entry.fileName() == vout_module::category());
-        // The plug-in cache names files this folder may lack: libVLC then
-        // reads every plug-in it finds instead.
+        // The system's plug-in cache names files this folder may lack; the
+        // folder's own is written by its first engine start
+        // (vlc_instance::create).
         else if (keepsPlugin(QString(), entry.fileName()) && entry.fileName() != QLatin1String("plugins.dat"))
             placed = QFile::link(entry.canonicalFilePath(), to);
         if (!placed) {

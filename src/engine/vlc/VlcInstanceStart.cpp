@@ -4,6 +4,8 @@
 #include "engine/vlc/NetworkEngineFolder.h"
 
 #include <QByteArray>
+#include <QFileInfo>
+#include <QMutex>
 
 #include <algorithm>
 #include <mutex>
@@ -16,6 +18,16 @@ namespace {
 // limited to RTMP's own: FFmpeg would otherwise open any address it knows, a
 // local file included.
 constexpr const char *kAvioProtocols = "--avio-options={protocol_whitelist=rtmp,rtmps,tcp,tls}";
+
+// The plug-in folder set for this process; empty for the system's engine.
+QMutex g_pluginPathMutex;
+QString g_pluginPath;
+
+QString processPluginPath()
+{
+    QMutexLocker lock(&g_pluginPathMutex);
+    return g_pluginPath;
+}
 
 } // namespace
 
@@ -38,7 +50,11 @@ void setPluginPathOnce(const QString &pluginPath)
     static std::once_flag once;
     if (pluginPath.isEmpty())
         return;
-    std::call_once(once, [&] { qputenv("VLC_PLUGIN_PATH", pluginPath.toUtf8()); });
+    std::call_once(once, [&] {
+        qputenv("VLC_PLUGIN_PATH", pluginPath.toUtf8());
+        QMutexLocker lock(&g_pluginPathMutex);
+        g_pluginPath = pluginPath;
+    });
 }
 
 QStringList arguments()
@@ -76,8 +92,26 @@ QStringList minimalArguments()
     return {QStringLiteral("--intf=dummy"), QString::fromLatin1(kAvioProtocols)};
 }
 
-libvlc_instance_t *create(const VlcApi &api, const QStringList &args)
+QString pluginCacheFile(const QString &pluginPath)
 {
+    return pluginPath + QStringLiteral("/plugins.dat");
+}
+
+libvlc_instance_t *create(const VlcApi &api, const QStringList &givenArgs)
+{
+    QStringList args = givenArgs;
+    // Without a cache of its plug-ins, libVLC opens every one of them (over
+    // 300, with their libraries) to read what it offers when its first
+    // instance of a process is made, and keeps most of them mapped: about
+    // 40 MiB and a third of a second at every start. The engine folder is
+    // this program's own, so the first start writes the cache there (libVLC
+    // writes it aside and renames it in place) and every later start reads
+    // it and opens only the plug-ins it uses. libVLC takes a cached plug-in
+    // only while its file keeps the size and time the cache names, and only
+    // for files the folder holds.
+    const QString pluginPath = processPluginPath();
+    if (!pluginPath.isEmpty() && !QFileInfo::exists(pluginCacheFile(pluginPath)))
+        args.append(QStringLiteral("--reset-plugins-cache"));
     std::vector<QByteArray> utf8;
     utf8.reserve(args.size());
     std::vector<const char *> argv;

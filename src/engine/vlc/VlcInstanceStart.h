@@ -30,7 +30,12 @@ QStringList arguments();
 // with the limit on FFmpeg's protocols.
 QStringList minimalArguments();
 
+// The file libVLC keeps its list of the plug-ins of `pluginPath` in.
+QString pluginCacheFile(const QString &pluginPath);
+
 // libvlc_new with the given arguments; null when the engine refuses them.
+// The first instance made with the engine folder's plug-ins writes their
+// cache into it when it has none yet.
 libvlc_instance_t *create(const VlcApi &api, const QStringList &args);
 
 } // namespace player::vlc_instance
