@@ -2,9 +2,12 @@
 //
 // Start: the libVLC libraries loaded, the instance created with the full
 // option list, and the first media opened until its streams are known. The
-// cold start runs in a fresh process of this program; the warm starts follow
-// in one process whose libraries are already loaded (as every later player
-// of a session finds them). Goal: warm start under 300 ms.
+// cold starts run in fresh processes of this program on one home: the first
+// run of the player there (which reads every plug-in of the engine and
+// writes their cache into the engine folder), then a later run (which reads
+// the cache); each also prints the resident size its initialize added. The
+// warm starts follow in one process whose libraries are already loaded (as
+// every later player of a session finds them). Goal: warm start under 300 ms.
 //
 // Log: a 1080p clip played headless at engine log level 3 (everything)
 // against level 2 (warnings), each in a process of its own with the log file
@@ -97,13 +100,17 @@ int countEngineLines()
     return f.readAll().count("vlc lvl=");
 }
 
-int runColdStart(const QString &url)
+// `name`: "engine_cold" for the first run on the home, "engine_later_cold"
+// for one after it.
+int runColdStart(const QString &url, const QByteArray &name)
 {
+    const double rssBefore = bench::statusKb("VmRSS:");
     const auto [initMs, parsedMs] = oneStart(url);
     if (parsedMs < 0)
         return 1;
-    bench::printFigure("engine_cold_initialize", initMs, "ms");
-    bench::printFigure("engine_cold_start", parsedMs, "ms");
+    bench::printFigure(name + "_initialize", initMs, "ms");
+    bench::printFigure(name + "_start", parsedMs, "ms");
+    bench::printFigure(name + "_rss_added", (bench::statusKb("VmRSS:") - rssBefore) / 1024.0, "MiB");
     return 0;
 }
 
@@ -171,11 +178,13 @@ int main(int argc, char **argv)
     const QString playUrl = testsupport::clipUrl(playClip);
 
     if (args.contains(QStringLiteral("--cold")))
-        return runColdStart(startUrl);
+        return runColdStart(startUrl,
+                            args.contains(QStringLiteral("--later")) ? "engine_later_cold" : "engine_cold");
     if (const int i = args.indexOf(QStringLiteral("--play")); i > 0 && i + 1 < args.size())
         return runPlayback(args.at(i + 1).toInt(), seconds, playUrl);
 
-    if (bench::runSelf({QStringLiteral("--cold")}) != 0)
+    if (bench::runSelf({QStringLiteral("--cold")}) != 0 ||
+        bench::runSelf({QStringLiteral("--cold"), QStringLiteral("--later")}) != 0)
         return 1;
     // The first start of this process loads the libraries; the ones after it are warm.
     oneStart(startUrl);

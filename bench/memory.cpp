@@ -38,7 +38,10 @@
 // window opened.
 //
 // Usage: memory [--app] [--settle-ms N] [--preview-only] [--default-allocator]
-//               [--trim-again] [--engine-option key=value]...
+//               [--trim-again] [--first-start] [--engine-option key=value]...
+// --first-start: measured as the first run on its home, which reads every
+// engine plug-in and writes their cache; by default an earlier run on the
+// home has written it, and the measured run reads it.
 // --trim-again: after the close, one more trim of every arena, its time and
 // the stage again (what the trims the app makes left behind).
 // Diagnostics: MEMORY_BENCH_ARENAS=1 prints glibc's arena statistics per
@@ -51,6 +54,7 @@
 #include "DemoProvider.h"
 #include "DemoServices.h"
 #include "DemoWindowBench.h"
+#include "EngineAhead.h"
 #include "HdClip.h"
 #include "app/AllocatorSettings.h"
 #include "core/secrets/SecretStore.h"
@@ -94,6 +98,7 @@
 #include <cstdio>
 #include <cstring>
 #include <malloc.h>
+#include <optional>
 
 using namespace player;
 
@@ -362,14 +367,19 @@ int runPlainLibVlc(const QStringList &args, int settleMs)
     for (qsizetype i = args.indexOf(QStringLiteral("--plain-libvlc")) + 1; i < args.size(); ++i)
         if (args.at(i).startsWith(QLatin1String("http")))
             urls.append(args.at(i));
-    bench::pumpFor(1500);
-    const double idle = rssMiB();
     QStringList engine = VlcEngineConfig::buildInstanceArgs();
     engine.append(QStringLiteral("--avcodec-threads=2"));
+    // The instances made before the idle size is taken: libVLC reads its
+    // plug-ins with the first, which is the engine's start, not what the
+    // streams add (the app's window starts its engine ahead too).
     std::vector<std::unique_ptr<bench::PlainLibVlc>> players;
-    for (const QString &url : urls) {
+    for (qsizetype i = 0; i < urls.size(); ++i)
         players.push_back(std::make_unique<bench::PlainLibVlc>(engine));
-        if (!players.back()->play(url)) {
+    bench::pumpFor(1500);
+    const double idle = rssMiB();
+    for (qsizetype i = 0; i < urls.size(); ++i) {
+        const QString &url = urls.at(i);
+        if (!players.at(std::size_t(i))->play(url)) {
             std::fprintf(stderr, "memory: libVLC did not start %s\n", qPrintable(url));
             return 1;
         }
@@ -570,8 +580,16 @@ int main(int argc, char **argv)
         app::tuneAllocator();
     const bool realApp =
         std::any_of(argv, argv + argc, [](const char *a) { return std::strcmp(a, "--app") == 0; });
-    testsupport::TestHome home;
-    if (realApp)
+    // One home for the benchmark: the children it runs (an earlier start of
+    // the engine, libVLC alone) work in it, as their environment is this
+    // process's.
+    const bool child = std::any_of(argv, argv + argc, [](const char *a) {
+        return std::strcmp(a, "--earlier-engine-start") == 0 || std::strcmp(a, "--plain-libvlc") == 0;
+    });
+    std::optional<testsupport::TestHome> home;
+    if (!child)
+        home.emplace();
+    if (realApp || child)
         testsupport::applyApplicationIdentity();
     QApplication app(argc, argv);
     if (QGuiApplication::platformName() != QLatin1String("xcb")) {
@@ -587,13 +605,23 @@ int main(int argc, char **argv)
     bench::setBenchEngineOptions(args);
     if (args.contains(QStringLiteral("--plain-libvlc")))
         return runPlainLibVlc(args, settleMs);
+    if (args.contains(QStringLiteral("--earlier-engine-start")))
+        return bench::startEngineAhead() ? 0 : 1;
+    // An earlier run of the player on this home has made the engine's
+    // folder and its plug-in cache, as a person's earlier runs have
+    // (--first-start: the first run after the engine changed instead).
+    if (!args.contains(QStringLiteral("--first-start")) &&
+        bench::runSelf({QStringLiteral("--earlier-engine-start")}) != 0) {
+        std::fprintf(stderr, "memory: the engine did not start\n");
+        return 1;
+    }
     const QString file = bench::hdClip();
     if (file.isEmpty()) {
         std::fprintf(stderr, "memory: ffmpeg could not make the clip\n");
         return 1;
     }
     if (realApp)
-        return runApp(home.path(), file, settleMs, args);
+        return runApp(home->path(), file, settleMs, args);
     testsupport::HttpServer server;
     for (int i = 0; i <= 4; ++i)
         routeLiveClip(server, QStringLiteral("/live/ch%1.ts").arg(i), file);

@@ -9,17 +9,19 @@
 //
 // Per player: the CPU of all its threads as a share of one core, the memory
 // that playing adds (resident size while playing, the median of samples,
-// minus the same process's resident size before the first picture; `vlc` and
-// `mpv` start idle and are handed the clip after theirs is taken) and, for the
-// preview, its window thread's share of one core. Then the preview's ratios to
-// each other player. A player that is not installed, or that drew no picture
-// (its output failed to open, so it played without video), is printed as
-// absent.
+// minus the same process's resident size before the first picture, with its
+// engine started: the preview's as the app's main window starts it, libVLC's
+// instance made, `vlc` and `mpv` started idle and handed the clip after
+// theirs is taken) and, for the preview, its window thread's share of one
+// core. Then the preview's ratios to each other player. A player that is not
+// installed, or that drew no picture (its output failed to open, so it played
+// without video), is printed as absent.
 //
 // Usage: peer_playback [--seconds N] [--engine-option key=value]...
 //        (under xvfb-run -a, QT_QPA_PLATFORM=xcb)
 
 #include "BenchSupport.h"
+#include "EngineAhead.h"
 #include "HdClip.h"
 #include "app/AllocatorSettings.h"
 #include "engine/config/VlcEngineConfig.h"
@@ -44,6 +46,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <optional>
@@ -154,6 +157,13 @@ int childPreview(const QString &clip, const QSize &size, int seconds)
     auto *preview = new player::Player(player::Player::Config::makeForLivePreview(), &window);
     layout->addWidget(preview);
     window.show();
+    // The engine started ahead, as the app's main window starts it when it
+    // is built: what is measured is what playing adds, as with the peers,
+    // which start their engines before they are handed the clip.
+    if (!bench::startEngineAhead()) {
+        std::fprintf(stderr, "peer_playback: the engine did not start\n");
+        return 1;
+    }
     runEventsFor(1500);
     const double baseline = bench::statusKb("VmRSS:");
     bool presented = false;
@@ -174,9 +184,10 @@ int childPreview(const QString &clip, const QSize &size, int seconds)
 int childLibVlc(const QString &clip, const QSize &size, int seconds)
 {
     Q_UNUSED(size);
+    // Its instance made before the resident size is taken, as the peers'.
+    bench::PlainLibVlc vlc(engineArgs());
     runEventsFor(1500);
     const double baseline = bench::statusKb("VmRSS:");
-    bench::PlainLibVlc vlc(engineArgs());
     if (!vlc.play(clip) || !waitFor([&] { return vlc.showsPictures(); }, 60000)) {
         std::fprintf(stderr, "peer_playback: libVLC showed no picture\n");
         return 1;
@@ -313,7 +324,15 @@ int main(int argc, char **argv)
     // The allocator as the app sets it up, first thing, as the app does: the
     // preview's memory is the app's only with the app's allocator.
     app::tuneAllocator();
-    testsupport::TestHome home;
+    // One home for the benchmark: its children, each a player measured,
+    // start in it (their environment is this process's), so they find the
+    // engine folder and plug-in cache made here as a later run of the player
+    // finds its earlier runs'.
+    const bool child =
+        std::any_of(argv, argv + argc, [](const char *a) { return std::strcmp(a, "--child") == 0; });
+    std::optional<testsupport::TestHome> home;
+    if (!child)
+        home.emplace();
     testsupport::applyApplicationIdentity();
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
@@ -336,6 +355,13 @@ int main(int argc, char **argv)
                                                 : childLibVlc(clip, size, seconds);
     }
 
+    // The engine's folder and its plug-in cache made once here, as the
+    // player's earlier runs leave them: each player measured starts as a
+    // later start of the player does.
+    if (!bench::startEngineAhead()) {
+        std::fprintf(stderr, "peer_playback: the engine did not start\n");
+        return 1;
+    }
     const QString file = bench::hdClip(seconds + kWarmUpSeconds + 10);
     if (file.isEmpty()) {
         std::fprintf(stderr, "peer_playback: no clip (is ffmpeg installed?)\n");
