@@ -5,9 +5,9 @@
 // cold starts run in fresh processes of this program on one home: the first
 // run of the player there (which reads every plug-in of the engine and
 // writes their cache into the engine folder), then a later run (which reads
-// the cache); each also prints the resident size its initialize added. The
-// warm starts follow in one process whose libraries are already loaded (as
-// every later player of a session finds them). Goal: warm start under 300 ms.
+// the cache). The warm starts follow in one process whose libraries are
+// already loaded (as every later player of a session finds them). Goal: warm
+// start under 300 ms.
 //
 // Log: a 1080p clip played headless at engine log level 3 (everything)
 // against level 2 (warnings), each in a process of its own with the log file
@@ -17,6 +17,7 @@
 //
 // Arguments: [--seconds N] playback length per level (default 60).
 #include "BenchSupport.h"
+#include "SharedHome.h"
 #include "core/log/Logger.h"
 #include "engine/config/VlcEngineConfig.h"
 #include "engine/vlc/VlcController.h"
@@ -104,13 +105,11 @@ int countEngineLines()
 // for one after it.
 int runColdStart(const QString &url, const QByteArray &name)
 {
-    const double rssBefore = bench::statusKb("VmRSS:");
     const auto [initMs, parsedMs] = oneStart(url);
     if (parsedMs < 0)
         return 1;
     bench::printFigure(name + "_initialize", initMs, "ms");
     bench::printFigure(name + "_start", parsedMs, "ms");
-    bench::printFigure(name + "_rss_added", (bench::statusKb("VmRSS:") - rssBefore) / 1024.0, "MiB");
     return 0;
 }
 
@@ -154,7 +153,11 @@ int main(int argc, char **argv)
 {
     qputenv("QT_FORCE_STDERR_LOGGING", "1");
     QCoreApplication app(argc, argv);
-    testsupport::TestHome home;
+    // The cold starts run one after the other in this home: the later one
+    // finds the plug-in cache the first wrote.
+    const std::unique_ptr<testsupport::TestHome> home =
+        bench::homeUnlessChild(argc, argv, {"--cold", "--play"});
+    testsupport::applyApplicationIdentity();
     logger::install();
     // The log repeats every line on stderr; keep the terminal out of the measure.
     std::fflush(stderr);

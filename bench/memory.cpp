@@ -56,6 +56,7 @@
 #include "DemoWindowBench.h"
 #include "EngineAhead.h"
 #include "HdClip.h"
+#include "SharedHome.h"
 #include "app/AllocatorSettings.h"
 #include "core/secrets/SecretStore.h"
 #include "engine/config/VlcEngineConfig.h"
@@ -580,16 +581,11 @@ int main(int argc, char **argv)
         app::tuneAllocator();
     const bool realApp =
         std::any_of(argv, argv + argc, [](const char *a) { return std::strcmp(a, "--app") == 0; });
-    // One home for the benchmark: the children it runs (an earlier start of
-    // the engine, libVLC alone) work in it, as their environment is this
-    // process's.
-    const bool child = std::any_of(argv, argv + argc, [](const char *a) {
-        return std::strcmp(a, "--earlier-engine-start") == 0 || std::strcmp(a, "--plain-libvlc") == 0;
-    });
-    std::optional<testsupport::TestHome> home;
-    if (!child)
-        home.emplace();
-    if (realApp || child)
+    // The children (an earlier start of the engine, libVLC alone) work in
+    // the benchmark's home.
+    const std::unique_ptr<testsupport::TestHome> home =
+        bench::homeUnlessChild(argc, argv, {"--earlier-engine-start", "--plain-libvlc"});
+    if (realApp || !home)
         testsupport::applyApplicationIdentity();
     QApplication app(argc, argv);
     if (QGuiApplication::platformName() != QLatin1String("xcb")) {

@@ -23,6 +23,7 @@
 #include "BenchSupport.h"
 #include "EngineAhead.h"
 #include "HdClip.h"
+#include "SharedHome.h"
 #include "app/AllocatorSettings.h"
 #include "engine/config/VlcEngineConfig.h"
 #include "peer/PlainLibVlc.h"
@@ -46,7 +47,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <functional>
 #include <map>
 #include <optional>
@@ -324,15 +324,9 @@ int main(int argc, char **argv)
     // The allocator as the app sets it up, first thing, as the app does: the
     // preview's memory is the app's only with the app's allocator.
     app::tuneAllocator();
-    // One home for the benchmark: its children, each a player measured,
-    // start in it (their environment is this process's), so they find the
-    // engine folder and plug-in cache made here as a later run of the player
-    // finds its earlier runs'.
-    const bool child =
-        std::any_of(argv, argv + argc, [](const char *a) { return std::strcmp(a, "--child") == 0; });
-    std::optional<testsupport::TestHome> home;
-    if (!child)
-        home.emplace();
+    // Each player measured starts in this home, after the engine's plug-in
+    // cache was written here.
+    const std::unique_ptr<testsupport::TestHome> home = bench::homeUnlessChild(argc, argv, {"--child"});
     testsupport::applyApplicationIdentity();
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
