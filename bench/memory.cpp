@@ -54,7 +54,6 @@
 #include "DemoProvider.h"
 #include "DemoServices.h"
 #include "DemoWindowBench.h"
-#include "EngineAhead.h"
 #include "HdClip.h"
 #include "SharedHome.h"
 #include "app/AllocatorSettings.h"
@@ -67,6 +66,7 @@
 #include "player/ui/windows/MultiScreenTile.h"
 #include "player/ui/windows/MultiScreenWindow.h"
 #include "session/PlaylistSession.h"
+#include "support/EngineAhead.h"
 #include "support/HttpServer.h"
 #include "support/TestHome.h"
 #include "support/TestMedia.h"
@@ -99,7 +99,6 @@
 #include <cstdio>
 #include <cstring>
 #include <malloc.h>
-#include <optional>
 
 using namespace player;
 
@@ -602,7 +601,7 @@ int main(int argc, char **argv)
     if (args.contains(QStringLiteral("--plain-libvlc")))
         return runPlainLibVlc(args, settleMs);
     if (args.contains(QStringLiteral("--earlier-engine-start")))
-        return bench::startEngineAhead() ? 0 : 1;
+        return testsupport::startEngineAhead() ? 0 : 1;
     // An earlier run of the player on this home has made the engine's
     // folder and its plug-in cache, as a person's earlier runs have
     // (--first-start: the first run after the engine changed instead).

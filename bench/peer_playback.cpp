@@ -21,7 +21,6 @@
 //        (under xvfb-run -a, QT_QPA_PLATFORM=xcb)
 
 #include "BenchSupport.h"
-#include "EngineAhead.h"
 #include "HdClip.h"
 #include "SharedHome.h"
 #include "app/AllocatorSettings.h"
@@ -30,6 +29,7 @@
 #include "player/ui/Player.h"
 #include "player/video/VideoSurface.h"
 #include "support/ClipServer.h"
+#include "support/EngineAhead.h"
 #include "support/TestHome.h"
 #include "support/TestMedia.h"
 
@@ -160,7 +160,7 @@ int childPreview(const QString &clip, const QSize &size, int seconds)
     // The engine started ahead, as the app's main window starts it when it
     // is built: what is measured is what playing adds, as with the peers,
     // which start their engines before they are handed the clip.
-    if (!bench::startEngineAhead()) {
+    if (!testsupport::startEngineAhead()) {
         std::fprintf(stderr, "peer_playback: the engine did not start\n");
         return 1;
     }
@@ -352,7 +352,7 @@ int main(int argc, char **argv)
     // The engine's folder and its plug-in cache made once here, as the
     // player's earlier runs leave them: each player measured starts as a
     // later start of the player does.
-    if (!bench::startEngineAhead()) {
+    if (!testsupport::startEngineAhead()) {
         std::fprintf(stderr, "peer_playback: the engine did not start\n");
         return 1;
     }

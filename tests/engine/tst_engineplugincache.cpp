@@ -4,12 +4,12 @@
 // without the cache it opens every one of them at each start.
 
 #include "HeadlessEngine.h"
-#include "engine/vlc/EnginePreload.h"
+#include "core/util/FileStamp.h"
 #include "engine/vlc/VlcInstanceStart.h"
+#include "support/EngineAhead.h"
 #include "support/TestHome.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -22,22 +22,10 @@
 namespace {
 
 namespace vlc_instance = player::vlc_instance;
-using player::engine_preload::State;
 
 // Set for this program run again as a later start of the player.
 constexpr char kLaterStartEnv[] = "LUMIVEX_LATER_ENGINE_START";
 constexpr int kEngineStartMs = 60000;
-
-// The engine started as the main window starts it when it is built; true once
-// its instance is made.
-bool startEngineAsTheWindowDoes()
-{
-    player::engine_preload::start();
-    const QDeadlineTimer deadline(kEngineStartMs);
-    while (player::engine_preload::state() == State::Loading && !deadline.hasExpired())
-        QTest::qWait(10);
-    return player::engine_preload::state() == State::Ready;
-}
 
 // How many libVLC plug-in files this process has mapped.
 int pluginFilesMapped()
@@ -63,7 +51,7 @@ QString cacheFile()
 int runLaterStart()
 {
     testsupport::applyApplicationIdentity();
-    if (!startEngineAsTheWindowDoes())
+    if (!testsupport::startEngineAhead())
         return 1;
     std::printf("plug-ins mapped %d\n", pluginFilesMapped());
     return 0;
@@ -95,19 +83,6 @@ LaterStart startLater()
     return result;
 }
 
-struct FileStamp
-{
-    qint64 size = -1;
-    QDateTime modified;
-    bool operator==(const FileStamp &) const = default;
-};
-
-FileStamp stampOf(const QString &path)
-{
-    const QFileInfo info(path);
-    return {info.exists() ? info.size() : -1, info.lastModified()};
-}
-
 } // namespace
 
 class tst_EnginePluginCache : public QObject
@@ -118,7 +93,7 @@ private Q_SLOTS:
     {
         m_home = std::make_unique<testsupport::TestHome>();
         testsupport::useHeadlessEngine();
-        QVERIFY(startEngineAsTheWindowDoes());
+        QVERIFY(testsupport::startEngineAhead());
         m_firstMapped = pluginFilesMapped();
     }
 
@@ -132,14 +107,14 @@ private Q_SLOTS:
     // cache as it is.
     void aLaterStartOpensOnlyThePlugInsItUses()
     {
-        const FileStamp before = stampOf(cacheFile());
+        const util::FileStamp before = util::fileStampOf(cacheFile());
         const LaterStart later = startLater();
         QVERIFY(later.ran);
         QVERIFY2(later.pluginsMapped * 4 < m_firstMapped,
                  qPrintable(QStringLiteral("a later start mapped %1 plug-ins, the first %2")
                                 .arg(later.pluginsMapped)
                                 .arg(m_firstMapped)));
-        QCOMPARE(stampOf(cacheFile()), before);
+        QCOMPARE(util::fileStampOf(cacheFile()), before);
     }
 
     // A cache libVLC cannot read (here: not one at all) is passed over: the

@@ -1,8 +1,8 @@
 #pragma once
 
 // The engine started the way the app's main window starts it when it is
-// built (its plug-ins read on a thread of its own), for benchmarks that
-// measure what comes after.
+// built (its plug-ins read on a thread of its own), for tests and benchmarks
+// of what comes after.
 
 #include "engine/vlc/EnginePreload.h"
 
@@ -10,7 +10,7 @@
 #include <QEventLoop>
 #include <QTimer>
 
-namespace bench {
+namespace testsupport {
 
 // Starts it and waits until its instance is made; false when it failed.
 inline bool startEngineAhead(int timeoutMs = 60000)
@@ -27,4 +27,4 @@ inline bool startEngineAhead(int timeoutMs = 60000)
     return player::engine_preload::state() == State::Ready;
 }
 
-} // namespace bench
+} // namespace testsupport
