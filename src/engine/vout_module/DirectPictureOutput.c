@@ -49,8 +49,10 @@ static void Display(vout_display_t *vd, picture_t *picture, subpicture_t *subpic
         pitches[i] = picture->p[i].i_pitch;
         planes[i] = picture->p[i].p_pixels + (size_t)y * (size_t)picture->p[i].i_pitch + x;
     }
-    sink->deliver(sink->opaque, planes, pitches, fmt->i_visible_width, fmt->i_visible_height);
-    picture_Release(picture);
+    /* Kept by the player, the picture is read in place: no copy of it. */
+    if (!sink->deliver(sink->opaque, picture, picture_Release, planes, pitches, fmt->i_visible_width,
+                       fmt->i_visible_height))
+        picture_Release(picture);
     if (subpicture != NULL)
         subpicture_Delete(subpicture);
 }

@@ -24,9 +24,20 @@
  * 3. The module keeps the decoder's own picture format, so libVLC converts
  *    nothing and lets the decoder write into the module's pictures, as many
  *    as libVLC asks for. For each picture to show it calls deliver() on
- *    libVLC's output thread with the planes of the visible area; the planes
- *    are valid only until deliver() returns.
- * 4. When the output closes it calls cleanup() once.
+ *    libVLC's output thread with the picture and the planes of its visible
+ *    area. A player that returns 0 is done with the picture: the module
+ *    gives it back to libVLC, and the planes are valid only until deliver()
+ *    returns. A player that returns non-zero keeps the picture, and its
+ *    planes stay as they are (the decoder writes only into pictures nobody
+ *    holds), until it calls release(picture), exactly once, from any
+ *    thread. libVLC keeps the picture last shown anyway (to show it again
+ *    while paused), and counts one such picture in the pictures it asks the
+ *    module for: a player that holds only its newest picture and gives the
+ *    one before back when the next comes takes none from the decoder.
+ * 4. When the output closes it calls cleanup() once. A picture still held
+ *    is best given back then; release() is libVLC's own picture_Release, so
+ *    it stays callable after the module is gone, as long as libVLC is
+ *    loaded.
  */
 
 #ifndef LUMIVEX_DIRECT_PICTURE_SINK_H
@@ -43,15 +54,20 @@ extern "C" {
 #define LUMIVEX_DIRECT_CHROMA "LXDP"
 #define LUMIVEX_DIRECT_MAGIC 0x4c584450u
 
+/* libVLC's picture, opaque to the player. */
+struct picture_t;
+typedef void (*lumivex_direct_release)(struct picture_t *picture);
+
 typedef struct lumivex_direct_sink
 {
     uint32_t magic; /* LUMIVEX_DIRECT_MAGIC */
     void *opaque;   /* handed back to both functions */
     /* One picture: planes Y, U, V of an I420 picture `width` x `height`
      * (chroma planes (width + 1) / 2 x (height + 1) / 2), each row `pitches`
-     * bytes after the one before. */
-    void (*deliver)(void *opaque, const uint8_t *const planes[3], const int pitches[3], unsigned width,
-                    unsigned height);
+     * bytes after the one before. Non-zero: the player keeps `picture` and
+     * gives it back with `release` (point 3 above). */
+    int (*deliver)(void *opaque, struct picture_t *picture, lumivex_direct_release release,
+                   const uint8_t *const planes[3], const int pitches[3], unsigned width, unsigned height);
     /* The output closed: no deliver() follows. */
     void (*cleanup)(void *opaque);
 } lumivex_direct_sink;

@@ -8,10 +8,26 @@ VideoFrameStore::VideoFrameStore(bool singleBuffer)
     : m_singleBuffer(singleBuffer)
 {}
 
-I420Layout VideoFrameStore::negotiate(const QSize &buffer, const QSize &picture, const QSize &offered)
+VideoFrameStore::~VideoFrameStore()
+{
+    giveBack(m_lent);
+}
+
+void VideoFrameStore::giveBack(LentPicture &picture)
+{
+    if (picture.giveBack)
+        std::exchange(picture.giveBack, nullptr)();
+    picture = LentPicture();
+}
+
+I420Layout VideoFrameStore::negotiate(const QSize &buffer, const QSize &picture, const QSize &offered,
+                                      bool lent)
 {
     const I420Layout layout = I420Layout::forSize(buffer.width(), buffer.height());
+    LentPicture before;
     QMutexLocker lock(&m_mutex);
+    std::swap(before, m_lent);
+    m_lends = lent && m_singleBuffer;
     m_layout = layout;
     m_offered = offered.isValid() ? offered : buffer;
     m_picture = picture.width() > 0 && picture.height() > 0 ? picture : QSize(layout.width, layout.height);
@@ -23,7 +39,10 @@ I420Layout VideoFrameStore::negotiate(const QSize &buffer, const QSize &picture,
         if (buffer.size() != size || buffer.capacity() != size)
             buffer = QByteArray(size, Qt::Uninitialized);
     };
-    sized(m_back, layout.bufferSize());
+    if (m_lends)
+        m_back = QByteArray();
+    else
+        sized(m_back, layout.bufferSize());
     if (m_singleBuffer)
         m_front = QByteArray();
     else
@@ -31,7 +50,26 @@ I420Layout VideoFrameStore::negotiate(const QSize &buffer, const QSize &picture,
     m_hasFrame = false;
     m_writing = false;
     ++m_frontVersion;
+    lock.unlock();
+    giveBack(before);
     return layout;
+}
+
+bool VideoFrameStore::lend(LentPicture picture)
+{
+    QMutexLocker lock(&m_mutex);
+    const bool fits = m_lends && picture.size == QSize(m_layout.width, m_layout.height) &&
+                      picture.pitches[0] >= m_layout.width && picture.pitches[1] >= m_layout.chromaPitch &&
+                      picture.pitches[2] == picture.pitches[1] && picture.planes[0] && picture.planes[1] &&
+                      picture.planes[2];
+    if (fits) {
+        std::swap(picture, m_lent);
+        m_writing = false;
+    }
+    lock.unlock();
+    // The picture before this one, or this one when it does not fit.
+    giveBack(picture);
+    return fits;
 }
 
 void VideoFrameStore::backPlanes(void **planes)
@@ -83,14 +121,17 @@ void VideoFrameStore::clearFrame()
     // render pass finds no picture to draw (the buffers are too small).
     QByteArray back;
     QByteArray front;
+    LentPicture lent;
     {
         QMutexLocker lock(&m_mutex);
         m_hasFrame = false;
         m_writing = false;
         std::swap(back, m_back);
         std::swap(front, m_front);
+        std::swap(lent, m_lent);
         ++m_frontVersion;
     }
+    giveBack(lent);
 }
 
 bool VideoFrameStore::needsGeometryCheck() const
@@ -186,6 +227,16 @@ qsizetype VideoFrameStore::heldBytes() const
     return m_back.capacity() + m_front.capacity();
 }
 
+qsizetype VideoFrameStore::lentBytes() const
+{
+    QMutexLocker lock(&m_mutex);
+    if (!m_lent.giveBack)
+        return 0;
+    const qsizetype chromaRows = (m_lent.size.height() + 1) / 2;
+    return qsizetype(m_lent.pitches[0]) * m_lent.size.height() +
+           2 * qsizetype(m_lent.pitches[1]) * chromaRows;
+}
+
 bool VideoFrameStore::isSuspended() const
 {
     QMutexLocker lock(&m_mutex);
@@ -229,10 +280,16 @@ VideoFrameStore::View VideoFrameStore::viewLocked() const
     v.serial = m_serial;
     v.frontVersion = m_frontVersion;
     v.beingWritten = m_singleBuffer && m_writing;
-    v.convertible = !m_suspended && m_hasFrame && m_layout.width > 0 && m_layout.height > 0 &&
-                    shownBuffer().size() >= m_layout.bufferSize();
+    const bool held = m_lends ? m_lent.giveBack != nullptr : shownBuffer().size() >= m_layout.bufferSize();
+    v.convertible = !m_suspended && m_hasFrame && m_layout.width > 0 && m_layout.height > 0 && held;
     v.drawable = v.convertible && m_geometryChecked;
-    if (v.convertible) {
+    if (v.convertible && m_lends) {
+        v.y = m_lent.planes[0];
+        v.u = m_lent.planes[1];
+        v.v = m_lent.planes[2];
+        v.layout.lumaPitch = m_lent.pitches[0];
+        v.layout.chromaPitch = m_lent.pitches[1];
+    } else if (v.convertible) {
         const uchar *base = reinterpret_cast<const uchar *>(shownBuffer().constData());
         v.y = base;
         v.u = base + m_layout.uOffset();

@@ -7,6 +7,8 @@
 #include <QMutex>
 #include <QSize>
 
+#include <functional>
+
 namespace player {
 
 // The pictures and drawing state that libVLC's video output thread and the
@@ -17,7 +19,11 @@ namespace player {
 // (never copies), and the render pass reads the front buffer while it
 // uploads the planes. Painted without OpenGL, one buffer: each picture is
 // converted for painting as soon as it is delivered (PaintedPicture), so no
-// second one is kept for a later render pass. One mutex guards everything
+// second one is kept for a later render pass. Painted pictures of the
+// player's own video output need no buffer at all: the store is lent the
+// decoder's picture itself (lend()) and keeps it, in place of a copy, until
+// the next one comes, so that it can be converted again while paused (a new
+// size, a changed setting). One mutex guards everything
 // except the back buffer's bytes, which only the output thread touches
 // between a negotiation and the next swap; the render pass holds the mutex
 // while it reads the front buffer, so a swap waits for it and vice versa.
@@ -45,9 +51,23 @@ public:
         bool beingWritten = false;
     };
 
+    // A picture of libVLC's own, read where it is: planes of an I420
+    // picture of `size` (both chroma planes with pitches[1]), unchanged until
+    // `giveBack` is called, which the store does exactly once.
+    struct LentPicture
+    {
+        const uchar *planes[3] = {};
+        int pitches[3] = {};
+        QSize size;
+        std::function<void()> giveBack;
+    };
+
     // `singleBuffer`: one picture buffer, read only between a delivery and
     // the next picture's write (the painted path).
     explicit VideoFrameStore(bool singleBuffer = false);
+    ~VideoFrameStore();
+    VideoFrameStore(const VideoFrameStore &) = delete;
+    VideoFrameStore &operator=(const VideoFrameStore &) = delete;
 
     // --- libVLC's video output thread ---
     // Format negotiation: `buffer` is the size the widget answered, into
@@ -55,7 +75,15 @@ public:
     // picture size when libVLC knows it already (invalid: the buffer's);
     // `offered` the decoder's buffer size libVLC offered (invalid: the
     // answered one). Sizes both buffers and clears the marked picture.
-    I420Layout negotiate(const QSize &buffer, const QSize &picture, const QSize &offered = QSize());
+    // `lent`: the pictures come lent (one buffer stores only): no buffer is
+    // sized.
+    I420Layout negotiate(const QSize &buffer, const QSize &picture, const QSize &offered = QSize(),
+                         bool lent = false);
+    // The next picture, lent in place of a copy into the back buffer (only
+    // after a negotiation for lent pictures); deliver() then shows it. The
+    // one lent before is given back. A picture of another size than the
+    // one negotiated is given back at once, and false returned.
+    bool lend(LentPicture picture);
     // Plane addresses inside the back buffer; the next picture is being
     // written into it until writeEnded() or deliver().
     void backPlanes(void **planes);
@@ -98,8 +126,10 @@ public:
     bool hasFrame() const;
     // Pictures marked for display so far.
     quint64 deliveredCount() const;
-    // Bytes the picture buffers hold.
+    // Bytes the store's own picture buffers hold.
     qsizetype heldBytes() const;
+    // Bytes of the picture lent by libVLC that the store keeps from it.
+    qsizetype lentBytes() const;
     bool isSuspended() const;
     bool isDiscarding() const;
     float aspect() const;
@@ -112,11 +142,15 @@ public:
 private:
     // The buffer the render pass and the painted conversion read.
     const QByteArray &shownBuffer() const { return m_singleBuffer ? m_back : m_front; }
+    // Gives back the lent picture; called without the mutex held.
+    static void giveBack(LentPicture &picture);
 
     const bool m_singleBuffer;
     mutable QMutex m_mutex;
     QByteArray m_back;
     QByteArray m_front;
+    bool m_lends = false;
+    LentPicture m_lent;
     bool m_hasFrame = false;
     bool m_writing = false;
     bool m_discard = false;

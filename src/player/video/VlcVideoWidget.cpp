@@ -232,15 +232,19 @@ struct VideoSink
         }
     }
 
-    // One picture of the player's own output, on libVLC's output thread.
-    static void deliverDirect(void *opaque, const uint8_t *const planes[3], const int pitches[3],
-                              unsigned width, unsigned height)
+    // One picture of the player's own output, on libVLC's output thread;
+    // true when the widget keeps it (and gives it back itself).
+    static int deliverDirect(void *opaque, picture_t *picture, lumivex_direct_release release,
+                             const uint8_t *const planes[3], const int pitches[3], unsigned width,
+                             unsigned height)
     {
         auto *self = static_cast<VideoSink *>(opaque);
         if (!self->enter())
-            return;
-        self->hub->widget->deliverPlanes(planes, pitches, QSize(int(width), int(height)));
+            return 0;
+        const bool kept = self->hub->widget->deliverDirect(picture, release, planes, pitches,
+                                                           QSize(int(width), int(height)));
         self->leave();
+        return kept ? 1 : 0;
     }
 
     static void display(void *opaque, void *picture)
@@ -427,7 +431,12 @@ void VlcVideoWidget::showChange()
 
 qsizetype VlcVideoWidget::heldFrameBytes()
 {
-    return m_store.heldBytes() + (m_openGL ? 0 : m_painted.heldBytes());
+    return m_store.heldBytes() + m_store.lentBytes() + (m_openGL ? 0 : m_painted.heldBytes());
+}
+
+qsizetype VlcVideoWidget::lentFrameBytes() const
+{
+    return m_store.lentBytes();
 }
 
 quint64 VlcVideoWidget::deliveredFrameCount() const
@@ -541,10 +550,39 @@ unsigned VlcVideoWidget::answerFormat(char *chroma, unsigned *width, unsigned *h
 void VlcVideoWidget::answerDirect(const QSize &visible)
 {
     // The picture arrives at its visible size: the buffers hold exactly it.
-    negotiateBuffers(visible, visible, visible);
+    // Painted, the pictures are converted from the decoder's own (lent):
+    // no buffer of the widget's holds a copy.
+    negotiateBuffers(visible, visible, visible, !m_openGL);
     qCDebug(lcPlayer).noquote() << QStringLiteral("video format chroma=I420 size=%1x%2 offered=%1x%2 direct")
                                        .arg(visible.width())
                                        .arg(visible.height());
+}
+
+bool VlcVideoWidget::deliverDirect(picture_t *picture, lumivex_direct_release release,
+                                   const uint8_t *const planes[3], const int pitches[3], const QSize &size)
+{
+    // With OpenGL the planes are copied into the back buffer: the render
+    // pass uploads from the front one while libVLC goes on.
+    if (m_openGL) {
+        deliverPlanes(planes, pitches, size);
+        return false;
+    }
+    VideoFrameStore::LentPicture lent;
+    for (int i = 0; i < 3; ++i) {
+        lent.planes[i] = planes[i];
+        lent.pitches[i] = pitches[i];
+    }
+    lent.size = size;
+    lent.giveBack = [picture, release] { release(picture); };
+    {
+        // A conversion on the painted path's worker reads the picture lent
+        // before; it ends before that one is given back.
+        QMutexLocker lock(&m_painted.bufferMutex());
+        if (!m_store.lend(std::move(lent)))
+            return true;
+    }
+    deliverPicture();
+    return true;
 }
 
 void VlcVideoWidget::deliverPlanes(const uint8_t *const planes[3], const int pitches[3], const QSize &size)
@@ -584,10 +622,11 @@ void VlcVideoWidget::beginPicture(void **planes)
     m_store.backPlanes(planes);
 }
 
-void VlcVideoWidget::negotiateBuffers(const QSize &buffer, const QSize &picture, const QSize &offered)
+void VlcVideoWidget::negotiateBuffers(const QSize &buffer, const QSize &picture, const QSize &offered,
+                                      bool lent)
 {
     QMutexLocker lock(&m_painted.bufferMutex());
-    m_store.negotiate(buffer, picture, offered);
+    m_store.negotiate(buffer, picture, offered, lent);
     m_painted.dropLocked();
     m_newNegotiation.store(true);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/vlc/VlcController.h"
+#include "engine/vout_module/DirectPictureSink.h"
 #include "player/video/PaintedPicture.h"
 #include "player/video/VideoDrawing.h"
 #include "player/video/VideoFrameStore.h"
@@ -83,9 +84,13 @@ public:
     // Where the last picture was drawn, in device pixels of the widget;
     // empty before any.
     QRect drawnViewport() const { return m_drawnViewport; }
-    // Bytes of picture buffers the widget holds for libVLC's output and,
-    // painting without OpenGL, of the converted pictures.
+    // Bytes of picture buffers the widget holds for libVLC's output (its
+    // own, and a decoder's picture it keeps from libVLC) and, painting
+    // without OpenGL, of the converted pictures.
     qsizetype heldFrameBytes();
+    // Of those, the bytes of the decoder's picture it keeps (painted
+    // pictures of the player's own output, read in place of a copy).
+    qsizetype lentFrameBytes() const;
     // Painting without OpenGL: pictures converted on the window thread.
     quint64 windowThreadConversions() const { return m_painted.windowThreadConversions(); }
     // Whether the shader program for the current context is built.
@@ -130,12 +135,17 @@ private:
                           const QSize &picture);
     // libVLC's output thread: where the next picture goes.
     void beginPicture(void **planes);
-    // The player's own video output: its pictures come at `visible` size,
-    // and each is copied from the decoder's planes into the back buffer.
+    // The player's own video output: its pictures come at `visible` size.
+    // Painted, each is lent to the store as the decoder made it (true: the
+    // widget gives it back); with OpenGL it is copied from the decoder's
+    // planes into the back buffer (false: libVLC's to give back).
     void answerDirect(const QSize &visible);
+    bool deliverDirect(picture_t *picture, lumivex_direct_release release, const uint8_t *const planes[3],
+                       const int pitches[3], const QSize &size);
     void deliverPlanes(const uint8_t *const planes[3], const int pitches[3], const QSize &size);
-    // Format agreed, and output ended: the buffers are sized anew or given back.
-    void negotiateBuffers(const QSize &buffer, const QSize &picture, const QSize &offered);
+    // Format agreed, and output ended: the buffers are sized anew or given
+    // back. `lent`: the pictures come lent, no buffer is sized.
+    void negotiateBuffers(const QSize &buffer, const QSize &picture, const QSize &offered, bool lent = false);
     void releaseBuffers();
     // A picture was written into the back buffer: shown, unless discarded.
     void deliverPicture();

@@ -172,6 +172,7 @@ private slots:
     void sizeChangesAreDrawnAsTheyCome();
     void paintsNoMoreThanTheScreenShows();
     void paintedPicturesAreConvertedOffTheWindowThread();
+    void aPausedPictureIsConvertedAgainAtANewSize();
     void decodedPicturesArriveAtTheirVisibleSize_data();
     void decodedPicturesArriveAtTheirVisibleSize();
 
@@ -357,18 +358,80 @@ void TestPlayerPicture::paintedPicturesAreConvertedOffTheWindowThread()
     QTRY_VERIFY_WITH_TIMEOUT(w->drawnFrameCount() >= drawn + 15, 60000);
     QCOMPARE(w->windowThreadConversions(), quint64(0));
 
-    // Memory: one I420 picture that libVLC writes into (1920x1090 at most,
-    // its decoder's padded buffer) and two RGB images of the size shown (the
-    // one drawn and the one being converted); no second I420 picture.
+    // Memory: the decoder's own picture, kept from libVLC and read where it
+    // is, and two RGB images of the size shown (the one drawn and the one
+    // being converted); no I420 copy of the picture.
     const QSize shown = w->drawnViewport().size();
     QVERIFY(!shown.isEmpty());
-    const qsizetype onePicture = qsizetype(1920) * 1090 * 3 / 2;
     const qsizetype twoImages = 2 * qsizetype(shown.width()) * shown.height() * 4;
-    QVERIFY2(w->heldFrameBytes() <= onePicture + twoImages,
-             qPrintable(QStringLiteral("%1 bytes held for pictures shown at %2x%3")
-                            .arg(w->heldFrameBytes())
+    QVERIFY2(w->lentFrameBytes() >= qsizetype(1920) * 1080 * 3 / 2,
+             qPrintable(QStringLiteral("%1 bytes kept of the decoder's picture").arg(w->lentFrameBytes())));
+    const qsizetype copies = w->heldFrameBytes() - w->lentFrameBytes();
+    QVERIFY2(copies <= twoImages,
+             qPrintable(QStringLiteral("%1 bytes of copies held for pictures shown at %2x%3")
+                            .arg(copies)
                             .arg(shown.width())
                             .arg(shown.height())));
+}
+
+// Paused, the picture is converted again from the decoder's picture the
+// widget keeps when the player changes size: drawn at the new size, the
+// same picture as before, and not converted on the window thread.
+void TestPlayerPicture::aPausedPictureIsConvertedAgainAtANewSize()
+{
+    HttpResponse file;
+    file.bodyFile = TestMedia::hd1080();
+    QVERIFY(!file.bodyFile.isEmpty());
+    file.headers = {{"Content-Type", "video/mp4"}};
+    m_server->route(QStringLiteral("/hd.mp4"), file);
+
+    drawWith(false);
+    Player *p = showPlayer(QSize(882, 496));
+    QVERIFY(p);
+    player::PlaybackContext movie = live(QStringLiteral("/hd.mp4"));
+    movie.kind = 1;
+    p->play(movie);
+    QTRY_VERIFY_WITH_TIMEOUT(video() && video()->drawnFrameCount() >= 5, 60000);
+    player::VlcVideoWidget *w = video();
+    p->togglePause();
+    QTRY_COMPARE_WITH_TIMEOUT(p->state(), Player::Paused, 30000);
+    // Pictures decoded before the pause may still come: the one shown last
+    // is the one compared.
+    quint64 delivered = w->deliveredFrameCount();
+    for (int look = 0; look < 20; ++look) {
+        QTest::qWait(300);
+        if (w->deliveredFrameCount() == delivered)
+            break;
+        delivered = w->deliveredFrameCount();
+    }
+    const QImage before = w->grabPicture().convertToFormat(QImage::Format_RGB32);
+    const QRect viewportBefore = w->drawnViewport();
+    QVERIFY(w->lentFrameBytes() > 0);
+
+    p->resize(640, 360);
+    QTRY_VERIFY_WITH_TIMEOUT(w->drawnViewport().size() != viewportBefore.size(), 10000);
+    const QImage after = w->grabPicture().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(w->deliveredFrameCount(), delivered);
+    QCOMPARE(w->windowThreadConversions(), quint64(0));
+    const QRect viewport = w->drawnViewport();
+    QCOMPARE(viewport.size(), QSize(640, 360));
+
+    // The picture before the resize, scaled to the new size, differs from
+    // the new one only by the scaling.
+    const QImage expected =
+        before.copy(viewportBefore).scaled(viewport.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage drawn = after.copy(viewport);
+    double difference = 0;
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x) {
+            const QRgb a = drawn.pixel(x, y);
+            const QRgb b = expected.pixel(x, y);
+            difference +=
+                std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+        }
+    }
+    const double mean = difference / (3.0 * drawn.width() * drawn.height());
+    QVERIFY2(mean < 12.0, qPrintable(QStringLiteral("mean difference %1 per channel").arg(mean)));
 }
 
 void TestPlayerPicture::decodedPicturesArriveAtTheirVisibleSize_data()

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 using namespace player;
 
@@ -25,9 +26,41 @@ private slots:
     void suspendedIsNotDrawable();
     void negotiationAndBlankClearTheFrame();
     void stoppedOutputGivesBuffersBack();
+    void lentPicturesAreReadInPlaceAndGivenBackOnce_data();
+    void lentPicturesAreReadInPlaceAndGivenBackOnce();
 };
 
 namespace {
+
+// A picture of `size` in memory of its own (a decoder's, with wider rows
+// than the picture), lent to a store; counts how often it is given back.
+struct Lender
+{
+    QSize size;
+    int pitch = 0;
+    std::vector<uchar> bytes;
+    int givenBack = 0;
+
+    Lender(const QSize &s, uchar y)
+        : size(s)
+        , pitch(s.width() + 32)
+        , bytes(size_t(pitch) * size_t(s.height()) * 2, y)
+    {}
+
+    VideoFrameStore::LentPicture picture()
+    {
+        VideoFrameStore::LentPicture p;
+        const qsizetype luma = qsizetype(pitch) * size.height();
+        p.planes[0] = bytes.data();
+        p.planes[1] = bytes.data() + luma;
+        p.planes[2] = bytes.data() + luma + luma / 2;
+        p.pitches[0] = pitch;
+        p.pitches[1] = p.pitches[2] = pitch / 2;
+        p.size = size;
+        p.giveBack = [this] { ++givenBack; };
+        return p;
+    }
+};
 
 // Writes one byte value per plane through the addresses libVLC would get.
 void decode(VideoFrameStore &store, uchar y, uchar u, uchar v)
@@ -289,6 +322,74 @@ void VideoFrameStoreTest::stoppedOutputGivesBuffersBack()
     const VideoFrameStore::View view = store.viewLocked();
     QVERIFY(view.drawable);
     QCOMPARE(view.y[0], uchar(7));
+}
+
+void VideoFrameStoreTest::lentPicturesAreReadInPlaceAndGivenBackOnce_data()
+{
+    QTest::addColumn<QString>("end");
+    QTest::newRow("the next picture") << QStringLiteral("next");
+    QTest::newRow("a new negotiation") << QStringLiteral("negotiate");
+    QTest::newRow("the output ends") << QStringLiteral("clear");
+    QTest::newRow("the store goes") << QStringLiteral("destroy");
+}
+
+// The painted path of the player's own output: the store keeps the
+// decoder's picture, reads its planes where they are (no buffer of its own)
+// and gives it back exactly once, whichever comes first.
+void VideoFrameStoreTest::lentPicturesAreReadInPlaceAndGivenBackOnce()
+{
+    QFETCH(QString, end);
+    const QSize size(64, 36);
+    Lender first(size, 40);
+    Lender second(size, 90);
+    Lender misfit(QSize(32, 18), 200);
+    {
+        VideoFrameStore store(true);
+        store.negotiate(size, size, size, true);
+        QCOMPARE(store.heldBytes(), qsizetype(0));
+        store.confirmGeometry(size, 1.0);
+        QVERIFY(store.lend(first.picture()));
+        QVERIFY(store.deliver());
+        {
+            QMutexLocker lock(&store.mutex());
+            const VideoFrameStore::View view = store.viewLocked();
+            QVERIFY(view.drawable);
+            QCOMPARE(view.y, first.bytes.data());
+            QCOMPARE(view.layout.lumaPitch, first.pitch);
+            QCOMPARE(view.layout.chromaPitch, first.pitch / 2);
+            QCOMPARE(view.visible, size);
+        }
+        QVERIFY(store.lentBytes() > 0);
+
+        // A picture of another size than the one agreed is not shown, and
+        // goes back at once; the one lent stays.
+        QVERIFY(!store.lend(misfit.picture()));
+        QCOMPARE(misfit.givenBack, 1);
+        QCOMPARE(first.givenBack, 0);
+
+        if (end == QLatin1String("next")) {
+            QVERIFY(store.lend(second.picture()));
+            QCOMPARE(first.givenBack, 1);
+            QCOMPARE(second.givenBack, 0);
+            QVERIFY(store.deliver());
+            QMutexLocker lock(&store.mutex());
+            QCOMPARE(store.viewLocked().y, second.bytes.data());
+        } else if (end == QLatin1String("negotiate")) {
+            store.negotiate(size, size, size, true);
+            QCOMPARE(first.givenBack, 1);
+            QCOMPARE(store.lentBytes(), qsizetype(0));
+            QMutexLocker lock(&store.mutex());
+            QVERIFY(!store.viewLocked().convertible);
+        } else if (end == QLatin1String("clear")) {
+            store.clearFrame();
+            QCOMPARE(first.givenBack, 1);
+            QCOMPARE(store.lentBytes(), qsizetype(0));
+            store.clearFrame();
+        }
+    }
+    QCOMPARE(first.givenBack, 1);
+    QCOMPARE(second.givenBack, end == QLatin1String("next") ? 1 : 0);
+    QCOMPARE(misfit.givenBack, 1);
 }
 
 QTEST_GUILESS_MAIN(VideoFrameStoreTest)
