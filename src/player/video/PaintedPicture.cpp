@@ -4,7 +4,6 @@
 
 #include <QThread>
 #include <QThreadPool>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <utility>
 
@@ -32,7 +31,7 @@ PaintedPicture::PaintedPicture(VideoFrameStore &store)
 
 PaintedPicture::~PaintedPicture()
 {
-    m_redo.waitForFinished();
+    waitForRedo();
 }
 
 void PaintedPicture::dropLocked()
@@ -105,17 +104,29 @@ void PaintedPicture::redoLater()
 {
     if (m_redoQueued.exchange(true))
         return;
-    m_redo = QtConcurrent::run(&redoPool(), [this] {
+    {
+        std::lock_guard<std::mutex> lock(m_redoMutex);
+        ++m_redosPending;
+    }
+    redoPool().start([this] {
         m_redoQueued.store(false);
-        QMutexLocker lock(&m_bufferMutex);
-        if (convertLatest() && m_redone)
-            m_redone();
+        {
+            QMutexLocker lock(&m_bufferMutex);
+            if (convertLatest() && m_redone)
+                m_redone();
+        }
+        std::lock_guard<std::mutex> lock(m_redoMutex);
+        if (--m_redosPending == 0)
+            m_redoDone.notify_all();
     });
 }
 
 void PaintedPicture::waitForRedo()
 {
-    m_redo.waitForFinished();
+    // Waits for the worker: a QFuture's wait would run a conversion not yet
+    // begun on the waiting thread, the window's.
+    std::unique_lock<std::mutex> lock(m_redoMutex);
+    m_redoDone.wait(lock, [this] { return m_redosPending == 0; });
 }
 
 qsizetype PaintedPicture::heldBytes()

@@ -3,7 +3,6 @@
 #include "player/video/I420Converter.h"
 #include "player/video/VideoFrameStore.h"
 
-#include <QFuture>
 #include <QImage>
 #include <QMutex>
 #include <QRect>
@@ -12,7 +11,9 @@ class QThread;
 
 #include <array>
 #include <atomic>
+#include <condition_variable>
 #include <functional>
+#include <mutex>
 
 namespace player {
 
@@ -99,7 +100,9 @@ private:
     std::atomic<quint64> m_windowThreadConversions{0};
     std::function<void()> m_redone;
     std::atomic<bool> m_redoQueued{false};
-    QFuture<void> m_redo;
+    std::mutex m_redoMutex;
+    std::condition_variable m_redoDone;
+    int m_redosPending = 0; // guarded by m_redoMutex
 };
 
 } // namespace player

@@ -380,7 +380,15 @@ void TestPlayerPicture::paintedPicturesAreConvertedOffTheWindowThread()
 void TestPlayerPicture::aPausedPictureIsConvertedAgainAtANewSize()
 {
     HttpResponse file;
-    file.bodyFile = TestMedia::hd1080();
+    // 8 s of a moving pattern, seekable over HTTP (MP4), so that it pauses.
+    file.bodyFile = TestMedia::make(QStringLiteral("hd-1080p25-8s-faststart"),
+                                    {QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                                     QStringLiteral("testsrc2=size=1920x1080:rate=25"), QStringLiteral("-t"),
+                                     QStringLiteral("8"), QStringLiteral("-c:v"), QStringLiteral("libx264"),
+                                     QStringLiteral("-preset"), QStringLiteral("ultrafast"),
+                                     QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"),
+                                     QStringLiteral("-movflags"), QStringLiteral("+faststart")},
+                                    QStringLiteral("mp4"));
     QVERIFY(!file.bodyFile.isEmpty());
     file.headers = {{"Content-Type", "video/mp4"}};
     m_server->route(QStringLiteral("/hd.mp4"), file);
@@ -395,43 +403,45 @@ void TestPlayerPicture::aPausedPictureIsConvertedAgainAtANewSize()
     player::VlcVideoWidget *w = video();
     p->togglePause();
     QTRY_COMPARE_WITH_TIMEOUT(p->state(), Player::Paused, 30000);
-    // Pictures decoded before the pause may still come: the one shown last
-    // is the one compared.
-    quint64 delivered = w->deliveredFrameCount();
-    for (int look = 0; look < 20; ++look) {
-        QTest::qWait(300);
-        if (w->deliveredFrameCount() == delivered)
-            break;
-        delivered = w->deliveredFrameCount();
-    }
-    const QImage before = w->grabPicture().convertToFormat(QImage::Format_RGB32);
-    const QRect viewportBefore = w->drawnViewport();
-    QVERIFY(w->lentFrameBytes() > 0);
 
-    p->resize(640, 360);
-    QTRY_VERIFY_WITH_TIMEOUT(w->drawnViewport().size() != viewportBefore.size(), 10000);
-    const QImage after = w->grabPicture().convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(w->deliveredFrameCount(), delivered);
-    QCOMPARE(w->windowThreadConversions(), quint64(0));
-    const QRect viewport = w->drawnViewport();
-    QCOMPARE(viewport.size(), QSize(640, 360));
+    // libVLC may still show a picture it had ready when it paused: the
+    // player changes size between two sizes until a resize comes with no
+    // new picture between the grab before it and the grab after it.
+    const QSize sizes[2] = {QSize(640, 360), QSize(882, 496)};
+    bool compared = false;
+    for (int turn = 0; turn < 10 && !compared; ++turn) {
+        const quint64 delivered = w->deliveredFrameCount();
+        const QImage before = w->grabPicture().convertToFormat(QImage::Format_RGB32);
+        const QRect viewportBefore = w->drawnViewport();
+        QVERIFY(w->lentFrameBytes() > 0);
+        p->resize(sizes[turn % 2]);
+        QTRY_VERIFY_WITH_TIMEOUT(w->drawnViewport().size() != viewportBefore.size(), 10000);
+        const QImage after = w->grabPicture().convertToFormat(QImage::Format_RGB32);
+        if (w->deliveredFrameCount() != delivered)
+            continue;
+        compared = true;
+        const QRect viewport = w->drawnViewport();
+        QCOMPARE(viewport.size(), sizes[turn % 2]);
 
-    // The picture before the resize, scaled to the new size, differs from
-    // the new one only by the scaling.
-    const QImage expected =
-        before.copy(viewportBefore).scaled(viewport.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    const QImage drawn = after.copy(viewport);
-    double difference = 0;
-    for (int y = 0; y < drawn.height(); ++y) {
-        for (int x = 0; x < drawn.width(); ++x) {
-            const QRgb a = drawn.pixel(x, y);
-            const QRgb b = expected.pixel(x, y);
-            difference +=
-                std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+        // The picture before the resize, scaled to the new size, differs
+        // from the new one only by the scaling.
+        const QImage expected = before.copy(viewportBefore)
+                                    .scaled(viewport.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const QImage drawn = after.copy(viewport);
+        double difference = 0;
+        for (int y = 0; y < drawn.height(); ++y) {
+            for (int x = 0; x < drawn.width(); ++x) {
+                const QRgb a = drawn.pixel(x, y);
+                const QRgb b = expected.pixel(x, y);
+                difference += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+                              std::abs(qBlue(a) - qBlue(b));
+            }
         }
+        const double mean = difference / (3.0 * drawn.width() * drawn.height());
+        QVERIFY2(mean < 12.0, qPrintable(QStringLiteral("mean difference %1 per channel").arg(mean)));
     }
-    const double mean = difference / (3.0 * drawn.width() * drawn.height());
-    QVERIFY2(mean < 12.0, qPrintable(QStringLiteral("mean difference %1 per channel").arg(mean)));
+    QVERIFY2(compared, "a new picture came with every resize while paused");
+    QCOMPARE(w->windowThreadConversions(), quint64(0));
 }
 
 void TestPlayerPicture::decodedPicturesArriveAtTheirVisibleSize_data()
