@@ -7,10 +7,10 @@
 #include "storage/PlaylistDb.h"
 #include "support/HttpServer.h"
 #include "support/TestHome.h"
+#include "support/WriterGate.h"
 #include "support/XtreamStandIn.h"
 
 #include <QDeadlineTimer>
-#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
@@ -310,6 +310,8 @@ void TestEpgManager::disablingInFlightStopsWithoutWaiting()
 
 void TestEpgManager::destroyingDuringImportKeepsTheGuide()
 {
+    // Set before the manager's writer opens its connection.
+    testsupport::WriterGate writer(storage::ConnectionRole::GuideWriter);
     auto m = std::make_unique<EpgManager>();
     m->setTimings({60000, 60000});
     QSignalSpy completed(m.get(), &EpgManager::completed);
@@ -329,12 +331,13 @@ void TestEpgManager::destroyingDuringImportKeepsTheGuide()
     // Rows are counted once the parse has ended (the total is known then),
     // which a sanitizer build on a busy machine took over 100 s to reach.
     QVERIFY(QTest::qWaitFor([&]() { return importing; }, 300000));
-    QElapsedTimer clock;
-    clock.start();
+    // The import is stopped inside its writes while the manager goes: the
+    // manager must not wait for it.
+    writer.arm();
+    QVERIFY(writer.reached.tryAcquire(1, 120000));
     m.reset();
-    const qint64 destroyMs = clock.elapsed();
-    // The import had most of its rows still to write.
-    QVERIFY2(destroyMs < 400, qPrintable(QString::number(destroyMs)));
+    QVERIFY(writer.holding);
+    writer.release();
 
     QVERIFY(core::waitForRetiredThreads(10000));
     GuideState st(m_db->dbPath());

@@ -15,9 +15,9 @@
 #include "support/SqliteFileQuery.h"
 #include "support/TestHome.h"
 #include "support/TestPlaylist.h"
+#include "support/WriterGate.h"
 #include "support/XtreamStandIn.h"
 
-#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -1208,24 +1208,30 @@ void TestPlaylistSession::resetDuringLargeStoreReturnsAtOnce()
     premade.body = provider.catalogue().liveStreamsJson();
     provider.setFault(QStringLiteral("get_live_streams"), premade);
     seedDatabase(provider.playlistUrl(), QStringLiteral("xtream"), 500, 0);
+    testsupport::WriterGate writer(storage::ConnectionRole::SyncWriter);
     Fixture f(provider);
-    qint64 resetMs = -1;
+    bool tried = false;
+    bool held = false;
+    bool writerHeldAtReturn = false;
     QObject::connect(&f.session, &PlaylistSession::syncProgress, &f.session,
                      [&](const QString &, int current, int total) {
                          // Well inside the store's transaction.
-                         if (resetMs >= 0 || total != spec.liveStreams || current < 1000)
+                         if (tried || total != spec.liveStreams || current < 1000)
                              return;
-                         QElapsedTimer clock;
-                         clock.start();
+                         tried = true;
+                         writer.arm();
+                         held = writer.reached.tryAcquire(1, 120000);
                          f.session.reset();
-                         resetMs = clock.elapsed();
+                         writerHeldAtReturn = writer.holding;
+                         writer.release();
                      });
     f.session.open(playlistFor(provider.playlistUrl()), true);
     // (The sanitizer build reads the 200,000 entries several times slower.)
-    QTRY_VERIFY_WITH_TIMEOUT(resetMs >= 0, 180000);
-    // Waiting for the whole store took well over a second.
-    QVERIFY2(resetMs < 400, qPrintable(QString::number(resetMs)));
-    QTRY_VERIFY_WITH_TIMEOUT(log.contains(QStringLiteral("store cancelled op=")), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(tried, 180000);
+    QVERIFY(held);
+    // The reset returned while the writer was still stopped inside its store.
+    QVERIFY(writerHeldAtReturn);
+    QTRY_VERIFY_WITH_TIMEOUT(log.contains(QStringLiteral("store cancelled op=")), 60000);
 
     // The next open of the file finds the catalogue it had before.
     storage::PlaylistDb db;

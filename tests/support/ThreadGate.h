@@ -8,7 +8,8 @@ namespace testsupport {
 
 // Holds a background thread at one point until the test lets it go: the
 // first hold() after arm() signals `reached` and waits (at most `waitMs`)
-// for release().
+// for release(). The cap only keeps a failing test from hanging: a test
+// that finds `holding` false where it expects the thread held fails.
 struct ThreadGate
 {
     explicit ThreadGate(int waitMs)
@@ -20,8 +21,10 @@ struct ThreadGate
     {
         if (!armed.exchange(false))
             return;
+        holding = true;
         reached.release();
         released.tryAcquire(1, waitMs);
+        holding = false;
     }
     void arm() { armed = true; }
     void release() { released.release(); }
@@ -30,6 +33,8 @@ struct ThreadGate
     QSemaphore reached;
     QSemaphore released;
     std::atomic_bool armed{false};
+    // True while the background thread waits in hold().
+    std::atomic_bool holding{false};
 };
 
 } // namespace testsupport
