@@ -10,8 +10,10 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
+#include <QSaveFile>
 #include <QScreen>
 #include <QTest>
 
@@ -173,6 +175,7 @@ private slots:
     void paintsNoMoreThanTheScreenShows();
     void paintedPicturesAreConvertedOffTheWindowThread();
     void aPausedPictureIsConvertedAgainAtANewSize();
+    void subtitlesAreDrawnOnThePaintedPicture();
     void decodedPicturesArriveAtTheirVisibleSize_data();
     void decodedPicturesArriveAtTheirVisibleSize();
 
@@ -442,6 +445,76 @@ void TestPlayerPicture::aPausedPictureIsConvertedAgainAtANewSize()
     }
     QVERIFY2(compared, "a new picture came with every resize while paused");
     QCOMPARE(w->windowThreadConversions(), quint64(0));
+}
+
+// Painting without OpenGL, pictures come through the player's own output,
+// which shows no subtitles itself: libVLC blends them into the picture it
+// hands over. A chosen subtitle track is drawn on the picture the person sees.
+void TestPlayerPicture::subtitlesAreDrawnOnThePaintedPicture()
+{
+    // A plain dark blue picture with one subtitle in white over its whole length.
+    const QString srt = QDir(TestMedia::cacheDir()).filePath(QStringLiteral("subtitle-whole.srt"));
+    if (!QFileInfo::exists(srt)) {
+        // Written whole or not at all: another run may read it meanwhile.
+        QSaveFile text(srt);
+        QVERIFY(text.open(QIODevice::WriteOnly));
+        text.write("1\n00:00:00,000 --> 00:00:30,000\nMMMMMMMMMMMM\n\n");
+        QVERIFY(text.commit());
+    }
+    HttpResponse file;
+    // MP4 with its index up front and the subtitle as timed text (tx3g).
+    file.bodyFile = TestMedia::make(
+        QStringLiteral("blue-640x360-30s-subtitled"),
+        {QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+         QStringLiteral("color=c=0x000060:size=640x360:rate=25"), QStringLiteral("-i"), srt,
+         QStringLiteral("-t"), QStringLiteral("30"), QStringLiteral("-c:v"), QStringLiteral("libx264"),
+         QStringLiteral("-preset"), QStringLiteral("ultrafast"), QStringLiteral("-pix_fmt"),
+         QStringLiteral("yuv420p"), QStringLiteral("-c:s"), QStringLiteral("mov_text"),
+         QStringLiteral("-movflags"), QStringLiteral("+faststart")},
+        QStringLiteral("mp4"));
+    QVERIFY(!file.bodyFile.isEmpty());
+    file.headers = {{"Content-Type", "video/mp4"}};
+    file.acceptRanges = true; // as a provider's files are: libVLC's MP4 reader seeks
+    m_server->route(QStringLiteral("/subtitled.mp4"), file);
+
+    drawWith(false);
+    Player *p = showPlayer(QSize(640, 360));
+    QVERIFY(p);
+    int chosen = -1;
+    connect(p->surface(), &player::VideoSurface::subtitleTracksChanged, this,
+            [&](const QList<player::SubtitleTrack> &tracks) {
+                for (const player::SubtitleTrack &track : tracks) {
+                    if (track.id >= 0 && chosen < 0) {
+                        chosen = track.id;
+                        p->surface()->setSubtitleTrack(track.id);
+                    }
+                }
+            });
+    // Counts the white pixels of each picture drawn after the track is chosen.
+    int withText = 0;
+    int without = 0;
+    connect(p->surface(), &player::VideoSurface::framePresented, this, [&] {
+        player::VlcVideoWidget *w = video();
+        if (!w || chosen < 0)
+            return;
+        const QImage image = w->grabPicture().convertToFormat(QImage::Format_RGB32);
+        int white = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb c = image.pixel(x, y);
+                white += qRed(c) > 200 && qGreen(c) > 200 && qBlue(c) > 200;
+            }
+        }
+        ++(white > 200 ? withText : without);
+    });
+    player::PlaybackContext movie = live(QStringLiteral("/subtitled.mp4"));
+    movie.kind = 1;
+    p->play(movie);
+    QTRY_VERIFY_WITH_TIMEOUT(chosen >= 0, 60000);
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        withText >= 5, qPrintable(QStringLiteral("%1 pictures drawn without the subtitle").arg(without)),
+        60000);
+    QVERIFY(video()->lentFrameBytes() > 0); // through the player's own output
 }
 
 void TestPlayerPicture::decodedPicturesArriveAtTheirVisibleSize_data()
