@@ -5,7 +5,6 @@
 #include "core/net/RedirectCheck.h"
 #include "support/HttpServer.h"
 
-#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
@@ -20,9 +19,6 @@ namespace redirects = net::redirects;
 namespace {
 
 constexpr int kChainHops = 12;
-// A cancelled check returns at once; this keeps a busy machine's thread
-// switches and a wait for the server's answer (seconds) apart.
-constexpr int kCancelBoundMs = 2000;
 
 QString hopPath(int hop)
 {
@@ -73,35 +69,34 @@ class tst_RedirectCheck : public QObject
     Q_OBJECT
 private Q_SLOTS:
     // A cancel ends the check while the server still owes its answer: the
-    // request in flight is dropped and no further hop is asked for.
+    // request in flight is dropped and no further hop is asked for. The
+    // first hop's answer is held by the server until the check has ended
+    // (or never comes), so the check can only end by its cancel: its
+    // deadlines lie far beyond the test's patience.
     void cancelEndsTheRequestInFlight_data()
     {
         QTest::addColumn<bool>("silent");
         QTest::newRow("silent server") << true;
-        QTest::newRow("slow chain") << false;
+        QTest::newRow("answer held") << false;
     }
 
     void cancelEndsTheRequestInFlight()
     {
         QFETCH(bool, silent);
         HttpServer server;
-        routeChain(server, 10000);
-        if (silent) {
-            HttpResponse never;
-            never.neverAnswer = true;
-            server.route(hopPath(0), never);
-        }
+        routeChain(server, 0);
+        HttpResponse first = HttpResponse::withStatus(302).header("Location", hopPath(1).toUtf8());
+        first.neverAnswer = silent;
+        first.hold = !silent;
+        server.route(hopPath(0), first);
         auto cancel = std::make_shared<redirects::Cancel>();
-        // Deadlines far beyond the test's own patience: only the cancel ends it.
         BackgroundCheck check(server.url(hopPath(0)), {60000, 120000}, cancel);
         QTRY_COMPARE_WITH_TIMEOUT(chainRequests(server), 1, 15000);
         QVERIFY(!check.done.load());
-        QElapsedTimer cancelled;
-        cancelled.start();
         cancel->cancel();
         QTRY_VERIFY_WITH_TIMEOUT(check.done.load(), 15000);
-        const qint64 took = cancelled.elapsed();
-        QVERIFY2(took <= kCancelBoundMs, qPrintable(QStringLiteral("%1 ms").arg(took)));
+        // The held answer goes out only now, to a check that has ended.
+        server.release();
         QVERIFY(check.result.cancelled);
         QVERIFY(!check.result.refused);
         QCOMPARE(check.result.url, server.url(hopPath(0)));

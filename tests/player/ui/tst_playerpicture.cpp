@@ -103,6 +103,15 @@ Seen look(const QImage &image)
 {
     Seen seen;
     const int midY = image.height() / 2;
+    // Only the background across the middle: no picture is drawn, as from a
+    // new negotiation of libVLC's until the first picture of the new size
+    // (a paint announced before it may be grabbed after it). Nothing is
+    // drawn at a wrong shape then.
+    bool anyPicture = false;
+    for (int x = 0; x < image.width() && !anyPicture; ++x)
+        anyPicture = !isBackground(image.pixelColor(x, midY));
+    if (!anyPicture)
+        return seen;
     const QColor centre = image.pixelColor(image.width() / 2, midY);
     if (centre.hsvSaturation() > 150 && centre.value() > 100) {
         const int hue = centre.hsvHue();
