@@ -96,11 +96,29 @@ void SslTestServer::onConnection()
             if (!buffer->contains("\r\n\r\n"))
                 return;
             ++m_requests;
+            if (!m_endlessChunk.isEmpty()) {
+                buffer->clear();
+                socket->write("HTTP/1.1 200 OK\r\nContent-Type: video/mp2t\r\nConnection: close\r\n\r\n");
+                connect(socket, &QSslSocket::encryptedBytesWritten, socket,
+                        [this, socket] { sendEndless(socket); });
+                sendEndless(socket);
+                return;
+            }
             socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: 9\r\n"
                           "Connection: close\r\n\r\nsecure-ok");
             socket->disconnectFromHost();
         });
         connect(socket, &QSslSocket::disconnected, socket, &QObject::deleteLater);
+    }
+}
+
+void SslTestServer::sendEndless(QSslSocket *socket)
+{
+    constexpr qint64 kQueued = 1024 * 1024;
+    while (socket->state() == QAbstractSocket::ConnectedState &&
+           socket->bytesToWrite() + socket->encryptedBytesToWrite() < kQueued) {
+        socket->write(m_endlessChunk);
+        m_bodyBytesSent += m_endlessChunk.size();
     }
 }
 

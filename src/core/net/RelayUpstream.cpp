@@ -15,6 +15,11 @@ namespace {
 // How long one blocking wait may last before `stopped` is asked again.
 constexpr int kSliceMs = 100;
 constexpr qint64 kReadBufferBytes = 256 * 1024;
+// What the system may hold of a TLS connection's incoming bytes: the TLS
+// socket takes all it holds at each read, so this bounds the relay's part
+// of a provider that sends faster than the engine plays. A megabyte still
+// lets about 80 Mbit/s through at 100 ms from the provider.
+constexpr int kTlsReceiveBufferBytes = 1024 * 1024;
 
 bool isWeb(const QUrl &url)
 {
@@ -92,10 +97,11 @@ Answer ask(const QUrl &url, const Headers &headers, const QDeadlineTimer &deadli
     QTcpSocket *socket = answer.socket.get();
     // The socket takes from the connection only what its buffer holds: a
     // provider that sends faster than the engine plays waits in its own
-    // connection, not in the relay's memory. Not over TLS: Qt 6.4's TLS
-    // socket decrypts what waits beyond a full buffer only from its event
-    // loop, which the relay's blocking threads do not run, so the end of a
-    // body could stay undecrypted.
+    // connection, not in the relay's memory. Over TLS the system's receive
+    // buffer is bounded instead, once the connection is encrypted: Qt 6.4's
+    // TLS socket decrypts what waits beyond a full buffer of its own only
+    // from its event loop, which the relay's blocking threads do not run, so
+    // the end of a body could stay undecrypted.
     if (!secure)
         socket->setReadBufferSize(kReadBufferBytes);
     bool halted = false;
@@ -121,6 +127,7 @@ Answer ask(const QUrl &url, const Headers &headers, const QDeadlineTimer &deadli
                 deadline, stopped, halted) ||
             !ssl->isEncrypted())
             return std::move(fail(answer));
+        ssl->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, kTlsReceiveBufferBytes);
     } else {
         socket->connectToHost(url.host(), quint16(url.port(80)));
         if (!waitFor(

@@ -8,12 +8,17 @@
 #include "support/SslTestServer.h"
 
 #include <QDeadlineTimer>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QSslConfiguration>
 #include <QTcpSocket>
 #include <QTest>
+#include <QThread>
 
 #include <chrono>
+#include <functional>
 #include <future>
+#include <memory>
 #include <mutex>
 
 using testsupport::HttpResponse;
@@ -361,15 +366,65 @@ private Q_SLOTS:
 
     // A provider that sends at loopback speed to an engine that takes the
     // stream in small reads: the relay holds its own bound, and the rest
-    // waits in the provider's connection.
+    // waits in the provider's connection, over TLS as over plain HTTP.
+    void aFastProviderWaitsForTheEngine_data()
+    {
+        QTest::addColumn<bool>("tls");
+        QTest::addColumn<qint64>("boundMiB");
+        QTest::newRow("http") << false << qint64(6);
+        // Over TLS the process also holds the system's buffer of the
+        // connection as the TLS socket takes it in (two megabytes, as Linux
+        // counts the one the relay asks for) and the test's own provider
+        // on a thread of its own. Unbounded, 40 to 160 MiB was measured.
+        QTest::newRow("https") << true << qint64(16);
+    }
+
     void aFastProviderWaitsForTheEngine()
     {
+        QFETCH(bool, tls);
+        QFETCH(qint64, boundMiB);
         namespace memory = testsupport::process_memory;
         HttpServer server;
         HttpResponse movie = HttpResponse::ok(tsPackets(20000), "video/mp2t");
         movie.endless = true;
         server.route(QStringLiteral("/movie.ts"), movie);
-        auto registration = net::relay::registerStream(server.url(QStringLiteral("/movie.ts")));
+        // The HTTPS provider answers on a thread of its own, as the loopback
+        // HTTP server does: the engine below reads without an event loop.
+        QThread tlsThread;
+        QObject onTlsThread;
+        std::unique_ptr<testsupport::SslTestServer> secure;
+        const QSslConfiguration trusted = QSslConfiguration::defaultConfiguration();
+        const auto cleanup = qScopeGuard([&] {
+            QSslConfiguration::setDefaultConfiguration(trusted);
+            if (tlsThread.isRunning()) {
+                QMetaObject::invokeMethod(
+                    &onTlsThread, [&] { secure.reset(); }, Qt::BlockingQueuedConnection);
+                tlsThread.quit();
+                tlsThread.wait();
+            }
+        });
+        if (tls) {
+            onTlsThread.moveToThread(&tlsThread);
+            tlsThread.start();
+            QMetaObject::invokeMethod(
+                &onTlsThread,
+                [&] {
+                    secure = std::make_unique<testsupport::SslTestServer>();
+                    secure->setEndlessBody(tsPackets(100));
+                },
+                Qt::BlockingQueuedConnection);
+            if (!secure->isListening())
+                QSKIP(qPrintable(secure->errorString()));
+            // The provider's certificate trusted by this process alone.
+            QSslConfiguration withProvider = trusted;
+            withProvider.addCaCertificate(secure->certificate());
+            QSslConfiguration::setDefaultConfiguration(withProvider);
+        }
+        const std::function<qint64()> providerSent = [&] {
+            return tls ? secure->bodyBytesSent() : server.bodyBytesSent();
+        };
+        auto registration = net::relay::registerStream(tls ? secure->url(QStringLiteral("/movie.ts"))
+                                                           : server.url(QStringLiteral("/movie.ts")));
         QVERIFY(registration);
         QTcpSocket engine;
         engine.setReadBufferSize(16 * 1024);
@@ -383,7 +438,7 @@ private Q_SLOTS:
         const qint64 before = memory::residentBytes();
         // The engine takes nothing until the provider has sent more than the
         // relay may hold, then takes the stream in small reads.
-        QTRY_VERIFY_WITH_TIMEOUT(server.bodyBytesSent() > 4 * 1024 * 1024, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(providerSent() > 4 * 1024 * 1024, 20000);
         constexpr qint64 kTaken = 256LL * 1024 * 1024;
         qint64 taken = 0;
         const QDeadlineTimer deadline(120000);
@@ -397,7 +452,7 @@ private Q_SLOTS:
         if (!measured)
             return;
         const qint64 growth = memory::peakResidentBytes() - before;
-        QVERIFY2(growth < 6LL * 1024 * 1024, QByteArray::number(growth).constData());
+        QVERIFY2(growth < boundMiB * 1024 * 1024, QByteArray::number(growth).constData());
     }
 
     // A playlist of more entries than any real one (a live window of 200,000
