@@ -16,7 +16,6 @@
 #include <QThread>
 
 #include <chrono>
-#include <functional>
 #include <future>
 #include <memory>
 #include <mutex>
@@ -420,9 +419,7 @@ private Q_SLOTS:
             withProvider.addCaCertificate(secure->certificate());
             QSslConfiguration::setDefaultConfiguration(withProvider);
         }
-        const std::function<qint64()> providerSent = [&] {
-            return tls ? secure->bodyBytesSent() : server.bodyBytesSent();
-        };
+        const auto providerSent = [&] { return tls ? secure->bodyBytesSent() : server.bodyBytesSent(); };
         auto registration = net::relay::registerStream(tls ? secure->url(QStringLiteral("/movie.ts"))
                                                            : server.url(QStringLiteral("/movie.ts")));
         QVERIFY(registration);

@@ -492,12 +492,14 @@ void TestPlayerPicture::subtitlesAreDrawnOnThePaintedPicture()
     int chosen = -1;
     connect(p->surface(), &player::VideoSurface::subtitleTracksChanged, this,
             [&](const QList<player::SubtitleTrack> &tracks) {
-                for (const player::SubtitleTrack &track : tracks) {
-                    if (track.id >= 0 && chosen < 0) {
-                        chosen = track.id;
-                        p->surface()->setSubtitleTrack(track.id);
-                    }
-                }
+                if (chosen >= 0)
+                    return;
+                const auto first = std::find_if(tracks.cbegin(), tracks.cend(),
+                                                [](const player::SubtitleTrack &t) { return t.id >= 0; });
+                if (first == tracks.cend())
+                    return;
+                chosen = first->id;
+                p->surface()->setSubtitleTrack(chosen);
             });
     // Counts the white pixels of each picture drawn after the track is chosen.
     int withText = 0;
