@@ -38,12 +38,34 @@ void PaintedPicture::dropLocked()
 {
     QImage ready;
     QImage spare;
+    std::unique_ptr<X11SharedImage> readyShared;
+    std::unique_ptr<X11SharedImage> spareShared;
     {
         QMutexLocker lock(&m_readyMutex);
         std::swap(ready, m_ready);
+        std::swap(readyShared, m_readyShared);
         m_readyVersion = 0;
     }
     std::swap(spare, m_spare);
+    std::swap(spareShared, m_spareShared);
+}
+
+QImage &PaintedPicture::spareFor(const QSize &size)
+{
+    if (m_shareWithServer) {
+        if (m_spareShared && m_spareShared->holds(m_spareShared->image()) &&
+            m_spareShared->image().size() == size) {
+            m_spareShared->waitUntilRead();
+            m_spare = QImage();
+            return m_spareShared->image();
+        }
+        m_spareShared = X11SharedImage::make(size);
+        if (m_spareShared) {
+            m_spare = QImage();
+            return m_spareShared->image();
+        }
+    }
+    return m_spare;
 }
 
 void PaintedPicture::convertDelivered()
@@ -71,17 +93,19 @@ bool PaintedPicture::convertLatest()
         viewport = letterboxViewport(m_widgetSize, view.aspect, view.visible);
         if (viewport.isEmpty())
             return false;
-        if (!m_ready.isNull() && m_readyVersion == view.frontVersion && m_readyAdjust == view.adjust.block &&
-            m_readyViewport == viewport)
+        if (!readyLocked().isNull() && m_readyVersion == view.frontVersion &&
+            m_readyAdjust == view.adjust.block && m_readyViewport == viewport)
             return false;
     }
     if (QThread::currentThread() == m_windowThread)
         m_windowThreadConversions.fetch_add(1);
-    m_converter.convert(view, viewport.size(), m_spare);
-    if (m_spare.isNull())
+    QImage &spare = spareFor(viewport.size());
+    m_converter.convert(view, viewport.size(), spare);
+    if (spare.isNull())
         return false;
     QMutexLocker lock(&m_readyMutex);
     std::swap(m_ready, m_spare);
+    std::swap(m_readyShared, m_spareShared);
     m_readyViewport = viewport;
     m_readySerial = view.serial;
     m_readyVersion = view.frontVersion;
@@ -133,7 +157,11 @@ qsizetype PaintedPicture::heldBytes()
 {
     QMutexLocker buffer(&m_bufferMutex);
     QMutexLocker lock(&m_readyMutex);
-    return m_ready.sizeInBytes() + m_spare.sizeInBytes();
+    const auto sharedBytes = [](const std::unique_ptr<X11SharedImage> &shared) {
+        return shared ? shared->image().sizeInBytes() : 0;
+    };
+    return m_ready.sizeInBytes() + m_spare.sizeInBytes() + sharedBytes(m_readyShared) +
+           sharedBytes(m_spareShared);
 }
 
 } // namespace player

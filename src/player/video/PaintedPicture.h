@@ -2,6 +2,7 @@
 
 #include "player/video/I420Converter.h"
 #include "player/video/VideoFrameStore.h"
+#include "player/video/X11SharedImage.h"
 
 #include <QImage>
 #include <QMutex>
@@ -13,6 +14,7 @@ class QThread;
 #include <atomic>
 #include <condition_variable>
 #include <functional>
+#include <memory>
 #include <mutex>
 
 namespace player {
@@ -29,7 +31,10 @@ namespace player {
 //
 // Memory per stream: the store's one I420 buffer that libVLC writes into,
 // and two RGB images of the size shown (the one drawn and the one being
-// converted). bufferMutex() is held by everything that writes, resizes or
+// converted). On an X11 display that shares memory, the two images are in
+// memory shared with the X server, so the ready one can also be put straight
+// onto the window (putReady); an image put is written again only once the
+// server has read it. bufferMutex() is held by everything that writes, resizes or
 // frees the store's buffer and by every conversion, so a conversion on the
 // worker never reads a picture libVLC is changing.
 class PaintedPicture
@@ -41,6 +46,9 @@ public:
     PaintedPicture &operator=(const PaintedPicture &) = delete;
 
     QMutex &bufferMutex() { return m_bufferMutex; }
+    // The images are made in memory shared with the X server from the next
+    // conversion on. GUI thread, before pictures come.
+    void shareWithServer() { m_shareWithServer = X11SharedImage::available(); }
 
     // --- libVLC's output thread, with bufferMutex() held ---
     // A new negotiation or a stopped output: no picture is ready any more.
@@ -66,10 +74,21 @@ public:
     template <typename Draw> bool drawReady(Draw draw) const
     {
         QMutexLocker lock(&m_readyMutex);
-        if (m_ready.isNull())
+        const QImage &ready = readyLocked();
+        if (ready.isNull())
             return false;
-        draw(m_ready, m_readyViewport, m_readySerial);
+        draw(ready, m_readyViewport, m_readySerial);
         return true;
+    }
+    // Calls `put(image, viewport, serial)` with the ready image when it is
+    // in memory shared with the X server, while it is held, and returns what
+    // `put` returns; false when there is no such image.
+    template <typename Put> bool putReady(Put put)
+    {
+        QMutexLocker lock(&m_readyMutex);
+        if (!m_readyShared || !m_readyShared->holds(m_readyShared->image()))
+            return false;
+        return put(*m_readyShared, m_readyViewport, m_readySerial);
     }
     // Bytes of the two images (waits for a conversion under way).
     qsizetype heldBytes();
@@ -81,15 +100,22 @@ private:
     // The store's shown picture converted when the ready image is not of it,
     // of its settings or of the size now shown; false when none was made.
     bool convertLatest();
+    // The image to convert into for `size`, with bufferMutex held: the
+    // spare shared image once the server has read it, else the spare one.
+    QImage &spareFor(const QSize &size);
+    const QImage &readyLocked() const { return m_readyShared ? m_readyShared->image() : m_ready; }
 
     VideoFrameStore &m_store;
     QMutex m_bufferMutex;
     // Used only with m_bufferMutex held.
     I420Converter m_converter;
     QImage m_spare;
+    std::unique_ptr<X11SharedImage> m_spareShared;
+    bool m_shareWithServer = false;
 
     mutable QMutex m_readyMutex;
     QImage m_ready;
+    std::unique_ptr<X11SharedImage> m_readyShared;
     QRect m_readyViewport;
     quint64 m_readySerial = 0;
     quint64 m_readyVersion = 0;

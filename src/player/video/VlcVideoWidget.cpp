@@ -4,10 +4,13 @@
 #include "engine/config/PlayerSettingsKeys.h"
 #include "engine/vlc/VlcController.h"
 #include "engine/vout_module/DirectPictureSink.h"
+#include "player/video/AloneOnWindow.h"
 #include "player/video/VideoBackground.h"
 #include "player/video/VideoGeometry.h"
+#include "player/video/X11SharedImage.h"
 #include "player/video/YuvRenderer.h"
 
+#include <QBackingStore>
 #include <QElapsedTimer>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
@@ -16,6 +19,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QTimer>
+#include <QWindow>
 #include <private/qwidget_p.h>
 
 #include <algorithm>
@@ -284,6 +288,7 @@ VlcVideoWidget::VlcVideoWidget(QWidget *parent)
         // A picture converted again on the painted path's worker is drawn.
         m_painted.setRedone(
             [this] { QMetaObject::invokeMethod(this, qOverload<>(&QWidget::update), Qt::QueuedConnection); });
+        m_painted.shareWithServer();
     }
     if (!m_openGL && parent) {
         setParent(parent);
@@ -293,7 +298,13 @@ VlcVideoWidget::VlcVideoWidget(QWidget *parent)
     setMouseTracking(true);
     m_paintTimer.setSingleShot(true);
     m_paintTimer.setTimerType(Qt::PreciseTimer);
-    connect(&m_paintTimer, &QTimer::timeout, this, qOverload<>(&QWidget::update));
+    connect(&m_paintTimer, &QTimer::timeout, this, &VlcVideoWidget::showNewest);
+    m_catchUp.setSingleShot(true);
+    m_catchUp.setInterval(kCatchUpMs);
+    connect(&m_catchUp, &QTimer::timeout, this, [this] {
+        if (m_backingBehind)
+            update();
+    });
     m_geometryRetry.setSingleShot(true);
     m_geometryRetry.setInterval(kGeometryRetryMs);
     connect(&m_geometryRetry, &QTimer::timeout, this, [this] {
@@ -703,10 +714,83 @@ void VlcVideoWidget::schedulePaint()
     const int interval = paintIntervalMs();
     const qint64 since = m_paintClock.isValid() ? m_paintClock.elapsed() : interval;
     if (since >= interval) {
-        update();
+        showNewest();
         return;
     }
     m_paintTimer.start(int(interval - since));
+}
+
+void VlcVideoWidget::showNewest()
+{
+    if (!putOnWindow())
+        update();
+}
+
+bool VlcVideoWidget::putOnWindow()
+{
+    // Device pixels are the widget's own only at a ratio of 1.
+    if (m_openGL || devicePixelRatio() != 1.0 || m_paintedViewport.isEmpty())
+        return false;
+    VideoFrameStore::View view;
+    {
+        QMutexLocker lock(&m_store.mutex());
+        view = m_store.viewLocked();
+    }
+    const QRect viewport = view.drawable ? letterboxViewport(size(), view.aspect, view.visible) : QRect();
+    if (viewport != m_paintedViewport || !aloneOnWindow(this, viewport))
+        return false;
+    QWidget *top = window();
+    QWindow *handle = top->windowHandle();
+    if (!handle || !handle->isExposed())
+        return false;
+    const QPoint at = mapTo(top, viewport.topLeft());
+    quint64 serial = 0;
+    const bool put =
+        m_painted.putReady([&](X11SharedImage &image, const QRect &readyViewport, quint64 pictureSerial) {
+            // A picture converted for another place waits for its paint.
+            if (readyViewport != viewport)
+                return false;
+            serial = pictureSerial;
+            return m_windowPut.put(quint32(handle->winId()), at, image);
+        });
+    if (!put)
+        return false;
+    m_paintClock.start();
+    ++m_windowPuts;
+    m_backingBehind = true;
+    if (m_watchedWindow != handle) {
+        if (m_watchedWindow)
+            m_watchedWindow->removeEventFilter(this);
+        m_watchedWindow = handle;
+        handle->installEventFilter(this);
+    }
+    m_catchUp.start();
+    noteDrawn(serial, viewport, view.visible);
+    return true;
+}
+
+bool VlcVideoWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    // The window shows its backing store where it was exposed: the newest
+    // picture is painted into the store first, in the same pass.
+    if (watched == m_watchedWindow && event->type() == QEvent::Expose && m_backingBehind)
+        update();
+    return QOpenGLWidget::eventFilter(watched, event);
+}
+
+void VlcVideoWidget::noteDrawn(quint64 serial, const QRect &viewport, const QSize &pictureSize)
+{
+    if (!m_firstFrameLogged) {
+        m_firstFrameLogged = true;
+        qCDebug(lcPlayer).noquote() << QStringLiteral("first frame painted size=%1x%2")
+                                           .arg(pictureSize.width())
+                                           .arg(pictureSize.height());
+    }
+    if (serial != m_drawnSerial) {
+        m_drawnSerial = serial;
+        ++m_drawnFrames;
+    }
+    m_drawnViewport = viewport;
 }
 
 void VlcVideoWidget::initializeGL()
@@ -844,6 +928,18 @@ void VlcVideoWidget::paintEvent(QPaintEvent *event)
     }
     // A stopped, blanked or suspended player shows only the background.
     const QRect viewport = view.drawable ? letterboxViewport(target, view.aspect, view.visible) : QRect();
+    // What is painted into the window's backing store (not a grab into an
+    // image of its own): a paint of the whole widget places the background
+    // for this viewport, and one of the picture's place brings the store up
+    // to the picture put onto the window.
+    QBackingStore *store = window()->backingStore();
+    const bool intoWindow = store && redirected(nullptr) == store->paintDevice();
+    const auto covers = [event](const QRect &area) { return (QRegion(area) - event->region()).isEmpty(); };
+    const bool wholeWidget = intoWindow && covers(rect());
+    if (wholeWidget || viewport != m_paintedViewport)
+        m_paintedViewport = wholeWidget ? viewport : QRect();
+    if (intoWindow && (wholeWidget || covers(viewport)))
+        m_backingBehind = false;
     if (viewport.isEmpty()) {
         painter.fillRect(rect(), background);
         return;
@@ -875,17 +971,7 @@ void VlcVideoWidget::paintEvent(QPaintEvent *event)
         painter.fillRect(picture, background);
         return;
     }
-    if (!m_firstFrameLogged) {
-        m_firstFrameLogged = true;
-        qCDebug(lcPlayer).noquote() << QStringLiteral("first frame painted size=%1x%2")
-                                           .arg(view.visible.width())
-                                           .arg(view.visible.height());
-    }
-    if (serial != m_drawnSerial) {
-        m_drawnSerial = serial;
-        ++m_drawnFrames;
-    }
-    m_drawnViewport = viewport;
+    noteDrawn(serial, viewport, view.visible);
 }
 
 void VlcVideoWidget::paintGL()

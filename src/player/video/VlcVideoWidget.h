@@ -5,6 +5,7 @@
 #include "player/video/PaintedPicture.h"
 #include "player/video/VideoDrawing.h"
 #include "player/video/VideoFrameStore.h"
+#include "player/video/X11WindowPut.h"
 
 #include <QElapsedTimer>
 #include <QImage>
@@ -19,6 +20,7 @@
 #include <memory>
 
 class QOpenGLContext;
+class QWindow;
 
 namespace player {
 
@@ -34,6 +36,9 @@ struct VideoSink;
 // converts into the buffer itself. The widget draws them with its own YUV
 // shaders on an OpenGL surface (or paints them, converted once, without); colour standard, range, picture
 // adjustment and the display aspect ratio are applied here, not by libVLC.
+// Painting without OpenGL on X11, a picture nothing else of the window is
+// drawn over is put straight onto the window from memory shared with the X
+// server, so the window thread copies no picture into the backing store.
 //
 // Created and owned by the engine; lives on the GUI thread. The callbacks run
 // on libVLC's video output thread and meet the GUI thread only in the frame
@@ -81,6 +86,9 @@ public:
     // Pictures delivered for display, and how many distinct ones were drawn.
     quint64 deliveredFrameCount() const;
     quint64 drawnFrameCount() const { return m_drawnFrames; }
+    // Of the pictures shown, those put straight onto the window, past its
+    // backing store (no paint event of the widget shows them).
+    quint64 windowPutCount() const { return m_windowPuts; }
     // Where the last picture was drawn, in device pixels of the widget;
     // empty before any.
     QRect drawnViewport() const { return m_drawnViewport; }
@@ -125,6 +133,7 @@ protected:
     QPaintEngine *paintEngine() const override;
     void resizeEvent(QResizeEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     friend struct VideoSink;
@@ -157,6 +166,17 @@ private:
     void presentNewest();
     // Asks for a paint now, or when the screen's next refresh is due.
     void schedulePaint();
+    // The newest picture onto the screen: put straight onto the window when
+    // it can be (putOnWindow), else painted.
+    void showNewest();
+    // Painting without OpenGL on X11: the ready picture put straight onto
+    // the window, past its backing store (no copy into it on this thread),
+    // when nothing else of the window is drawn over the picture and the
+    // background around it was painted for the same place; false, and
+    // nothing done, otherwise.
+    bool putOnWindow();
+    // A distinct picture was drawn at `viewport` (device pixels).
+    void noteDrawn(quint64 serial, const QRect &viewport, const QSize &pictureSize);
     int paintIntervalMs() const;
     void releaseResources();
     // Builds the shader program for the current context in an event of its
@@ -207,6 +227,20 @@ private:
     static constexpr int kGeometryRetryMs = 50;
     // Painting without OpenGL: each picture converted as it is delivered.
     PaintedPicture m_painted;
+    // Pictures put straight onto the window (putOnWindow).
+    X11WindowPut m_windowPut;
+    // Where the last paint of the whole widget placed the picture (device
+    // pixels): the background around it is painted for that place.
+    QRect m_paintedViewport;
+    // A picture was put onto the window since the last paint: the window's
+    // backing store holds an older one there. The window's exposures, and a
+    // pause of the pictures (m_catchUp), paint the newest into it, so the
+    // store never shows an older picture than the one put.
+    bool m_backingBehind = false;
+    quint64 m_windowPuts = 0;
+    QPointer<QWindow> m_watchedWindow;
+    QTimer m_catchUp;
+    static constexpr int kCatchUpMs = 200;
 };
 
 } // namespace player

@@ -11,3 +11,8 @@ qt6_add_shaders(${AREA_TARGET} player_vlc_shaders
 # Without OpenGL the video widget unmarks itself from OpenGL composition
 # (QWidgetPrivate); only this area needs the private headers.
 target_link_libraries(${AREA_TARGET} PRIVATE Qt6::WidgetsPrivate)
+# Painting without OpenGL on X11, pictures are put onto the window from
+# memory shared with the X server (MIT-SHM), through Qt's own connection.
+find_library(LUMIVEX_XCB_LIBRARY xcb REQUIRED)
+find_library(LUMIVEX_XCB_SHM_LIBRARY xcb-shm REQUIRED)
+target_link_libraries(${AREA_TARGET} PRIVATE ${LUMIVEX_XCB_LIBRARY} ${LUMIVEX_XCB_SHM_LIBRARY})

@@ -1,5 +1,6 @@
 #include "RealPlayerFixture.h"
 #include "player/ui/Player.h"
+#include "player/ui/PlayerChromeWidgets.h"
 #include "player/video/VideoSurface.h"
 #include "player/video/VlcVideoWidget.h"
 #include "support/HttpServer.h"
@@ -16,6 +17,7 @@
 #include <QSaveFile>
 #include <QScreen>
 #include <QTest>
+#include <QWindow>
 
 #include <algorithm>
 #include <array>
@@ -165,6 +167,56 @@ protected:
     }
 };
 
+// What the X server shows of `widget`'s window at `at` (the widget's own
+// coordinates): pictures put straight onto the window are there, and not in
+// anything the widget paints.
+QColor shownOnScreen(QWidget *widget, const QPoint &at)
+{
+    QWidget *top = widget->window();
+    const QPoint inWindow = widget->mapTo(top, at);
+    const QImage shown = top->screen()->grabWindow(top->winId(), inWindow.x(), inWindow.y(), 1, 1).toImage();
+    return shown.isNull() ? QColor() : shown.pixelColor(0, 0);
+}
+
+bool near(const QColor &a, const QColor &b, int tolerance = 24)
+{
+    return a.isValid() && b.isValid() && std::abs(a.red() - b.red()) <= tolerance &&
+           std::abs(a.green() - b.green()) <= tolerance && std::abs(a.blue() - b.blue()) <= tolerance;
+}
+
+// What the screen shows at `at` of `widget` right after its window has
+// handled an exposure (before anything queued after it runs).
+class ShownAfterExposure : public QObject
+{
+public:
+    ShownAfterExposure(QWidget *widget, const QPoint &at)
+        : m_widget(widget)
+        , m_at(at)
+    {
+        widget->window()->windowHandle()->installEventFilter(this);
+    }
+    int exposures = 0;
+    QColor shown;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Expose)
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    shown = shownOnScreen(m_widget, m_at);
+                    ++exposures;
+                },
+                Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    QWidget *const m_widget;
+    const QPoint m_at;
+};
+
 } // namespace
 
 // The picture as the real player draws it: libVLC playing streams from a
@@ -182,6 +234,7 @@ private slots:
     void sizeChangesAreDrawnAsTheyCome_data();
     void sizeChangesAreDrawnAsTheyCome();
     void paintsNoMoreThanTheScreenShows();
+    void picturesArePutStraightOntoTheWindow();
     void paintedPicturesAreConvertedOffTheWindowThread();
     void aPausedPictureIsConvertedAgainAtANewSize();
     void subtitlesAreDrawnOnThePaintedPicture();
@@ -323,22 +376,115 @@ void TestPlayerPicture::paintsNoMoreThanTheScreenShows()
 
     PaintCount paints(w);
     const quint64 deliveredBefore = w->deliveredFrameCount();
+    const quint64 putsBefore = w->windowPutCount();
     QElapsedTimer clock;
     clock.start();
     QTRY_VERIFY_WITH_TIMEOUT(w->deliveredFrameCount() >= deliveredBefore + 750, 60000);
     const qint64 elapsedMs = clock.elapsed();
     const quint64 delivered = w->deliveredFrameCount() - deliveredBefore;
+    // A picture reaches the screen painted, or put straight onto the window.
+    const quint64 shown = quint64(paints.paints) + (w->windowPutCount() - putsBefore);
 
     // The screen's refresh as the widget reads it (none reported: 60 Hz).
     const qreal rate = w->screen()->refreshRate() >= 1.0 ? w->screen()->refreshRate() : 60.0;
     const double refreshes = double(elapsedMs) * std::min<qreal>(rate, 240.0) / 1000.0;
-    QVERIFY2(paints.paints <= refreshes * 1.1 + 5,
-             qPrintable(QStringLiteral("%1 paints for %2 pictures in %3 ms at %4 Hz")
-                            .arg(paints.paints)
+    QVERIFY2(double(shown) <= refreshes * 1.1 + 5,
+             qPrintable(QStringLiteral("%1 shown for %2 pictures in %3 ms at %4 Hz")
+                            .arg(shown)
                             .arg(delivered)
                             .arg(elapsedMs)
                             .arg(rate)));
-    QVERIFY(paints.paints > 0);
+    QVERIFY(shown > 0);
+}
+
+// Painted without OpenGL on X, the player's pictures go from memory shared
+// with the X server straight onto its window (the window thread copies none
+// into the backing store), and what the screen shows stays right: the
+// newest picture where the window is exposed again, and a card of the
+// player shown over the picture stays on top of it.
+void TestPlayerPicture::picturesArePutStraightOntoTheWindow()
+{
+    // Red for the first 4 seconds (the first pictures are painted into the
+    // window's backing store), blue after them.
+    const QString clip = TestMedia::lavfiClip(
+        QStringLiteral("red-then-blue"), QStringLiteral("color=c=0x2040c0:size=320x240:rate=25"), QString(),
+        40, 25, QStringLiteral("ts"), QStringLiteral("drawbox=c=0xc02020:t=fill:enable='lt(t,4)'"));
+    QVERIFY(!clip.isEmpty());
+    HttpResponse file;
+    file.bodyFile = clip;
+    file.headers = {{"Content-Type", "video/mp2t"}};
+    m_server->route(QStringLiteral("/colour.ts"), file);
+
+    drawWith(false);
+    Player *p = showPlayer(QSize(640, 360));
+    QVERIFY(p);
+    // The controls and cards over the picture, as the live page gives them.
+    player::PlayerChromeWidgets::install(p);
+    p->play(live(QStringLiteral("/colour.ts")));
+    QTRY_VERIFY_WITH_TIMEOUT(video() && video()->windowPutCount() >= 10, 60000);
+    player::VlcVideoWidget *w = video();
+    QVERIFY(!w->drawsWithOpenGL());
+    const QColor red(0xc0, 0x20, 0x20);
+    const QColor blue(0x20, 0x40, 0xc0);
+    const QPoint centre = w->rect().center();
+    QVERIFY2(near(shownOnScreen(w, centre), red),
+             "the first pictures shown as " + describe(shownOnScreen(w, centre)));
+    QTRY_VERIFY_WITH_TIMEOUT(near(shownOnScreen(w, centre), blue), 30000);
+
+    // Another window over the player, then gone: the player's window is
+    // exposed and shows its backing store there, which is painted with the
+    // newest picture first (not the red one it last painted).
+    {
+        ShownAfterExposure exposed(w, centre);
+        QWidget cover;
+        cover.setWindowFlag(Qt::FramelessWindowHint);
+        cover.setGeometry(QRect(p->mapToGlobal(QPoint(0, 0)), p->size()));
+        cover.setStyleSheet(QStringLiteral("background: #10ff10"));
+        cover.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&cover, testsupport::kWindowWaitMs));
+        const int before = exposed.exposures;
+        cover.hide();
+        QTRY_VERIFY_WITH_TIMEOUT(exposed.exposures > before, testsupport::kWindowWaitMs);
+        QVERIFY2(near(exposed.shown, blue), "after an exposure the screen shows " + describe(exposed.shown));
+    }
+
+    // The player's controls over the picture (as a click on it shows
+    // them): pictures keep coming, drawn under the controls, never put over
+    // them.
+    p->showChrome();
+    const QRect picture(w->mapTo(p, QPoint(0, 0)), w->size());
+    const auto cardOver = [&]() -> QWidget * {
+        for (QWidget *child : p->findChildren<QWidget *>()) {
+            const QRect over(child->mapTo(p, QPoint(0, 0)), child->size());
+            if (child->isVisible() && child != w && !child->isAncestorOf(w) && !w->isAncestorOf(child) &&
+                over.intersects(picture))
+                return child;
+        }
+        return nullptr;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(cardOver() != nullptr, 10000);
+    QWidget *controls = cardOver();
+    const quint64 delivered = w->deliveredFrameCount();
+    QTRY_VERIFY_WITH_TIMEOUT(w->deliveredFrameCount() >= delivered + 25, 30000);
+    const QImage drawn = p->grab().toImage();
+    const QRect controlsInPlayer(controls->mapTo(p, QPoint(0, 0)), controls->size());
+    int differing = 0;
+    int compared = 0;
+    for (int y = controlsInPlayer.top() + 2; y < controlsInPlayer.bottom() - 2; y += 7) {
+        for (int x = controlsInPlayer.left() + 2; x < controlsInPlayer.right() - 2; x += 7) {
+            if (!picture.contains(x, y))
+                continue;
+            ++compared;
+            if (!near(shownOnScreen(p, QPoint(x, y)), drawn.pixelColor(x, y), 12))
+                ++differing;
+        }
+    }
+    QVERIFY(compared > 0);
+    QVERIFY2(differing == 0,
+             qPrintable(QStringLiteral("%1 of %2 points of the controls differ on screen from "
+                                       "the player as it paints them")
+                            .arg(differing)
+                            .arg(compared)));
 }
 
 // A 1080p stream painted without OpenGL in a preview-sized player: every
