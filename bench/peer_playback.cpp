@@ -17,7 +17,14 @@
 // installed, or that drew no picture (its output failed to open, so it played
 // without video), is printed as absent.
 //
-// Usage: peer_playback [--seconds N] [--engine-option key=value]...
+// One measurement of a player varies by a tenth or more from the next on the
+// same machine, more than the differences looked for. So every player is
+// measured in several rounds (3 unless --rounds says), the players taking
+// turns within each round so that a change of the machine's load meets all
+// of them, and each figure is the median of its rounds; the preview's CPU
+// ratio to vlc of each round is printed too.
+//
+// Usage: peer_playback [--seconds N] [--rounds N] [--engine-option key=value]...
 //        (under xvfb-run -a, QT_QPA_PLATFORM=xcb)
 
 #include "BenchSupport.h"
@@ -303,6 +310,24 @@ std::optional<Usage> runInstalled(const QString &program, const QStringList &arg
     return u;
 }
 
+// Each figure the median of the rounds that measured the player; absent
+// when no round did.
+std::optional<Usage> medianOf(const QList<std::optional<Usage>> &rounds)
+{
+    QList<double> cpu, window, added, rss;
+    for (const std::optional<Usage> &u : rounds) {
+        if (!u)
+            continue;
+        cpu << u->cpuShare;
+        window << u->windowThread;
+        added << u->rssAddedMiB;
+        rss << u->rssMiB;
+    }
+    if (cpu.isEmpty())
+        return std::nullopt;
+    return Usage{median(cpu), median(window), median(added), median(rss)};
+}
+
 void printRow(const QByteArray &name, const std::optional<Usage> &u)
 {
     if (!u) {
@@ -335,6 +360,7 @@ int main(int argc, char **argv)
         return i >= 0 && i + 1 < args.size() ? args[i + 1] : fallback;
     };
     const int seconds = std::max(1, value("--seconds", QStringLiteral("20")).toInt());
+    const int roundCount = std::max(1, value("--rounds", QStringLiteral("3")).toInt());
     if (QGuiApplication::platformName() != QLatin1String("xcb")) {
         std::fprintf(stderr, "peer_playback: run on an X server (xvfb-run -a with QT_QPA_PLATFORM=xcb)\n");
         return 2;
@@ -367,46 +393,60 @@ int main(int argc, char **argv)
     // the players measured.
     const QString clip = testsupport::clipUrl(file);
     bench::printFigure("measured_seconds", seconds, "s");
+    std::printf("rounds: %d\n", roundCount);
     for (const QSize size : {QSize(882, 496), QSize(1920, 1080)}) {
         const QByteArray tag = QByteArray::number(size.width()) + 'x' + QByteArray::number(size.height());
         const QString geometry = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+        std::map<QByteArray, QList<std::optional<Usage>>> rounds;
+        for (int round = 0; round < roundCount; ++round) {
+            std::map<QByteArray, std::optional<Usage>> rows;
+            rows["preview"] = runChild(QStringLiteral("preview"), clip, size, seconds);
+            rows["libvlc_decode_only"] = runChild(QStringLiteral("libvlc"), clip, size, seconds);
+            // Both peers start idle, with no clip: the resident size is taken
+            // then, as the preview's is before its first picture, and the clip is
+            // handed over through their command input.
+            // vlc sizes its window to the picture times its zoom once the
+            // picture comes, whatever --width says: without the zoom the clip
+            // is shown at its own 1920x1080 in every row. Half a pixel over, as
+            // vlc rounds the window's size down.
+            const double vlcZoom = (size.width() + 0.5) / bench::kHdClipWidth;
+            rows["vlc"] =
+                runInstalled(QStringLiteral("vlc"),
+                             {QStringLiteral("-I"), QStringLiteral("rc"), QStringLiteral("--rc-fake-tty"),
+                              QStringLiteral("--aout=dummy"),
+                              // The X11 output without OpenGL, as the
+                              // preview paints: left to choose, vlc
+                              // draws through the display's software
+                              // OpenGL and spends six times the CPU
+                              // under Xvfb.
+                              QStringLiteral("--vout=xcb_x11"), QStringLiteral("--no-osd"),
+                              QStringLiteral("--width=%1").arg(size.width()),
+                              QStringLiteral("--height=%1").arg(size.height()),
+                              QStringLiteral("--zoom=%1").arg(vlcZoom, 0, 'f', 6)},
+                             {"add " + clip.toUtf8() + '\n', "stats\n", "frames displayed :"}, seconds);
+            rows["mpv"] = runInstalled(
+                QStringLiteral("mpv"),
+                {QStringLiteral("--no-config"), QStringLiteral("--idle=yes"),
+                 QStringLiteral("--force-window=yes"), QStringLiteral("--ao=null"),
+                 QStringLiteral("--vo=x11"), QStringLiteral("--geometry=%1").arg(geometry),
+                 // Commands on its standard input (mpv 0.35
+                 // has no --input-file any more).
+                 QStringLiteral("--input-ipc-client=fd://0")},
+                {"loadfile \"" + clip.toUtf8() + "\"\n",
+                 "print-text \"pictures shown: ${estimated-frame-number}\"\n", "pictures shown:"},
+                seconds);
+            for (const auto &[name, usage] : rows)
+                rounds[name] << usage;
+            if (rows["preview"] && rows["vlc"] && rows["vlc"]->cpuShare > 0)
+                bench::printFigure("round_" + QByteArray::number(round + 1) + "_ratio_preview_to_vlc_" + tag +
+                                       "_cpu",
+                                   rows["preview"]->cpuShare / rows["vlc"]->cpuShare, "x");
+        }
         std::map<QByteArray, std::optional<Usage>> rows;
-        rows["preview"] = runChild(QStringLiteral("preview"), clip, size, seconds);
-        rows["libvlc_decode_only"] = runChild(QStringLiteral("libvlc"), clip, size, seconds);
-        // Both peers start idle, with no clip: the resident size is taken
-        // then, as the preview's is before its first picture, and the clip is
-        // handed over through their command input.
-        // vlc sizes its window to the picture times its zoom once the
-        // picture comes, whatever --width says: without the zoom the clip
-        // is shown at its own 1920x1080 in every row. Half a pixel over, as
-        // vlc rounds the window's size down.
-        const double vlcZoom = (size.width() + 0.5) / bench::kHdClipWidth;
-        rows["vlc"] = runInstalled(QStringLiteral("vlc"),
-                                   {QStringLiteral("-I"), QStringLiteral("rc"),
-                                    QStringLiteral("--rc-fake-tty"), QStringLiteral("--aout=dummy"),
-                                    // The X11 output without OpenGL, as the
-                                    // preview paints: left to choose, vlc
-                                    // draws through the display's software
-                                    // OpenGL and spends six times the CPU
-                                    // under Xvfb.
-                                    QStringLiteral("--vout=xcb_x11"), QStringLiteral("--no-osd"),
-                                    QStringLiteral("--width=%1").arg(size.width()),
-                                    QStringLiteral("--height=%1").arg(size.height()),
-                                    QStringLiteral("--zoom=%1").arg(vlcZoom, 0, 'f', 6)},
-                                   {"add " + clip.toUtf8() + '\n', "stats\n", "frames displayed :"}, seconds);
-        rows["mpv"] =
-            runInstalled(QStringLiteral("mpv"),
-                         {QStringLiteral("--no-config"), QStringLiteral("--idle=yes"),
-                          QStringLiteral("--force-window=yes"), QStringLiteral("--ao=null"),
-                          QStringLiteral("--vo=x11"), QStringLiteral("--geometry=%1").arg(geometry),
-                          // Commands on its standard input (mpv 0.35
-                          // has no --input-file any more).
-                          QStringLiteral("--input-ipc-client=fd://0")},
-                         {"loadfile \"" + clip.toUtf8() + "\"\n",
-                          "print-text \"pictures shown: ${estimated-frame-number}\"\n", "pictures shown:"},
-                         seconds);
-        for (const auto &[name, usage] : rows)
-            printRow(name + '_' + tag, usage);
+        for (const auto &[name, measured] : rounds) {
+            rows[name] = medianOf(measured);
+            printRow(name + '_' + tag, rows[name]);
+        }
         const std::optional<Usage> &ours = rows["preview"];
         for (const char *peer : {"libvlc_decode_only", "vlc", "mpv"}) {
             const std::optional<Usage> &theirs = rows[peer];

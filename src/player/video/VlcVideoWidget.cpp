@@ -299,12 +299,6 @@ VlcVideoWidget::VlcVideoWidget(QWidget *parent)
     m_paintTimer.setSingleShot(true);
     m_paintTimer.setTimerType(Qt::PreciseTimer);
     connect(&m_paintTimer, &QTimer::timeout, this, &VlcVideoWidget::showNewest);
-    m_catchUp.setSingleShot(true);
-    m_catchUp.setInterval(kCatchUpMs);
-    connect(&m_catchUp, &QTimer::timeout, this, [this] {
-        if (m_backingBehind)
-            update();
-    });
     m_geometryRetry.setSingleShot(true);
     m_geometryRetry.setInterval(kGeometryRetryMs);
     connect(&m_geometryRetry, &QTimer::timeout, this, [this] {
@@ -764,7 +758,6 @@ bool VlcVideoWidget::putOnWindow()
         m_watchedWindow = handle;
         handle->installEventFilter(this);
     }
-    m_catchUp.start();
     noteDrawn(serial, viewport, view.visible);
     return true;
 }

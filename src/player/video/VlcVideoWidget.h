@@ -233,14 +233,11 @@ private:
     // pixels): the background around it is painted for that place.
     QRect m_paintedViewport;
     // A picture was put onto the window since the last paint: the window's
-    // backing store holds an older one there. The window's exposures, and a
-    // pause of the pictures (m_catchUp), paint the newest into it, so the
-    // store never shows an older picture than the one put.
+    // backing store holds an older one there. When the window is exposed,
+    // the newest is painted into the store before the store is shown.
     bool m_backingBehind = false;
     quint64 m_windowPuts = 0;
     QPointer<QWindow> m_watchedWindow;
-    QTimer m_catchUp;
-    static constexpr int kCatchUpMs = 200;
 };
 
 } // namespace player
