@@ -11,7 +11,11 @@
 // there; with OpenGL, waiting for a render pass to let go of the frame
 // mutex), pictures libVLC reports
 // lost, pictures delivered but overwritten before any render pass drew
-// them, and the CPU time of the GUI thread as a share of wall time.
+// them, and the CPU time of the GUI thread as a share of wall time. Painted
+// without OpenGL on X11, a picture nothing is drawn over is put straight
+// onto the window instead of painted: those are counted
+// (pictures_put_on_window), their cost is in the GUI thread's share, and the
+// render pass times are of the paints alone (none printed without paints).
 //
 // First, without libVLC, the painted path's conversion of one I420 picture
 // into the RGB image it paints, on the same pictures (SD, HD, 1080p and a
@@ -382,7 +386,7 @@ void run(const char *name, int count, int fps, int seconds, const QString &snaps
     }
     // Let the streams start, then measure from a clean slate.
     runEventsFor(2000);
-    quint64 deliveredBefore = 0, drawnBefore = 0;
+    quint64 deliveredBefore = 0, drawnBefore = 0, putBefore = 0;
     int lostBefore = 0, displayedBefore = 0;
     for (Stream &s : streams) {
         QMutexLocker guard(&s.probe->mutex);
@@ -390,6 +394,7 @@ void run(const char *name, int count, int fps, int seconds, const QString &snaps
         s.timer->ms.clear();
         deliveredBefore += s.widget->deliveredFrameCount();
         drawnBefore += s.widget->drawnFrameCount();
+        putBefore += s.widget->windowPutCount();
         lostBefore += s.stats.lostPictures;
         displayedBefore += s.stats.displayedPictures;
     }
@@ -398,7 +403,7 @@ void run(const char *name, int count, int fps, int seconds, const QString &snaps
     const double busyShare = busy.share();
 
     QList<double> render, display;
-    quint64 delivered = 0, drawn = 0;
+    quint64 delivered = 0, drawn = 0, put = 0;
     int lost = 0, displayed = 0;
     for (Stream &s : streams) {
         QMutexLocker guard(&s.probe->mutex);
@@ -406,6 +411,7 @@ void run(const char *name, int count, int fps, int seconds, const QString &snaps
         display += s.probe->displayMs;
         delivered += s.widget->deliveredFrameCount();
         drawn += s.widget->drawnFrameCount();
+        put += s.widget->windowPutCount();
         lost += s.stats.lostPictures;
         displayed += s.stats.displayedPictures;
     }
@@ -416,8 +422,12 @@ void run(const char *name, int count, int fps, int seconds, const QString &snaps
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     const QByteArray prefix = QByteArray(name) + "_";
-    bench::printFigure(prefix + "render_p95", percentile(render, 0.95), "ms");
-    bench::printFigure(prefix + "render_median", percentile(render, 0.5), "ms");
+    bench::printFigure(prefix + "render_paints", double(render.size()), "paints");
+    if (!render.isEmpty()) {
+        bench::printFigure(prefix + "render_p95", percentile(render, 0.95), "ms");
+        bench::printFigure(prefix + "render_median", percentile(render, 0.5), "ms");
+    }
+    bench::printFigure(prefix + "pictures_put_on_window", double(put - putBefore), "pictures");
     bench::printFigure(prefix + "callback_wait_p95", percentile(display, 0.95), "ms");
     bench::printFigure(prefix + "callback_wait_max", percentile(display, 1.0), "ms");
     bench::printFigure(prefix + "pictures_delivered", double(delivered - deliveredBefore), "pictures");
