@@ -3,8 +3,10 @@
 #include "core/net/PlainGetRequest.h"
 
 #include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QMetaEnum>
 #include <QSslSocket>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -82,6 +84,43 @@ bool waitFor(Wait wait, const QDeadlineTimer &deadline, const std::function<bool
     }
 }
 
+// Opens the connection, and over https its TLS, running this thread's events
+// in slices and asking `stopped` between them; false when it failed, the
+// deadline passed or `stopped` said so. Qt's blocking waits cannot be cut
+// into slices here: a waitForConnected that times out drops the connection
+// being opened, and one of waitForEncrypted leaves its timeout as the
+// socket's error, so a provider more than a slice away (a connection or a
+// handshake slower than 100 ms: a server across an ocean) was refused as
+// unreachable.
+bool waitUntilOpen(QTcpSocket *socket, QSslSocket *ssl, const QDeadlineTimer &deadline,
+                   const std::function<bool()> &stopped, bool &halted)
+{
+    QEventLoop loop;
+    QTimer slice;
+    slice.setSingleShot(true);
+    QObject::connect(&slice, &QTimer::timeout, &loop, &QEventLoop::quit);
+    QObject::connect(socket, &QAbstractSocket::errorOccurred, &loop, &QEventLoop::quit);
+    QObject::connect(socket, &QAbstractSocket::connected, &loop, &QEventLoop::quit);
+    if (ssl)
+        QObject::connect(ssl, &QSslSocket::encrypted, &loop, &QEventLoop::quit);
+    for (;;) {
+        if (ssl ? ssl->isEncrypted() : socket->state() == QAbstractSocket::ConnectedState)
+            return true;
+        if (socket->error() != QAbstractSocket::UnknownSocketError ||
+            socket->state() == QAbstractSocket::UnconnectedState)
+            return false;
+        if (stopped && stopped()) {
+            halted = true;
+            return false;
+        }
+        const qint64 left = deadline.remainingTime();
+        if (left <= 0)
+            return false;
+        slice.start(int(std::min<qint64>(left, kSliceMs)));
+        loop.exec();
+    }
+}
+
 // One request and its answer's head.
 Answer ask(const QUrl &url, const Headers &headers, const QDeadlineTimer &deadline,
            const std::function<bool()> &stopped)
@@ -117,28 +156,15 @@ Answer ask(const QUrl &url, const Headers &headers, const QDeadlineTimer &deadli
         }
         return a;
     };
-    if (secure) {
-        auto *ssl = static_cast<QSslSocket *>(socket);
+    QSslSocket *ssl = secure ? static_cast<QSslSocket *>(socket) : nullptr;
+    if (ssl)
         ssl->connectToHostEncrypted(url.host(), quint16(url.port(443)));
-        if (!waitFor(
-                [ssl](int ms) {
-                    return ssl->waitForEncrypted(ms) || ssl->error() != QAbstractSocket::UnknownSocketError;
-                },
-                deadline, stopped, halted) ||
-            !ssl->isEncrypted())
-            return std::move(fail(answer));
-        ssl->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, kTlsReceiveBufferBytes);
-    } else {
+    else
         socket->connectToHost(url.host(), quint16(url.port(80)));
-        if (!waitFor(
-                [socket](int ms) {
-                    return socket->waitForConnected(ms) ||
-                           socket->error() != QAbstractSocket::UnknownSocketError;
-                },
-                deadline, stopped, halted) ||
-            socket->state() != QAbstractSocket::ConnectedState)
-            return std::move(fail(answer));
-    }
+    if (!waitUntilOpen(socket, ssl, deadline, stopped, halted))
+        return std::move(fail(answer));
+    if (ssl)
+        ssl->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, kTlsReceiveBufferBytes);
     socket->write(requestFor(url, headers));
     // The head, line by line, within the bounds.
     QByteArray statusLine;

@@ -3,12 +3,13 @@
 // provider, and lets through only the bodies the player plays.
 
 #include "core/net/StreamRelay.h"
+#include "support/DistantPort.h"
 #include "support/HttpServer.h"
 #include "support/ProcessMemory.h"
+#include "support/SecureProvider.h"
 #include "support/SslTestServer.h"
 
 #include <QDeadlineTimer>
-#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSslConfiguration>
 #include <QTcpSocket>
@@ -207,7 +208,9 @@ private Q_SLOTS:
         const RawAnswer relayed = answer.get();
         QVERIFY2(relayed.statusLine.startsWith("HTTP/1.1 502"), relayed.statusLine.constData());
         QCOMPARE(refusals.taken(), QStringList{QStringLiteral("tls")});
-        QVERIFY(server.handshakeFailures() >= 1);
+        // The relay's answer can come before this thread's event loop has
+        // seen the relay drop the handshake: wait for the server to count it.
+        QTRY_VERIFY_WITH_TIMEOUT(server.handshakeFailures() >= 1, 20000);
         QCOMPARE(server.requestCount(), 0);
     }
 
@@ -387,40 +390,16 @@ private Q_SLOTS:
         HttpResponse movie = HttpResponse::ok(tsPackets(20000), "video/mp2t");
         movie.endless = true;
         server.route(QStringLiteral("/movie.ts"), movie);
-        // The HTTPS provider answers on a thread of its own, as the loopback
-        // HTTP server does: the engine below reads without an event loop.
-        QThread tlsThread;
-        QObject onTlsThread;
-        std::unique_ptr<testsupport::SslTestServer> secure;
-        const QSslConfiguration trusted = QSslConfiguration::defaultConfiguration();
-        const auto cleanup = qScopeGuard([&] {
-            QSslConfiguration::setDefaultConfiguration(trusted);
-            if (tlsThread.isRunning()) {
-                QMetaObject::invokeMethod(
-                    &onTlsThread, [&] { secure.reset(); }, Qt::BlockingQueuedConnection);
-                tlsThread.quit();
-                tlsThread.wait();
-            }
-        });
+        std::unique_ptr<testsupport::SecureProvider> secure;
         if (tls) {
-            onTlsThread.moveToThread(&tlsThread);
-            tlsThread.start();
-            QMetaObject::invokeMethod(
-                &onTlsThread,
-                [&] {
-                    secure = std::make_unique<testsupport::SslTestServer>();
-                    secure->setEndlessBody(tsPackets(100));
-                },
-                Qt::BlockingQueuedConnection);
-            if (!secure->isListening())
-                QSKIP(qPrintable(secure->errorString()));
-            // The provider's certificate trusted by this process alone.
-            QSslConfiguration withProvider = trusted;
-            withProvider.addCaCertificate(secure->certificate());
-            QSslConfiguration::setDefaultConfiguration(withProvider);
+            secure = std::make_unique<testsupport::SecureProvider>(tsPackets(100));
+            if (!secure->server().isListening())
+                QSKIP(qPrintable(secure->server().errorString()));
         }
-        const auto providerSent = [&] { return tls ? secure->bodyBytesSent() : server.bodyBytesSent(); };
-        auto registration = net::relay::registerStream(tls ? secure->url(QStringLiteral("/movie.ts"))
+        const auto providerSent = [&] {
+            return tls ? secure->server().bodyBytesSent() : server.bodyBytesSent();
+        };
+        auto registration = net::relay::registerStream(tls ? secure->server().url(QStringLiteral("/movie.ts"))
                                                            : server.url(QStringLiteral("/movie.ts")));
         QVERIFY(registration);
         QTcpSocket engine;
@@ -480,6 +459,50 @@ private Q_SLOTS:
         const RawAnswer answer = get(registration->localUrl());
         QVERIFY2(answer.statusLine.startsWith("HTTP/1.1 502"), answer.statusLine.constData());
         QCOMPARE(refusals.taken(), QStringList{QStringLiteral("playlist")});
+    }
+    // A provider as far away as a server across an ocean is answered, over
+    // http and https: a connection that takes about a second to open, or
+    // 150 ms each way (a TLS handshake is several of them). The relay once
+    // refused anything slower than 100 ms as unreachable.
+    void aDistantProviderIsAnswered_data()
+    {
+        QTest::addColumn<bool>("tls");
+        QTest::addColumn<int>("oneWayMs");
+        QTest::addColumn<bool>("slowToConnect");
+        QTest::newRow("http, slow to connect") << false << 0 << true;
+        QTest::newRow("https, slow to connect") << true << 0 << true;
+        QTest::newRow("http, 150 ms each way") << false << 150 << false;
+        QTest::newRow("https, 150 ms each way") << true << 150 << false;
+    }
+
+    void aDistantProviderIsAnswered()
+    {
+        QFETCH(bool, tls);
+        QFETCH(int, oneWayMs);
+        QFETCH(bool, slowToConnect);
+        const QByteArray stream = tsPackets(100);
+        HttpServer server;
+        server.route(QStringLiteral("/live/u/p/1.ts"), HttpResponse::ok(stream, "video/mp2t"));
+        std::unique_ptr<testsupport::SecureProvider> secure;
+        if (tls) {
+            secure = std::make_unique<testsupport::SecureProvider>(stream);
+            QVERIFY2(secure->server().isListening(), qPrintable(secure->server().errorString()));
+        }
+        testsupport::DistantPort distant(tls ? secure->server().port() : server.port(), oneWayMs,
+                                         slowToConnect);
+        QVERIFY2(distant.isListening(), qPrintable(distant.errorString()));
+        QUrl address(QStringLiteral("/live/u/p/1.ts"));
+        address.setScheme(tls ? QStringLiteral("https") : QStringLiteral("http"));
+        address.setHost(QStringLiteral("127.0.0.1"));
+        address.setPort(distant.port());
+        Refusals refusals;
+        auto registration = net::relay::registerStream(address, refusals.handler());
+        QVERIFY(registration);
+        const RawAnswer answer = get(registration->localUrl(), {}, stream.size());
+        QVERIFY2(refusals.taken().isEmpty(), qPrintable(refusals.taken().join(u' ')));
+        QVERIFY2(answer.statusLine.startsWith("HTTP/1.1 200"), answer.statusLine.constData());
+        QCOMPARE(answer.body.left(stream.size()), stream);
+        QCOMPARE(distant.connectionCount(), 1);
     }
 };
 

@@ -6,10 +6,13 @@
 
 #include "RealPlayerFixture.h"
 #include "player/ui/Player.h"
+#include "support/DistantPort.h"
 #include "support/HttpServer.h"
 #include "support/LiveClipResponse.h"
+#include "support/SecureProvider.h"
 #include "support/TestMedia.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QSignalSpy>
 #include <QTest>
@@ -163,6 +166,52 @@ private Q_SLOTS:
         QCOMPARE(m_server->requestCount(QStringLiteral("/live/u/p/s0.ts")), 0);
         p->play(live(QStringLiteral("/live/u/p/2.ts")));
         QTRY_VERIFY_WITH_TIMEOUT(frames.count() > 0, 30000);
+    }
+    // A provider as far away as a server across an ocean plays, over http
+    // and https: its connections take about a second to open, or every byte
+    // takes 150 ms each way (a TLS handshake is several of them). The relay
+    // once refused anything slower than 100 ms as unreachable, and the
+    // channel ended in an error.
+    void aDistantProviderPlays_data()
+    {
+        QTest::addColumn<bool>("tls");
+        QTest::addColumn<int>("oneWayMs");
+        QTest::addColumn<bool>("slowToConnect");
+        QTest::newRow("http, slow to connect") << false << 0 << true;
+        QTest::newRow("https, slow to connect") << true << 0 << true;
+        QTest::newRow("https, 150 ms each way") << true << 150 << false;
+    }
+
+    void aDistantProviderPlays()
+    {
+        QFETCH(bool, tls);
+        QFETCH(int, oneWayMs);
+        QFETCH(bool, slowToConnect);
+        const QString clip = testsupport::TestMedia::mpegTs();
+        m_server->route(QStringLiteral("/live/u/p/7.ts"), HttpResponse::file(clip, "video/mp2t"));
+        std::unique_ptr<testsupport::SecureProvider> secure;
+        if (tls) {
+            QFile file(clip);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            // The clip over and over, as a live channel.
+            secure = std::make_unique<testsupport::SecureProvider>(file.readAll());
+            QVERIFY2(secure->server().isListening(), qPrintable(secure->server().errorString()));
+        }
+        testsupport::DistantPort distant(tls ? secure->server().port() : m_server->port(), oneWayMs,
+                                         slowToConnect);
+        QVERIFY2(distant.isListening(), qPrintable(distant.errorString()));
+        player::PlaybackContext channel = live(QStringLiteral("/live/u/p/7.ts"));
+        QUrl address(channel.url);
+        address.setScheme(tls ? QStringLiteral("https") : QStringLiteral("http"));
+        address.setPort(distant.port());
+        channel.url = address.toString();
+        Player *p = makePlayer();
+        p->setDisplayMode(Player::Embedded);
+        QSignalSpy frames(p, &Player::framePresented);
+        p->play(channel);
+        QTRY_VERIFY_WITH_TIMEOUT(frames.count() > 0 || p->state() == Player::Error, 30000);
+        QVERIFY2(p->state() != Player::Error, qPrintable(m_chrome->errorDetail));
+        QVERIFY(distant.connectionCount() >= 1);
     }
 };
 
