@@ -173,6 +173,15 @@ DistantPort::DistantPort(quint16 target, int oneWayMs, bool slowToConnect, QObje
         m_worker, [this] { m_worker->start(); }, Qt::BlockingQueuedConnection);
 }
 
+QUrl DistantPort::url(const QString &scheme, const QString &path) const
+{
+    QUrl address(path);
+    address.setScheme(scheme);
+    address.setHost(QStringLiteral("127.0.0.1"));
+    address.setPort(m_port);
+    return address;
+}
+
 DistantPort::~DistantPort()
 {
     QMetaObject::invokeMethod(

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QUrl>
 
 #include <atomic>
 
@@ -31,6 +32,8 @@ public:
     bool isListening() const { return m_port != 0; }
     QString errorString() const { return m_error; }
     quint16 port() const { return m_port; }
+    // "<scheme>://127.0.0.1:<port><path>": the target's address seen through this port.
+    QUrl url(const QString &scheme, const QString &path) const;
     // Connections opened by clients and passed on to the target.
     int connectionCount() const { return m_connections.load(); }
 

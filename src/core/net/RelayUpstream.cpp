@@ -103,22 +103,23 @@ bool waitUntilOpen(QTcpSocket *socket, QSslSocket *ssl, const QDeadlineTimer &de
     QObject::connect(socket, &QAbstractSocket::connected, &loop, &QEventLoop::quit);
     if (ssl)
         QObject::connect(ssl, &QSslSocket::encrypted, &loop, &QEventLoop::quit);
-    for (;;) {
-        if (ssl ? ssl->isEncrypted() : socket->state() == QAbstractSocket::ConnectedState)
-            return true;
-        if (socket->error() != QAbstractSocket::UnknownSocketError ||
-            socket->state() == QAbstractSocket::UnconnectedState)
-            return false;
-        if (stopped && stopped()) {
-            halted = true;
-            return false;
-        }
-        const qint64 left = deadline.remainingTime();
-        if (left <= 0)
-            return false;
-        slice.start(int(std::min<qint64>(left, kSliceMs)));
-        loop.exec();
-    }
+    const auto open = [socket, ssl] {
+        return ssl ? ssl->isEncrypted() : socket->state() == QAbstractSocket::ConnectedState;
+    };
+    const auto ended = [socket, &open] {
+        return open() || socket->error() != QAbstractSocket::UnknownSocketError ||
+               socket->state() == QAbstractSocket::UnconnectedState;
+    };
+    return waitFor(
+               [&](int ms) {
+                   if (!ended()) {
+                       slice.start(ms);
+                       loop.exec();
+                   }
+                   return ended();
+               },
+               deadline, stopped, halted) &&
+           open();
 }
 
 // One request and its answer's head.

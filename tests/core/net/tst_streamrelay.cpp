@@ -491,12 +491,11 @@ private Q_SLOTS:
         testsupport::DistantPort distant(tls ? secure->server().port() : server.port(), oneWayMs,
                                          slowToConnect);
         QVERIFY2(distant.isListening(), qPrintable(distant.errorString()));
-        QUrl address(QStringLiteral("/live/u/p/1.ts"));
-        address.setScheme(tls ? QStringLiteral("https") : QStringLiteral("http"));
-        address.setHost(QStringLiteral("127.0.0.1"));
-        address.setPort(distant.port());
         Refusals refusals;
-        auto registration = net::relay::registerStream(address, refusals.handler());
+        auto registration =
+            net::relay::registerStream(distant.url(tls ? QStringLiteral("https") : QStringLiteral("http"),
+                                                   QStringLiteral("/live/u/p/1.ts")),
+                                       refusals.handler());
         QVERIFY(registration);
         const RawAnswer answer = get(registration->localUrl(), {}, stream.size());
         QVERIFY2(refusals.taken().isEmpty(), qPrintable(refusals.taken().join(u' ')));

@@ -201,10 +201,10 @@ private Q_SLOTS:
                                          slowToConnect);
         QVERIFY2(distant.isListening(), qPrintable(distant.errorString()));
         player::PlaybackContext channel = live(QStringLiteral("/live/u/p/7.ts"));
-        QUrl address(channel.url);
-        address.setScheme(tls ? QStringLiteral("https") : QStringLiteral("http"));
-        address.setPort(distant.port());
-        channel.url = address.toString();
+        channel.url =
+            distant
+                .url(tls ? QStringLiteral("https") : QStringLiteral("http"), QStringLiteral("/live/u/p/7.ts"))
+                .toString();
         Player *p = makePlayer();
         p->setDisplayMode(Player::Embedded);
         QSignalSpy frames(p, &Player::framePresented);
