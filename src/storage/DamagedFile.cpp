@@ -165,7 +165,12 @@ struct Handle
         if (db)
             sqlite3_busy_timeout(db, busyTimeoutMs());
     }
-    ~Handle() { sqlite3_close(db); }
+    ~Handle() { close(); }
+    void close()
+    {
+        sqlite3_close(db);
+        db = nullptr;
+    }
 };
 
 QString quickCheckFault(const QString &path)
@@ -536,6 +541,9 @@ SetAsideOutcome setAside(const QString &path)
         << QStringLiteral("damaged file set aside path=%1 favorites=%2 positions=%3")
                .arg(util::logValue(aside), QString::number(salvage.favorites.size()),
                     QString::number(salvage.progress.size()));
+    // The step is reached with the lock let go: the writers that waited for
+    // it go on.
+    locked.close();
     reached(RepairStep::SetAside);
     return SetAsideOutcome::Done;
 }

@@ -85,7 +85,7 @@ enum class RepairStep {
     HeaderRead,  // the first page is read, the file's length not yet (inspect)
     Checking,    // every page is being checked (inspect, thorough)
     SalvageKept, // the rows are owed; the damaged file is still in place
-    SetAside,    // the damaged file has moved; no new file yet
+    SetAside,    // the damaged file has moved, its lock let go; no new file yet
     Restoring,   // the restore's transaction is written, not committed
     Restored,    // committed, not yet forgotten
 };
