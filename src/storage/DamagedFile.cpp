@@ -3,6 +3,7 @@
 #include "core/log/LogCategories.h"
 #include "core/util/LogValue.h"
 #include "storage/Connection.h"
+#include "storage/PlaylistDb.h"
 #include "storage/SqliteFailures.h"
 
 #include <QDataStream>
@@ -22,7 +23,9 @@
 #include <optional>
 #include <utility>
 
+#include <cstdio>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace storage {
 namespace damaged_file {
@@ -33,6 +36,7 @@ constexpr char kDamagedMarkSuffix[] = "-damaged";
 constexpr char kUseMarkSuffix[] = "-inuse";
 constexpr char kRestoreOwedSuffix[] = "-restore";
 constexpr char kCopySuffix[] = "-kept";
+constexpr char kNewFileSuffix[] = "-new";
 constexpr quint32 kRestoreMagic = 0x4c565253; // "LVRS"
 constexpr quint32 kRestoreVersion = 1;
 const char *const kJournalSuffixes[] = {"-wal", "-shm"};
@@ -55,6 +59,12 @@ QString restoreOwedOf(const QString &path)
 QString copyOf(const QString &path)
 {
     return path + QLatin1String(kCopySuffix);
+}
+
+// Where a repair builds the file that replaces a damaged one.
+QString newFileOf(const QString &path)
+{
+    return path + QLatin1String(kNewFileSuffix);
 }
 
 // How long a repair waits for the connections of this process that are still
@@ -411,6 +421,51 @@ bool moveFile(const QString &from, const QString &to)
     return QFile::rename(from, to);
 }
 
+void removeWithJournals(const QString &file)
+{
+    QFile::remove(file);
+    for (const char *suffix : kJournalSuffixes)
+        QFile::remove(file + QLatin1String(suffix));
+}
+
+// Builds the file that takes the place of the damaged one at `path`, whole
+// (every table, no rows) and closed, under another name; false when it could
+// not be written. A file an earlier repair left half built goes first.
+bool buildNewFile(const QString &path)
+{
+    const QString building = newFileOf(path);
+    removeWithJournals(building);
+    // The last close folds the log into the file and removes it: a log left
+    // would hold part of the file under a name the file no longer has.
+    if (PlaylistDb::buildFile(building) && !QFileInfo::exists(building + QLatin1String("-wal"))) {
+        QFile::remove(building + QLatin1String("-shm"));
+        return true;
+    }
+    removeWithJournals(building);
+    qCWarning(lcDatabase()).noquote()
+        << QStringLiteral("new file not built, made at the open instead path=%1").arg(util::logValue(path));
+    return false;
+}
+
+// Gives the file at `path` the name `aside` as well (a hard link), so that the
+// path keeps a file until the new one takes it; moves it where the file
+// system has no hard links.
+bool keepAside(const QString &path, const QString &aside)
+{
+    if (!QFileInfo::exists(path))
+        return true;
+    QFile::remove(aside);
+    if (::link(QFile::encodeName(path).constData(), QFile::encodeName(aside).constData()) == 0)
+        return true;
+    return QFile::rename(path, aside);
+}
+
+// Puts the file `built` at `path` in one step, replacing what is there.
+bool putInPlace(const QString &built, const QString &path)
+{
+    return std::rename(QFile::encodeName(built).constData(), QFile::encodeName(path).constData()) == 0;
+}
+
 QMutex g_useMutex;
 QHash<QString, int> g_useCounts; // opened playlist files of this process, by path
 
@@ -517,6 +572,12 @@ SetAsideOutcome setAside(const QString &path)
     reached(RepairStep::SalvageKept);
 
     const QString aside = path + QLatin1String(kSetAsideSuffix);
+    // The new file is built whole before the damaged one goes, then takes its
+    // name in one step: a process that opens the path meanwhile (a writer of
+    // another process that found the file moved) finds the damaged file,
+    // whose lock is held, or the whole new one; never no file, nor one
+    // without its tables, where its write would fail and be lost.
+    const bool built = buildNewFile(path);
     // The earlier damaged copy goes first: its rows are restored or owed. The
     // journal files move before the file, so that no write-ahead log is ever
     // left beside a file it does not belong to (SQLite pairs them by name and
@@ -527,7 +588,7 @@ SetAsideOutcome setAside(const QString &path)
     bool moved = true;
     for (const char *suffix : kJournalSuffixes)
         moved = moveFile(path + QLatin1String(suffix), aside + QLatin1String(suffix)) && moved;
-    moved = moveFile(path, aside) && moved;
+    moved = (built ? keepAside(path, aside) : moveFile(path, aside)) && moved;
     if (!moved) {
         // Whatever stays in the way of a new file goes: its rows are owed.
         QFile::remove(path);
@@ -536,13 +597,21 @@ SetAsideOutcome setAside(const QString &path)
         qCWarning(lcDatabase()).noquote()
             << QStringLiteral("damaged file not set aside, removed path=%1").arg(util::logValue(path));
     }
+    if (built && !putInPlace(newFileOf(path), path)) {
+        // The damaged file's name at the path goes (the file is kept aside);
+        // the open makes the new file there.
+        QFile::remove(path);
+        QFile::remove(newFileOf(path));
+        qCWarning(lcDatabase()).noquote()
+            << QStringLiteral("new file not put in place path=%1").arg(util::logValue(path));
+    }
     QFile::remove(damagedMarkOf(path));
     qCWarning(lcDatabase()).noquote()
         << QStringLiteral("damaged file set aside path=%1 favorites=%2 positions=%3")
                .arg(util::logValue(aside), QString::number(salvage.favorites.size()),
                     QString::number(salvage.progress.size()));
     // The step is reached with the lock let go: the writers that waited for
-    // it go on.
+    // it go on, in the new file.
     locked.close();
     reached(RepairStep::SetAside);
     return SetAsideOutcome::Done;
@@ -616,10 +685,15 @@ void setRepairStepHook(std::function<void(RepairStep)> hook)
 
 QStringList companionFiles(const QString &path)
 {
-    QStringList files = {path + QLatin1String(kSetAsideSuffix), damagedMarkOf(path), useMarkOf(path),
-                         restoreOwedOf(path), copyOf(path)};
+    QStringList files = {path + QLatin1String(kSetAsideSuffix),
+                         damagedMarkOf(path),
+                         useMarkOf(path),
+                         restoreOwedOf(path),
+                         copyOf(path),
+                         newFileOf(path)};
     for (const char *suffix : kJournalSuffixes)
-        files << path + QLatin1String(kSetAsideSuffix) + QLatin1String(suffix);
+        files << path + QLatin1String(kSetAsideSuffix) + QLatin1String(suffix)
+              << newFileOf(path) + QLatin1String(suffix);
     return files;
 }
 

@@ -54,7 +54,12 @@ void keepCopy(const QString &path, sqlite3 *db);
 // keeps them as a restore owed to `path`, in a file beside it written whole
 // or not at all (added to a restore still owed from an earlier repair); only
 // then moves the file and its journal files to "<path>.damaged", replacing
-// an earlier damaged copy, whose rows are restored or owed by then.
+// an earlier damaged copy, whose rows are restored or owed by then, and puts
+// a new file in its place in one step, built whole (every table, no rows)
+// under another name: whoever opens the path finds the damaged file or the
+// whole new one (when the new file cannot be built, no file: the open makes
+// it). The file's write lock is held throughout, so a writer of another
+// process waits, then writes to the new file.
 // Waits first (bounded) until no connection of this process has the file
 // open. Unless done, the file stays where it is, noted as damaged.
 enum class SetAsideOutcome {
@@ -85,7 +90,7 @@ enum class RepairStep {
     HeaderRead,  // the first page is read, the file's length not yet (inspect)
     Checking,    // every page is being checked (inspect, thorough)
     SalvageKept, // the rows are owed; the damaged file is still in place
-    SetAside,    // the damaged file has moved, its lock let go; no new file yet
+    SetAside,    // the damaged file has moved, the new one (no rows yet) is in its place, the lock let go
     Restoring,   // the restore's transaction is written, not committed
     Restored,    // committed, not yet forgotten
 };

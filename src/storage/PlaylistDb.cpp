@@ -135,29 +135,10 @@ bool PlaylistDb::isOpen() const
     return m_db.isValid() && m_db.isOpen();
 }
 
-bool PlaylistDb::open(int playlistId, const QString &publicId)
+bool PlaylistDb::openFile(const QString &path, const QString &connectionName)
 {
-    if (isOpen() && m_publicId == publicId)
-        return true;
-
-    close();
-
-    if (playlistId < 1 || publicId.isEmpty())
-        return false;
-    if (!isValidPublicId(publicId)) {
-        qCWarning(lcDatabase()).noquote() << QStringLiteral("open refused reason=invalid public id");
-        return false;
-    }
-
-    if (!ensureDirectory())
-        return false;
-
-    m_publicId = publicId;
-    m_dbPath = dbPathFor(publicId);
-
-    m_connectionName = QStringLiteral("%1_%2_%3")
-                           .arg(QStringLiteral("iptv_playlist"), publicId,
-                                QString::number(reinterpret_cast<quintptr>(this)));
+    m_dbPath = path;
+    m_connectionName = connectionName;
     const ConnectionOpenResult opened = openConnection(m_connectionName, m_dbPath, ConnectionRole::Reader);
     if (!opened.ok) {
         if (opened.failedPragma.isEmpty())
@@ -183,6 +164,40 @@ bool PlaylistDb::open(int playlistId, const QString &publicId)
     if (!backfillFoldedNames())
         qCWarning(lcDatabase()).noquote()
             << QStringLiteral("folded_name backfill incomplete path=%1").arg(m_dbPath);
+    return true;
+}
+
+bool PlaylistDb::buildFile(const QString &path)
+{
+    PlaylistDb db;
+    const bool built =
+        db.openFile(path, QStringLiteral("iptv_playlist_new_%1").arg(reinterpret_cast<quintptr>(&db)));
+    db.close();
+    return built;
+}
+
+bool PlaylistDb::open(int playlistId, const QString &publicId)
+{
+    if (isOpen() && m_publicId == publicId)
+        return true;
+
+    close();
+
+    if (playlistId < 1 || publicId.isEmpty())
+        return false;
+    if (!isValidPublicId(publicId)) {
+        qCWarning(lcDatabase()).noquote() << QStringLiteral("open refused reason=invalid public id");
+        return false;
+    }
+
+    if (!ensureDirectory())
+        return false;
+
+    m_publicId = publicId;
+    if (!openFile(dbPathFor(publicId), QStringLiteral("%1_%2_%3")
+                                           .arg(QStringLiteral("iptv_playlist"), publicId,
+                                                QString::number(reinterpret_cast<quintptr>(this)))))
+        return false;
 
     if (m_backgroundWrites) {
         // What the person wrote through an earlier owner of this file (a

@@ -87,6 +87,11 @@ public:
     static bool isValidPublicId(const QString &publicId);
 
     bool open(int playlistId, const QString &publicId);
+    // Makes a playlist file at `path` with every table and index an open
+    // gives it, and closes it again: a repair builds the file that replaces
+    // a damaged one under another name, so the file at the playlist's path
+    // is never one without its tables. False when it could not be written.
+    static bool buildFile(const QString &path);
     // Closes the connection; queued writes of the person still go in, on the
     // writer's thread, which the application's end waits for.
     void close();
@@ -192,6 +197,9 @@ public:
 
 private:
     bool ensureDirectory();
+    // Opens the file at `path` as connection `connectionName`, brought to the
+    // current schema; false (logged) when it could not be.
+    bool openFile(const QString &path, const QString &connectionName);
     bool applyMigrations();
     int readSchemaVersion();
     bool markSchemaVersion(int version);

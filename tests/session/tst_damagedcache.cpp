@@ -16,6 +16,7 @@
 #include "storage/Connection.h"
 #include "storage/DamagedFile.h"
 #include "storage/PlaylistDb.h"
+#include "storage/UserWriteNotices.h"
 #include "support/SqliteFileQuery.h"
 #include "support/TestHome.h"
 #include "support/TestPlaylist.h"
@@ -24,6 +25,7 @@
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -36,6 +38,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 #include <atomic>
@@ -231,8 +234,8 @@ QString childStopMark()
         ::pause();
 }
 
-// The repair steps a child stops at, by name; "new file" is the new file's
-// first connection, before its schema.
+// The repair steps a child stops at, by name; "new file" is the first
+// connection the process opens after the new file took the damaged one's place.
 void stopChildAt(const QString &step)
 {
     using storage::damaged_file::RepairStep;
@@ -282,6 +285,16 @@ void addFavourites(storage::PlaylistDb *db, int first, const char *doneMark)
 
 void runWriterChild(PlaylistSession &session)
 {
+    // What the person is told of the writes: none may fail.
+    QObject::connect(storage::UserWriteNotices::instance(), &storage::UserWriteNotices::writeFailed, &session,
+                     [](const QString &, storage::SqliteFailure cause, bool kept) {
+                         QFile told(childMark("told"));
+                         if (told.open(QIODevice::Append))
+                             told.write(QStringLiteral("%1 cause=%2\n")
+                                            .arg(QLatin1String(kept ? "kept" : "dropped"))
+                                            .arg(int(cause))
+                                            .toUtf8());
+                     });
     QObject::connect(&session, &PlaylistSession::readyToBrowse, &session, [&session] {
         addFavourites(session.database(), 1000, "first-written");
         // The second batch once the other process has repaired the file.
@@ -352,6 +365,29 @@ void killedAtRepairStep(XtreamStandIn &provider, const QString &step)
     QFile::remove(childStopMark());
 }
 
+// The holds during which the child's writer ended its second batch.
+std::atomic_int g_writtenWhileHeld{0};
+
+// Holds this process's repair, on the thread that runs it, while the child
+// writes its second batch: until its writer has ended those writes, or the
+// child was told of a write that failed (or, should it hang, a minute).
+void holdWhileChildWrites()
+{
+    touch(childMark("write-again"));
+    const QDeadlineTimer deadline(60000);
+    while (!QFileInfo::exists(childMark("second-written")) && !QFileInfo::exists(childMark("told")) &&
+           !deadline.hasExpired())
+        QThread::msleep(10);
+    if (QFileInfo::exists(childMark("second-written")))
+        ++g_writtenWhileHeld;
+}
+
+QString readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
 // Every write that would make a file longer fails in the kernel while it
 // lives (EFBIG): what a full disk does to the repair's writes.
 class FileSizeLimit
@@ -415,6 +451,7 @@ private slots:
     void repairKilledAtEachStepKeepsEverything();
     void fullDiskDuringRepairKeepsEverything();
     void connectionLettingGoLateKeepsTheRestore();
+    void secondProcessWritesReachTheNewFile_data();
     void secondProcessWritesReachTheNewFile();
     void eachDamagedPageKeepsEverything();
 
@@ -664,7 +701,7 @@ void TestDamagedCache::repairKilledAtEachStepKeepsEverything_data()
     QTest::addColumn<bool>("damagedAgain"); // the new file is damaged too before the next open
     QTest::newRow("rows kept, file in place") << "rows kept" << false;
     QTest::newRow("file set aside") << "set aside" << false;
-    QTest::newRow("new file, no schema yet") << "new file" << false;
+    QTest::newRow("new file in place, first open") << "new file" << false;
     QTest::newRow("restore written, not committed") << "restoring" << false;
     QTest::newRow("restore committed") << "restored" << false;
     QTest::newRow("restore not committed, new file damaged") << "restoring" << true;
@@ -790,8 +827,19 @@ void TestDamagedCache::connectionLettingGoLateKeepsTheRestore()
     QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM watch_progress")), kPositions);
 }
 
+void TestDamagedCache::secondProcessWritesReachTheNewFile_data()
+{
+    // Where this process's repair is when the other one writes its second
+    // batch: done, or held at a step (the other process writes meanwhile).
+    QTest::addColumn<QString>("heldAt");
+    QTest::newRow("after the repair") << QString();
+    QTest::newRow("repair held after the move") << QStringLiteral("set aside");
+    QTest::newRow("repair held at the new file's first open") << QStringLiteral("new file");
+}
+
 void TestDamagedCache::secondProcessWritesReachTheNewFile()
 {
+    QFETCH(QString, heldAt);
     XtreamStandIn provider;
     QVERIFY(seedPlaylist(provider) > 0);
 
@@ -813,6 +861,27 @@ void TestDamagedCache::secondProcessWritesReachTheNewFile()
     QCOMPARE(child.state(), QProcess::Running);
 
     // This one finds the file damaged and repairs it while the other still has it open.
+    using storage::damaged_file::RepairStep;
+    g_writtenWhileHeld = 0;
+    const auto noHooks = qScopeGuard([] {
+        storage::damaged_file::setRepairStepHook({});
+        storage::setConnectionSetup({});
+    });
+    if (heldAt == u"set aside") {
+        storage::damaged_file::setRepairStepHook([](RepairStep reached) {
+            if (reached == RepairStep::SetAside)
+                holdWhileChildWrites();
+        });
+    } else if (heldAt == u"new file") {
+        storage::damaged_file::setRepairStepHook([](RepairStep reached) {
+            if (reached != RepairStep::SetAside)
+                return;
+            storage::setConnectionSetup([](QSqlDatabase &, storage::ConnectionRole) {
+                storage::setConnectionSetup({});
+                holdWhileChildWrites();
+            });
+        });
+    }
     storage::damaged_file::noteDamaged(dbPath());
     Watch watch;
     QSignalSpy repaired(&watch.session, SIGNAL(cacheRepaired(QString)));
@@ -820,9 +889,15 @@ void TestDamagedCache::secondProcessWritesReachTheNewFile()
     QTRY_VERIFY_WITH_TIMEOUT(watch.events.contains("finished") || watch.events.contains("failed"), 60000);
     QCOMPARE(watch.failures, QStringList());
     QCOMPARE(repaired.size(), 1);
+    // Held: the other process wrote while the repair waited.
+    QCOMPARE(g_writtenWhileHeld.load(), heldAt.isEmpty() ? 0 : 1);
+    // The new file was built under another name, which is gone now.
+    QVERIFY(!QFileInfo::exists(dbPath() + QStringLiteral("-new")));
 
-    // The other process writes again: into the playlist's file, never the one set aside.
-    QVERIFY(touch(childMark("write-again")));
+    // The other process writes again (if not yet): into the playlist's
+    // file, never the one set aside.
+    if (heldAt.isEmpty())
+        QVERIFY(touch(childMark("write-again")));
     QTRY_VERIFY_WITH_TIMEOUT(
         QFileInfo::exists(childMark("second-written")) || child.state() == QProcess::NotRunning, 60000);
     QCOMPARE(child.state(), QProcess::Running);
@@ -831,6 +906,8 @@ void TestDamagedCache::secondProcessWritesReachTheNewFile()
     QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM favorites WHERE xtream_id BETWEEN 2000 AND 2999")),
              qint64(kBatch));
     QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM favorites")), kFavourites + 2 * kBatch);
+    // Every write landed: the person was told of none.
+    QVERIFY2(!QFileInfo::exists(childMark("told")), qPrintable(readAll(childMark("told"))));
 }
 
 // The counts a repair notice gives, or -1 when it gives none.
