@@ -6,6 +6,7 @@
 #include "core/util/LogValue.h"
 #include "storage/Connection.h"
 #include "storage/DamagedFile.h"
+#include "storage/SchemaMigrations.h"
 #include "storage/ScopedTransaction.h"
 #include "storage/SqliteStatement.h"
 
@@ -63,6 +64,21 @@ const char *reasonText(SqliteFailure cause)
         break;
     }
     return "statement failed";
+}
+
+// Whether the file `handle` is open on has every table of the current schema:
+// a file a repair has not finished making does not (the migration that makes
+// them commits whole).
+bool holdsCurrentSchema(sqlite3 *handle)
+{
+    sqlite3_stmt *stmt = nullptr;
+    bool current = false;
+    if (sqlite3_prepare_v2(handle, "SELECT MAX(version) FROM schema_version", -1, &stmt, nullptr) ==
+            SQLITE_OK &&
+        sqlite3_step(stmt) == SQLITE_ROW)
+        current = sqlite3_column_int(stmt, 0) >= schema::kCurrentVersion;
+    sqlite3_finalize(stmt);
+    return current;
 }
 
 void warnFailed(const char *op, const char *step, sqlite3 *handle)
@@ -145,6 +161,7 @@ struct UserWriter::State
     enum class Outcome {
         Landed,
         Retry,   // the file cannot take it now: tried again later
+        Awaits,  // the file is being replaced: tried again once the new one is whole
         Dropped, // failed for good, or still locked at the close
     };
 
@@ -258,11 +275,31 @@ struct UserWriter::State
     // why a write did not land, when the person is to hear of it.
     Outcome runOne(WriterLink &link, const Item &item, bool &announced, QDeadlineTimer &drainDeadline,
                    std::optional<SqliteFailure> &cause);
+    // Opens `link` on the file that took the place of one set aside under it:
+    // nothing when it is open on it, Awaits while there is none with every
+    // table yet, Retry (with `cause`) when it cannot be opened.
+    std::optional<Outcome> openReplacement(WriterLink &link, std::optional<SqliteFailure> &cause);
     // Waits before a write the file could not take is tried again: at most
     // `waitMs`, less when the person writes again, asks to try again or
     // quits without the kept writes meanwhile.
     void waitBeforeRetry(int waitMs);
 };
+
+std::optional<UserWriter::State::Outcome>
+UserWriter::State::openReplacement(WriterLink &link, std::optional<SqliteFailure> &cause)
+{
+    if (!QFileInfo::exists(path))
+        return Outcome::Awaits;
+    if (!link.open(path)) {
+        cause = SqliteFailure::CannotWrite;
+        return Outcome::Retry;
+    }
+    if (!holdsCurrentSchema(link.handle)) {
+        link.close();
+        return Outcome::Awaits;
+    }
+    return std::nullopt;
+}
 
 UserWriter::State::Outcome UserWriter::State::runOne(WriterLink &link, const Item &item, bool &announced,
                                                      QDeadlineTimer &drainDeadline,
@@ -296,14 +333,15 @@ UserWriter::State::Outcome UserWriter::State::runOne(WriterLink &link, const Ite
     sqlite3_file_control(handle, "main", SQLITE_FCNTL_HAS_MOVED, &moved);
     if (moved) {
         // The file was set aside under this connection (a repair, in this or
-        // another process): the write goes to the file at the path now, and
-        // waits while there is none yet.
+        // another process): the write goes to the file at the path now. A
+        // repair puts the new file there whole; while there is none, or one
+        // without its tables yet (a repair that could not build it first makes
+        // it at its open), the write waits for it, and no one is told of a
+        // failure: nothing has failed.
         transaction.rollback();
         link.close();
-        if (!QFileInfo::exists(path) || !link.open(path)) {
-            cause = SqliteFailure::CannotWrite;
-            return Outcome::Retry;
-        }
+        if (const std::optional<Outcome> notOpen = openReplacement(link, cause))
+            return *notOpen;
         return runOne(link, item, announced, drainDeadline, cause);
     }
     if (!item.write(link.db)) {
@@ -361,6 +399,8 @@ void UserWriter::State::run()
     // Whether a write was kept for a retry since the last one that landed:
     // the owner hears of the first of them only.
     bool troubled = false;
+    // Whether the first write waits for a file being replaced (logged once).
+    bool awaiting = false;
     int retryMs = kFirstRetryMs;
     while (true) {
         Item item;
@@ -384,12 +424,47 @@ void UserWriter::State::run()
             waitBehindEarlierWriters();
         std::optional<SqliteFailure> cause;
         Outcome outcome = Outcome::Retry;
-        if (link.handle || link.open(path))
+        // A write that waits for the file replacing the one set aside opens
+        // only that file once it is whole.
+        std::optional<Outcome> notOpen;
+        if (awaiting)
+            notOpen = openReplacement(link, cause);
+        if (notOpen)
+            outcome = *notOpen;
+        else if (link.handle || link.open(path))
             outcome = runOne(link, item, announced, drainDeadline, cause);
         else
             cause = SqliteFailure::CannotWrite;
+        if (outcome != Outcome::Awaits)
+            awaiting = false;
 
-        if (outcome == Outcome::Retry) {
+        if (outcome == Outcome::Awaits) {
+            if (!awaiting) {
+                awaiting = true;
+                qCInfo(lcDatabase()).noquote()
+                    << QStringLiteral("user write waits op=%1 for the file replacing the one set aside")
+                           .arg(QLatin1String(item.op));
+            }
+            // At the program's end it waits as long as a locked file would.
+            if (drainDeadline.isForever() && stopRequested())
+                drainDeadline.setRemainingTime(kDrainWaitMs);
+            if (!drainDeadline.hasExpired()) {
+                {
+                    std::lock_guard lock(mutex);
+                    queue.push_front(std::move(item));
+                }
+                if (announced) {
+                    ScopedTransaction::waitsForLock(turnKey, false);
+                    announced = false;
+                }
+                waitBeforeRetry(kFirstRetryMs);
+                continue;
+            }
+            qCWarning(lcDatabase()).noquote()
+                << QStringLiteral(
+                       "user write dropped op=%1 reason=no file in place of the one set aside at close")
+                       .arg(QLatin1String(item.op));
+        } else if (outcome == Outcome::Retry) {
             if (!troubled) {
                 troubled = true;
                 qCWarning(lcDatabase()).noquote()

@@ -33,6 +33,10 @@ namespace storage {
 // any other reason is dropped. The owner is told of both
 // (setFailureHandler), so the person hears of it.
 //
+// A write that finds its file set aside (a repair, in this process or
+// another) goes into the file put in its place, waiting while there is none
+// with every table yet; it is no failure, and no one is told of it.
+//
 // A writer made for a file whose earlier writers (the person left the
 // playlist and opened it again) still hold writes runs none of its own
 // before those have ended, so the person's writes land in the order made

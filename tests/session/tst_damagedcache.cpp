@@ -368,24 +368,25 @@ void killedAtRepairStep(XtreamStandIn &provider, const QString &step)
 // The holds during which the child's writer ended its second batch.
 std::atomic_int g_writtenWhileHeld{0};
 
+QString readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
 // Holds this process's repair, on the thread that runs it, while the child
 // writes its second batch: until its writer has ended those writes, or the
-// child was told of a write that failed (or, should it hang, a minute).
+// child was told of a write that failed, or its log says the writer waits
+// for the file that replaces the damaged one (or, should it hang, a minute).
 void holdWhileChildWrites()
 {
     touch(childMark("write-again"));
     const QDeadlineTimer deadline(60000);
     while (!QFileInfo::exists(childMark("second-written")) && !QFileInfo::exists(childMark("told")) &&
-           !deadline.hasExpired())
+           !readAll(childMark("log")).contains(QLatin1String("user write waits")) && !deadline.hasExpired())
         QThread::msleep(10);
     if (QFileInfo::exists(childMark("second-written")))
         ++g_writtenWhileHeld;
-}
-
-QString readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
 // Every write that would make a file longer fails in the kernel while it
@@ -832,14 +833,20 @@ void TestDamagedCache::secondProcessWritesReachTheNewFile_data()
     // Where this process's repair is when the other one writes its second
     // batch: done, or held at a step (the other process writes meanwhile).
     QTest::addColumn<QString>("heldAt");
-    QTest::newRow("after the repair") << QString();
-    QTest::newRow("repair held after the move") << QStringLiteral("set aside");
-    QTest::newRow("repair held at the new file's first open") << QStringLiteral("new file");
+    // Whether the repair can build the new file under another name; when it
+    // cannot, the new file is made at the open, and the writes wait for it.
+    QTest::addColumn<bool>("built");
+    QTest::newRow("after the repair") << QString() << true;
+    QTest::newRow("repair held after the move") << QStringLiteral("set aside") << true;
+    QTest::newRow("repair held at the new file's first open") << QStringLiteral("new file") << true;
+    QTest::newRow("new file not built, repair held after the move") << QStringLiteral("set aside") << false;
+    QTest::newRow("new file not built, repair held at its first open") << QStringLiteral("new file") << false;
 }
 
 void TestDamagedCache::secondProcessWritesReachTheNewFile()
 {
     QFETCH(QString, heldAt);
+    QFETCH(bool, built);
     XtreamStandIn provider;
     QVERIFY(seedPlaylist(provider) > 0);
 
@@ -849,7 +856,7 @@ void TestDamagedCache::secondProcessWritesReachTheNewFile()
     env.insert(QString::fromLatin1(kChildVariable), provider.playlistUrl());
     env.insert(QString::fromLatin1(kChildWritesVariable), QStringLiteral("1"));
     child.setProcessEnvironment(env);
-    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.setStandardErrorFile(childMark("log"));
     child.start(QCoreApplication::applicationFilePath(), {});
     QVERIFY(child.waitForStarted());
     const auto stopChild = qScopeGuard([&child] {
@@ -867,6 +874,13 @@ void TestDamagedCache::secondProcessWritesReachTheNewFile()
         storage::damaged_file::setRepairStepHook({});
         storage::setConnectionSetup({});
     });
+    if (!built) {
+        // The file the repair builds under another name cannot be written.
+        storage::setConnectionSetup([](QSqlDatabase &db, storage::ConnectionRole) {
+            if (db.databaseName().endsWith(QLatin1String("-new")))
+                QSqlQuery(db).exec(QStringLiteral("PRAGMA query_only = 1"));
+        });
+    }
     if (heldAt == u"set aside") {
         storage::damaged_file::setRepairStepHook([](RepairStep reached) {
             if (reached == RepairStep::SetAside)
@@ -889,8 +903,6 @@ void TestDamagedCache::secondProcessWritesReachTheNewFile()
     QTRY_VERIFY_WITH_TIMEOUT(watch.events.contains("finished") || watch.events.contains("failed"), 60000);
     QCOMPARE(watch.failures, QStringList());
     QCOMPARE(repaired.size(), 1);
-    // Held: the other process wrote while the repair waited.
-    QCOMPARE(g_writtenWhileHeld.load(), heldAt.isEmpty() ? 0 : 1);
     // The new file was built under another name, which is gone now.
     QVERIFY(!QFileInfo::exists(dbPath() + QStringLiteral("-new")));
 
@@ -908,6 +920,9 @@ void TestDamagedCache::secondProcessWritesReachTheNewFile()
     QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM favorites")), kFavourites + 2 * kBatch);
     // Every write landed: the person was told of none.
     QVERIFY2(!QFileInfo::exists(childMark("told")), qPrintable(readAll(childMark("told"))));
+    // Held with the new file in place: the other process wrote while the
+    // repair waited (with none, its writes waited for the one the open made).
+    QCOMPARE(g_writtenWhileHeld.load(), heldAt.isEmpty() || !built ? 0 : 1);
 }
 
 // The counts a repair notice gives, or -1 when it gives none.
