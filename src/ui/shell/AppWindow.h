@@ -187,8 +187,14 @@ private:
     void chooseFirstPage(const QString &token);
     void restoreStoredGeometry();
     // Gives a native window made anew the state (maximized, minimized) the
-    // window has.
+    // window has, and in a state its size and place as a window.
     void carryStateToNativeWindow();
+    // Gives the native window made anew, once mapped, the window's state;
+    // nothing when it was replaced since.
+    void giveStateToNativeWindow(QWindow *native, Qt::WindowStates states);
+    // The window's size and place as a window, kept while it is maximized or
+    // full screen (see shell::NormalGeometry), else Qt's own.
+    QRect geometryAsWindow() const;
     // Writes the window's state for the next start: maximized or not, its
     // normal geometry and its screen.
     void saveWindowState(QSettings &settings) const;

@@ -9,11 +9,15 @@
 #include "ui/shell/settings/SettingsDialog.h"
 
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
 #include <QSettings>
 #include <QWindow>
 
 namespace {
+
+// The states a native window made anew is given.
+constexpr Qt::WindowStates kNativeStates = Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen;
 
 QString boolText(bool value)
 {
@@ -23,6 +27,11 @@ QString boolText(bool value)
 QString sizeText(QSize size)
 {
     return QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+}
+
+QString rectText(const QRect &rect)
+{
+    return QStringLiteral("%1,%2 %3").arg(rect.x()).arg(rect.y()).arg(sizeText(rect.size()));
 }
 
 } // namespace
@@ -80,6 +89,10 @@ void AppWindow::restoreStoredGeometry()
             if (windowState().testFlag(Qt::WindowMaximized))
                 setWindowState(windowState() & ~Qt::WindowMaximized);
             setGeometry(normal);
+            // A window not shown yet has its moves and resizes left unnoted,
+            // and the state change above noted the maximized geometry the
+            // stored one held: the size as a window is noted here.
+            m_normalGeometry.noteGeometry(geometry());
         }
         // A window left over a player in full screen opens as a window: the
         // player's full screen is a window of its own, never this one's.
@@ -114,18 +127,52 @@ void AppWindow::carryStateToNativeWindow()
     // makes Qt build the window again for OpenGL, the old one gone. The new
     // one starts in no state: shown at the maximized size but never
     // maximized for the window manager, which then offers to maximize it and
-    // lets its panels cover it. It gets the state before it is shown, which
-    // tells the window manager as it maps the window.
+    // lets its panels cover it. It is given the window's state.
+    //
+    // Qt also makes it at the widget's size, the maximized one, and the
+    // window manager keeps the size a window is mapped at (or, some of them,
+    // the size it has when it is maximized) as the one its Restore gives
+    // back: the restored frame would hang past the screen's edges. So a
+    // maximized or full-screen one is mapped at the window's size and place
+    // as a window and takes its state from the event loop, once mapped, as
+    // the first native window does at the start (restoreStoredGeometry).
+    // Without such a size, or minimized, it gets the state before it is
+    // shown, which tells the window manager as it maps the window.
     QWindow *native = windowHandle();
     if (!native)
         return;
-    const Qt::WindowStates kept = Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen;
-    const Qt::WindowStates wanted = windowState() & kept;
-    if ((native->windowStates() & kept) == wanted)
+    const Qt::WindowStates wanted = windowState() & kNativeStates;
+    if ((native->windowStates() & kNativeStates) == wanted)
         return;
-    qCDebug(lcUi).noquote() << QStringLiteral("native window made anew maximized=%1")
-                                   .arg(boolText(wanted.testFlag(Qt::WindowMaximized)));
-    native->setWindowStates(wanted);
+    const QRect asWindow = geometryAsWindow();
+    const bool sized = (wanted & (Qt::WindowMaximized | Qt::WindowFullScreen)) && asWindow.isValid();
+    qCDebug(lcUi).noquote() << QStringLiteral("native window made anew maximized=%1 as a window=%2")
+                                   .arg(boolText(wanted.testFlag(Qt::WindowMaximized)),
+                                        sized ? rectText(asWindow) : QStringLiteral("kept"));
+    if (!sized) {
+        native->setWindowStates(wanted);
+        return;
+    }
+    native->setGeometry(asWindow);
+    QMetaObject::invokeMethod(
+        this, [this, made = QPointer<QWindow>(native), wanted] { giveStateToNativeWindow(made, wanted); },
+        Qt::QueuedConnection);
+}
+
+void AppWindow::giveStateToNativeWindow(QWindow *native, Qt::WindowStates states)
+{
+    // Made anew once more meanwhile: the later native window carries the
+    // state itself. (The states are the ones the window had when this one
+    // was made: once mapped in no state, the window manager's word can have
+    // told the widget so before this runs.)
+    if (!native || native != windowHandle())
+        return;
+    native->setWindowStates(states);
+}
+
+QRect AppWindow::geometryAsWindow() const
+{
+    return m_normalGeometry.normal().isValid() ? m_normalGeometry.normal() : normalGeometry();
 }
 
 void AppWindow::trackNormalGeometry(QEvent::Type type)
@@ -158,8 +205,7 @@ void AppWindow::saveWindowState(QSettings &settings) const
     // the next start maps it at before it maximizes it.
     settings.setValue(QLatin1String(xui::SettingsDialog::kWindowMaximizedKey), isMaximized());
     settings.setValue(QLatin1String(xui::SettingsDialog::kWindowGeometryKey), saveGeometry());
-    const QRect normal = m_normalGeometry.normal().isValid() ? m_normalGeometry.normal() : normalGeometry();
-    settings.setValue(QLatin1String(xui::SettingsDialog::kWindowNormalGeometryKey), normal);
+    settings.setValue(QLatin1String(xui::SettingsDialog::kWindowNormalGeometryKey), geometryAsWindow());
 }
 
 void AppWindow::applyInitialFrameAwareFit()

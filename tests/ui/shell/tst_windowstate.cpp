@@ -127,6 +127,61 @@ QString rectText(const QRect &r)
     return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
+// Where the server shows a window with the frame its window manager put it
+// in: the root's child that holds the window, asked on a connection of the
+// test's own (XDisplayProbe tells where the window's inside lies).
+class FrameProbe
+{
+public:
+    FrameProbe()
+        : m_c(xcb_connect(nullptr, nullptr))
+    {}
+    ~FrameProbe() { xcb_disconnect(m_c); }
+    FrameProbe(const FrameProbe &) = delete;
+    FrameProbe &operator=(const FrameProbe &) = delete;
+
+    // Empty when the server no longer knows the window.
+    QRect frameOnScreen(WId window) const
+    {
+        if (xcb_connection_has_error(m_c))
+            return {};
+        auto top = xcb_window_t(window);
+        for (int depth = 0; depth < 16; ++depth) {
+            Reply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(m_c, xcb_query_tree(m_c, top), nullptr));
+            if (!tree)
+                return {};
+            if (tree->parent == tree->root) {
+                Reply<xcb_get_geometry_reply_t> g(
+                    xcb_get_geometry_reply(m_c, xcb_get_geometry(m_c, top), nullptr));
+                if (!g)
+                    return {};
+                return QRect(g->x, g->y, g->width + 2 * g->border_width, g->height + 2 * g->border_width);
+            }
+            top = tree->parent;
+        }
+        return {};
+    }
+
+private:
+    struct FreeReply
+    {
+        void operator()(void *reply) const { std::free(reply); }
+    };
+    template <typename T> using Reply = std::unique_ptr<T, FreeReply>;
+
+    xcb_connection_t *m_c;
+};
+
+// A double click on the title bar of the window's frame: a few pixels above
+// the window's inside, a third of the way along.
+void doubleClickTitleBar(XDisplayProbe &x, WId window)
+{
+    const QRect shown = x.onScreen(window);
+    const QPoint bar(shown.x() + shown.width() / 3, shown.y() - 6);
+    x.click(bar);
+    x.click(bar);
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Leave)
@@ -365,16 +420,29 @@ private slots:
 
     // A window of 1400x800 that the person maximizes, then quits; the next
     // start opens it maximized, and the window manager's Restore gives back
-    // the 1400x800 window, inside the work area: the size kept as the
-    // window's own is not the maximized one.
+    // the 1400x800 window, its frame inside the work area: the size kept as
+    // the window's own is not the maximized one. With the pictures painted,
+    // the dashboard's first player makes Qt build the window's native window
+    // anew during each start, after the window was maximized: the one the
+    // person restores is that one. The person maximizes and restores by a
+    // request (the title bar's button, a key) or by double clicks on the
+    // title bar; `starts` is how many starts open the window maximized
+    // before the one where the person restores it, each but the last
+    // quit as it opened.
     void restoreAfterAStartGivesBackTheWindowsSize_data()
     {
         QTest::addColumn<bool>("titleBar");
+        QTest::addColumn<Drawing>("drawing");
+        QTest::addColumn<int>("starts");
         const XDisplayProbe x;
         if (QGuiApplication::platformName() != QLatin1String("xcb") || !x.isOpen() || !x.windowManagerRuns())
             return;
-        QTest::newRow("maximized by a request") << false;
-        QTest::newRow("maximized by a double click on the title bar") << true;
+        QTest::newRow("by a request") << false << Drawing::OpenGL << 1;
+        QTest::newRow("by a double click on the title bar") << true << Drawing::OpenGL << 1;
+        QTest::newRow("pictures painted, by a request") << false << Drawing::Painted << 1;
+        QTest::newRow("pictures painted, by a double click on the title bar")
+            << true << Drawing::Painted << 1;
+        QTest::newRow("pictures painted, quit maximized twice") << false << Drawing::Painted << 2;
     }
 
     void restoreAfterAStartGivesBackTheWindowsSize()
@@ -382,6 +450,8 @@ private slots:
         if (!QTest::currentDataTag())
             return;
         QFETCH(bool, titleBar);
+        QFETCH(Drawing, drawing);
+        QFETCH(int, starts);
         XDisplayProbe x;
         QVERIFY(x.isOpen());
         Fixture f;
@@ -398,11 +468,14 @@ private slots:
         WId id = 0;
         bool maximized = false;
         {
-            Program first(f, {});
+            Program first(f, {}, drawing);
             QCOMPARE(first.nextLine(), QByteArray("ready"));
             first.tell("signin");
             QCOMPARE(first.nextLine(), QByteArray("signed in"));
             QVERIFY(first.askWindow(&id, &maximized));
+            if (drawing == Drawing::Painted)
+                QTRY_VERIFY_WITH_TIMEOUT(first.askWindow(&id, &maximized) && first.nativeWindowsMade() >= 2,
+                                         kStartupTimeoutMs);
             QTRY_VERIFY_WITH_TIMEOUT(x.isManaged(id), kStartupTimeoutMs);
             first.tell(QStringLiteral("place %1 %2 %3 %4")
                            .arg(work.x() + 60)
@@ -411,15 +484,10 @@ private slots:
                            .arg(size.height())
                            .toLatin1());
             QTRY_COMPARE_WITH_TIMEOUT(x.onScreen(id).size(), size, kStartupTimeoutMs);
-            if (titleBar) {
-                // A few pixels above the window: its frame's title bar.
-                const QRect shown = x.onScreen(id);
-                const QPoint bar(shown.x() + shown.width() / 3, shown.y() - 6);
-                x.click(bar);
-                x.click(bar);
-            } else {
+            if (titleBar)
+                doubleClickTitleBar(x, id);
+            else
                 x.askToMaximize(id);
-            }
             QTRY_VERIFY_WITH_TIMEOUT(first.askWindow(&id, &maximized) && maximized, kStartupTimeoutMs);
             QTRY_VERIFY_WITH_TIMEOUT(x.onScreen(id).width() > size.width(), kStartupTimeoutMs);
             first.tell("close");
@@ -427,32 +495,61 @@ private slots:
             QCOMPARE(first.process().exitCode(), 0);
         }
 
-        Program next(f, {});
-        QCOMPARE(next.nextLine(), QByteArray("ready"));
         const int shownMs = 2 * kStartupTimeoutMs;
-        const bool maximizedForManager = QTest::qWaitFor(
-            [&] {
-                return next.checkWindow(&id, &maximized, [&x](WId window) {
-                    return x.isViewable(window) && x.hasState(window, "_NET_WM_STATE_MAXIMIZED_VERT") &&
-                           x.hasState(window, "_NET_WM_STATE_MAXIMIZED_HORZ");
-                });
-            },
-            shownMs);
-        QVERIFY2(maximizedForManager, "the next start did not come back maximized for the window manager");
-        x.askToRestore(id);
+        // A start that opens the window maximized for the window manager.
+        const auto comesBackMaximized = [&](Program &program) {
+            if (program.nextLine() != "ready")
+                return false;
+            // The native window Qt made anew for the first player is the one
+            // to restore, not the one it replaced.
+            if (drawing == Drawing::Painted &&
+                !QTest::qWaitFor(
+                    [&] { return program.askWindow(&id, &maximized) && program.nativeWindowsMade() >= 2; },
+                    shownMs)) {
+                qWarning("Qt did not make the window's native window anew for its first player");
+                return false;
+            }
+            return QTest::qWaitFor(
+                [&] {
+                    return program.checkWindow(&id, &maximized, [&x](WId window) {
+                        return x.isViewable(window) && x.hasState(window, "_NET_WM_STATE_MAXIMIZED_VERT") &&
+                               x.hasState(window, "_NET_WM_STATE_MAXIMIZED_HORZ");
+                    });
+                },
+                shownMs);
+        };
+        // Quit again maximized: what that start kept as the window's size
+        // is what the last one maps.
+        for (int start = 1; start < starts; ++start) {
+            Program again(f, {}, drawing);
+            QVERIFY2(comesBackMaximized(again), "a start did not come back maximized for the window manager");
+            again.tell("close");
+            QVERIFY(again.process().waitForFinished(kStartupTimeoutMs));
+            QCOMPARE(again.process().exitCode(), 0);
+        }
+        Program next(f, {}, drawing);
+        QVERIFY2(comesBackMaximized(next),
+                 "the next start did not come back maximized for the window manager");
+        if (titleBar)
+            doubleClickTitleBar(x, id);
+        else
+            x.askToRestore(id);
+        const FrameProbe frames;
         const bool restored = QTest::qWaitFor(
             [&] {
-                return next.checkWindow(&id, &maximized, [&x, size, work](WId window) {
-                    const QRect shown = x.onScreen(window);
-                    return shown.size() == size && work.contains(shown);
+                return next.checkWindow(&id, &maximized, [&x, &frames, size, work](WId window) {
+                    return x.onScreen(window).size() == size && work.contains(frames.frameOnScreen(window));
                 });
             },
             shownMs);
-        QVERIFY2(restored, qPrintable(QStringLiteral("Restore left the window at %1 (work area %2), "
-                                                     "Qt's maximized=%3; wanted %4x%5")
+        QVERIFY2(restored, qPrintable(QStringLiteral("Restore left the window at %1, its frame at %2 (work "
+                                                     "area %3), Qt's maximized=%4, native windows made anew "
+                                                     "%5; wanted %6x%7")
                                           .arg(rectText(x.onScreen(id)))
+                                          .arg(rectText(frames.frameOnScreen(id)))
                                           .arg(rectText(work))
                                           .arg(maximized)
+                                          .arg(next.nativeWindowsMade())
                                           .arg(size.width())
                                           .arg(size.height())));
         QTRY_VERIFY_WITH_TIMEOUT(next.askWindow(&id, &maximized) && !maximized, kStartupTimeoutMs);
