@@ -512,14 +512,6 @@
 </context>
 <context>
     <name>UnsavedWritesQuestion</name>
-    <message numerus="yes">
-        <source>%n change(s) could not be saved.</source>
-        <translation>
-            <numerusform>Не удалось сохранить %n изменение.</numerusform>
-            <numerusform>Не удалось сохранить %n изменения.</numerusform>
-            <numerusform>Не удалось сохранить %n изменений.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>The disk is full. Make room on it and try again, or quit without these changes.</source>
         <translation>Диск заполнен. Освободите место и повторите попытку или выйдите без этих изменений.</translation>
@@ -539,6 +531,34 @@
     <message>
         <source>Quit without them</source>
         <translation>Выйти без них</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n favourite(s)</source>
+        <translation>
+            <numerusform>%n элемент избранного</numerusform>
+            <numerusform>%n элемента избранного</numerusform>
+            <numerusform>%n элементов избранного</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n watch position(s)</source>
+        <translation>
+            <numerusform>%n позиция просмотра</numerusform>
+            <numerusform>%n позиции просмотра</numerusform>
+            <numerusform>%n позиций просмотра</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 и %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved.</source>
+        <translation>Не сохранено: %1.</translation>
+    </message>
+    <message>
+        <source>They were made while the window closed, so this question comes after it.</source>
+        <translation>Они сделаны, пока окно закрывалось, поэтому этот вопрос появляется после него.</translation>
     </message>
 </context>
 <context>
