@@ -858,6 +858,10 @@ Connect once to download it, then it will be available offline.</source>
         <source>The saved copy of this playlist was damaged. It was set aside and the playlist is being downloaded again; your favourites and watch positions are kept beside it and will be put back when the playlist is opened again.</source>
         <translation>كانت النسخة المحفوظة من قائمة التشغيل هذه تالفة. وُضعت جانبًا ويجري تنزيل قائمة التشغيل من جديد؛ مفضلاتك ومواضع المشاهدة محفوظة بجانبها وستُستعاد عند فتح قائمة التشغيل مرة أخرى.</translation>
     </message>
+    <message>
+        <source>The saved copy of this playlist was damaged and has been set aside, but a new one cannot be written (the disk may be full). Free some space and open the playlist again; your favourites and watch positions are kept beside it and will be put back then.</source>
+        <translation>كانت النسخة المحفوظة من قائمة التشغيل هذه تالفة ووُضعت جانبًا، لكن لا يمكن كتابة نسخة جديدة (ربما القرص ممتلئ). أفرغ بعض المساحة وافتح قائمة التشغيل مجددًا؛ مفضلاتك ومواضع المشاهدة محفوظة بجانبها وستُعاد حينها.</translation>
+    </message>
 </context>
 <context>
     <name>app::UpdateDownloader</name>

@@ -838,6 +838,10 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
         <source>The saved copy of this playlist was damaged. It was set aside and the playlist is being downloaded again; your favourites and watch positions are kept beside it and will be put back when the playlist is opened again.</source>
         <translation>Die gespeicherte Kopie dieser Playlist war beschädigt. Sie wurde beiseitegelegt und die Playlist wird neu heruntergeladen; Ihre Favoriten und Wiedergabepositionen sind daneben aufbewahrt und werden beim nächsten Öffnen der Playlist wiederhergestellt.</translation>
     </message>
+    <message>
+        <source>The saved copy of this playlist was damaged and has been set aside, but a new one cannot be written (the disk may be full). Free some space and open the playlist again; your favourites and watch positions are kept beside it and will be put back then.</source>
+        <translation>Die gespeicherte Kopie dieser Playlist war beschädigt und wurde beiseitegelegt, aber eine neue kann nicht geschrieben werden (der Datenträger ist möglicherweise voll). Schaffen Sie Platz und öffnen Sie die Playlist erneut; Ihre Favoriten und Wiedergabepositionen sind daneben aufbewahrt und werden dann wiederhergestellt.</translation>
+    </message>
 </context>
 <context>
     <name>app::UpdateDownloader</name>

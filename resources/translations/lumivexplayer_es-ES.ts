@@ -838,6 +838,10 @@ Conéctate una vez para descargarlo; después estará disponible sin conexión.<
         <source>The saved copy of this playlist was damaged. It was set aside and the playlist is being downloaded again; your favourites and watch positions are kept beside it and will be put back when the playlist is opened again.</source>
         <translation>La copia guardada de esta playlist estaba dañada. Se ha apartado y la playlist se está descargando de nuevo; sus favoritos y posiciones de reproducción se guardan junto a ella y se restaurarán cuando vuelva a abrir la playlist.</translation>
     </message>
+    <message>
+        <source>The saved copy of this playlist was damaged and has been set aside, but a new one cannot be written (the disk may be full). Free some space and open the playlist again; your favourites and watch positions are kept beside it and will be put back then.</source>
+        <translation>La copia guardada de esta lista estaba dañada y se ha apartado, pero no se puede escribir una nueva (puede que el disco esté lleno). Libera espacio y vuelve a abrir la lista; tus favoritos y posiciones de reproducción se guardan aparte y se restaurarán entonces.</translation>
+    </message>
 </context>
 <context>
     <name>app::UpdateDownloader</name>

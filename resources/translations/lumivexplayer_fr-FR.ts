@@ -551,11 +551,11 @@
     </message>
     <message>
         <source>%1 could not be saved.</source>
-        <translation>Non enregistré : %1.</translation>
+        <translation>Non enregistré&#xa0;: %1.</translation>
     </message>
     <message>
         <source>They were made while the window closed, so this question comes after it.</source>
-        <translation>Ils ont été faits pendant la fermeture de la fenêtre : cette question vient donc après elle.</translation>
+        <translation>Ils ont été faits pendant la fermeture de la fenêtre&#xa0;: cette question vient donc après elle.</translation>
     </message>
 </context>
 <context>
@@ -837,6 +837,10 @@ Connectez-vous une fois pour la télécharger&#xa0;; elle sera ensuite disponibl
     <message>
         <source>The saved copy of this playlist was damaged. It was set aside and the playlist is being downloaded again; your favourites and watch positions are kept beside it and will be put back when the playlist is opened again.</source>
         <translation>La copie enregistrée de cette playlist était endommagée. Elle a été mise de côté et la playlist est téléchargée à nouveau ; vos favoris et positions de lecture sont conservés à côté et seront rétablis à la prochaine ouverture de la playlist.</translation>
+    </message>
+    <message>
+        <source>The saved copy of this playlist was damaged and has been set aside, but a new one cannot be written (the disk may be full). Free some space and open the playlist again; your favourites and watch positions are kept beside it and will be put back then.</source>
+        <translation>La copie enregistrée de cette playlist était endommagée et a été mise de côté, mais une nouvelle copie ne peut pas être écrite (le disque est peut-être plein). Libérez de l&apos;espace et rouvrez la playlist&#xa0;; vos favoris et vos positions de lecture sont conservés à côté et seront remis en place à ce moment-là.</translation>
     </message>
 </context>
 <context>

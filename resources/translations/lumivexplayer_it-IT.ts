@@ -838,6 +838,10 @@ Connettiti una volta per scaricarli, poi sarà disponibile offline.</translation
         <source>The saved copy of this playlist was damaged. It was set aside and the playlist is being downloaded again; your favourites and watch positions are kept beside it and will be put back when the playlist is opened again.</source>
         <translation>La copia salvata di questa playlist era danneggiata. È stata messa da parte e la playlist viene scaricata di nuovo; i tuoi preferiti e le posizioni di riproduzione sono conservati accanto e verranno ripristinati alla prossima apertura della playlist.</translation>
     </message>
+    <message>
+        <source>The saved copy of this playlist was damaged and has been set aside, but a new one cannot be written (the disk may be full). Free some space and open the playlist again; your favourites and watch positions are kept beside it and will be put back then.</source>
+        <translation>La copia salvata di questa playlist era danneggiata ed è stata messa da parte, ma non è possibile scriverne una nuova (il disco potrebbe essere pieno). Libera spazio e riapri la playlist; i tuoi preferiti e le posizioni di visione sono conservati accanto e verranno ripristinati allora.</translation>
+    </message>
 </context>
 <context>
     <name>app::UpdateDownloader</name>

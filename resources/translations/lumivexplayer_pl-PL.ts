@@ -843,6 +843,10 @@ Połącz się raz, aby ją pobrać — potem będzie dostępna offline.</transla
         <source>The saved copy of this playlist was damaged. It was set aside and the playlist is being downloaded again; your favourites and watch positions are kept beside it and will be put back when the playlist is opened again.</source>
         <translation>Zapisana kopia tej playlisty była uszkodzona. Odłożono ją na bok, a playlista jest pobierana ponownie; Twoje ulubione i pozycje odtwarzania są przechowywane obok i zostaną przywrócone przy następnym otwarciu playlisty.</translation>
     </message>
+    <message>
+        <source>The saved copy of this playlist was damaged and has been set aside, but a new one cannot be written (the disk may be full). Free some space and open the playlist again; your favourites and watch positions are kept beside it and will be put back then.</source>
+        <translation>Zapisana kopia tej playlisty była uszkodzona i została odłożona, ale nie można zapisać nowej (dysk może być pełny). Zwolnij miejsce i otwórz playlistę ponownie; ulubione i pozycje oglądania są przechowywane obok i zostaną wtedy przywrócone.</translation>
+    </message>
 </context>
 <context>
     <name>app::UpdateDownloader</name>

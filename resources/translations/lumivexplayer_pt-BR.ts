@@ -838,6 +838,10 @@ Conecte-se uma vez para baixá-lo; depois ela ficará disponível offline.</tran
         <source>The saved copy of this playlist was damaged. It was set aside and the playlist is being downloaded again; your favourites and watch positions are kept beside it and will be put back when the playlist is opened again.</source>
         <translation>A cópia salva desta playlist estava danificada. Ela foi posta de lado e a playlist está sendo baixada novamente; seus favoritos e posições de reprodução estão guardados ao lado e serão restaurados quando a playlist for aberta novamente.</translation>
     </message>
+    <message>
+        <source>The saved copy of this playlist was damaged and has been set aside, but a new one cannot be written (the disk may be full). Free some space and open the playlist again; your favourites and watch positions are kept beside it and will be put back then.</source>
+        <translation>A cópia salva desta playlist estava danificada e foi separada, mas uma nova não pode ser gravada (o disco pode estar cheio). Libere espaço e abra a playlist novamente; seus favoritos e posições de exibição estão guardados ao lado e serão restaurados então.</translation>
+    </message>
 </context>
 <context>
     <name>app::UpdateDownloader</name>

@@ -843,6 +843,10 @@ Connect once to download it, then it will be available offline.</source>
         <source>The saved copy of this playlist was damaged. It was set aside and the playlist is being downloaded again; your favourites and watch positions are kept beside it and will be put back when the playlist is opened again.</source>
         <translation>Сохранённая копия этого плейлиста была повреждена. Она отложена, и плейлист загружается заново; ваше избранное и позиции просмотра сохранены рядом и будут восстановлены при следующем открытии плейлиста.</translation>
     </message>
+    <message>
+        <source>The saved copy of this playlist was damaged and has been set aside, but a new one cannot be written (the disk may be full). Free some space and open the playlist again; your favourites and watch positions are kept beside it and will be put back then.</source>
+        <translation>Сохранённая копия этого плейлиста была повреждена и отложена, но новую записать не удаётся (возможно, диск заполнен). Освободите место и откройте плейлист снова; ваше избранное и позиции просмотра сохранены рядом и будут тогда восстановлены.</translation>
+    </message>
 </context>
 <context>
     <name>app::UpdateDownloader</name>

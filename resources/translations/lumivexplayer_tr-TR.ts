@@ -833,6 +833,10 @@ Connect once to download it, then it will be available offline.</source>
         <source>The saved copy of this playlist was damaged. It was set aside and the playlist is being downloaded again; your favourites and watch positions are kept beside it and will be put back when the playlist is opened again.</source>
         <translation>Bu oynatma listesinin kayıtlı kopyası hasarlıydı. Kenara ayrıldı ve oynatma listesi yeniden indiriliyor; favorileriniz ve izleme konumlarınız yanında saklanıyor ve oynatma listesi yeniden açıldığında geri yüklenecek.</translation>
     </message>
+    <message>
+        <source>The saved copy of this playlist was damaged and has been set aside, but a new one cannot be written (the disk may be full). Free some space and open the playlist again; your favourites and watch positions are kept beside it and will be put back then.</source>
+        <translation>Bu oynatma listesinin kayıtlı kopyası bozuktu ve kenara alındı, ancak yenisi yazılamıyor (disk dolu olabilir). Biraz yer açın ve oynatma listesini yeniden açın; favorileriniz ve izleme konumlarınız yanında saklanıyor ve o zaman geri konacak.</translation>
+    </message>
 </context>
 <context>
     <name>app::UpdateDownloader</name>
