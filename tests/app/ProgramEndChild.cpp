@@ -17,6 +17,7 @@
 //   leave   closes the playlist's database, as leaving the playlist does
 //   reopen  opens the playlist's database again, as going back to it does
 //   answer <button>  clicks the button of the question the quit asks
+//   picture <file>   saves a picture of the window the question shows in
 // It prints "opened <database path>" once the database is open, "posted"
 // once the writes are made, "stuck" once the work is left, "left" once the
 // playlist is left, "reopened" once it is open again, and "asked <where>
@@ -193,6 +194,11 @@ void onCommand(const QByteArray &command)
     } else if (command == "reopen" && !db && mainWindow()) {
         g_db = openPlaylist(mainWindow());
         say(g_db ? "reopened" : "open failed");
+    } else if (command.startsWith("picture ")) {
+        QWidget *shown = question();
+        const bool saved =
+            shown && shown->window()->grab().save(QString::fromLocal8Bit(command.mid(8)), "PNG");
+        say(saved ? "pictured" : "no picture");
     } else if (command.startsWith("answer ")) {
         QWidget *shown = question();
         auto *button =
