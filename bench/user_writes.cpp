@@ -63,15 +63,18 @@ public:
                 const qint64 posted = nowMs();
                 QElapsedTimer call;
                 call.start();
-                m_writer.post("saveWatchProgress", [this, posted, n](const QSqlDatabase &db) {
-                    const qint64 ran = nowMs();
-                    {
-                        std::lock_guard lock(m_mutex);
-                        m_waits.push_back(ran - posted);
-                    }
-                    return storage::user_sql::saveWatchProgress(db, QStringLiteral("movie"), 1 + n % 50, 0, n,
-                                                                5400, QDateTime::currentMSecsSinceEpoch());
-                });
+                m_writer.post("saveWatchProgress",
+                              storage::UserChange::watchPosition(QStringLiteral("movie"), n),
+                              [this, posted, n](const QSqlDatabase &db) {
+                                  const qint64 ran = nowMs();
+                                  {
+                                      std::lock_guard lock(m_mutex);
+                                      m_waits.push_back(ran - posted);
+                                  }
+                                  return storage::user_sql::saveWatchProgress(
+                                      db, QStringLiteral("movie"), 1 + n % 50, 0, n, 5400,
+                                      QDateTime::currentMSecsSinceEpoch());
+                              });
                 m_longestPostMs = std::max(m_longestPostMs, double(call.nsecsElapsed()) / 1e6);
                 ++n;
                 std::this_thread::sleep_for(std::chrono::milliseconds(20));

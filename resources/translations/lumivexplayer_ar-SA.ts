@@ -515,17 +515,6 @@
 </context>
 <context>
     <name>UnsavedWritesQuestion</name>
-    <message numerus="yes">
-        <source>%n change(s) could not be saved.</source>
-        <translation>
-            <numerusform>تعذّر حفظ أي تغيير (%n).</numerusform>
-            <numerusform>تعذّر حفظ تغيير واحد.</numerusform>
-            <numerusform>تعذّر حفظ تغييرين.</numerusform>
-            <numerusform>تعذّر حفظ %n تغييرات.</numerusform>
-            <numerusform>تعذّر حفظ %n تغييرًا.</numerusform>
-            <numerusform>تعذّر حفظ %n تغيير.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>The disk is full. Make room on it and try again, or quit without these changes.</source>
         <translation>القرص ممتلئ. أفرغ بعض المساحة وحاول مرة أخرى، أو اخرج دون هذه التغييرات.</translation>
@@ -545,6 +534,40 @@
     <message>
         <source>Quit without them</source>
         <translation>الخروج دونها</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n favourite(s)</source>
+        <translation>
+            <numerusform>لا مفضلات (%n)</numerusform>
+            <numerusform>مفضلة واحدة</numerusform>
+            <numerusform>مفضلتان</numerusform>
+            <numerusform>%n مفضلات</numerusform>
+            <numerusform>%n مفضلة</numerusform>
+            <numerusform>%n مفضلة</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n watch position(s)</source>
+        <translation>
+            <numerusform>لا مواضع مشاهدة (%n)</numerusform>
+            <numerusform>موضع مشاهدة واحد</numerusform>
+            <numerusform>موضعا مشاهدة</numerusform>
+            <numerusform>%n مواضع مشاهدة</numerusform>
+            <numerusform>%n موضع مشاهدة</numerusform>
+            <numerusform>%n موضع مشاهدة</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 و%2</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved.</source>
+        <translation>تعذّر الحفظ: %1.</translation>
+    </message>
+    <message>
+        <source>They were made while the window closed, so this question comes after it.</source>
+        <translation>أُجريت أثناء إغلاق النافذة، لذا يأتي هذا السؤال بعدها.</translation>
     </message>
 </context>
 <context>
@@ -834,6 +857,10 @@ Connect once to download it, then it will be available offline.</source>
     <message>
         <source>The saved copy of this playlist was damaged. It was set aside and the playlist is being downloaded again; your favourites and watch positions are kept beside it and will be put back when the playlist is opened again.</source>
         <translation>كانت النسخة المحفوظة من قائمة التشغيل هذه تالفة. وُضعت جانبًا ويجري تنزيل قائمة التشغيل من جديد؛ مفضلاتك ومواضع المشاهدة محفوظة بجانبها وستُستعاد عند فتح قائمة التشغيل مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>The saved copy of this playlist was damaged and has been set aside, but a new one cannot be written (the disk may be full). Free some space and open the playlist again; your favourites and watch positions are kept beside it and will be put back then.</source>
+        <translation>كانت النسخة المحفوظة من قائمة التشغيل هذه تالفة ووُضعت جانبًا، لكن لا يمكن كتابة نسخة جديدة (ربما القرص ممتلئ). أفرغ بعض المساحة وافتح قائمة التشغيل مجددًا؛ مفضلاتك ومواضع المشاهدة محفوظة بجانبها وستُعاد حينها.</translation>
     </message>
 </context>
 <context>

@@ -511,13 +511,6 @@
 </context>
 <context>
     <name>UnsavedWritesQuestion</name>
-    <message numerus="yes">
-        <source>%n change(s) could not be saved.</source>
-        <translation>
-            <numerusform>%n Änderung konnte nicht gespeichert werden.</numerusform>
-            <numerusform>%n Änderungen konnten nicht gespeichert werden.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>The disk is full. Make room on it and try again, or quit without these changes.</source>
         <translation>Der Datenträger ist voll. Schaffen Sie Platz und versuchen Sie es erneut, oder beenden Sie ohne diese Änderungen.</translation>
@@ -537,6 +530,32 @@
     <message>
         <source>Quit without them</source>
         <translation>Ohne sie beenden</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n favourite(s)</source>
+        <translation>
+            <numerusform>%n Favorit</numerusform>
+            <numerusform>%n Favoriten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n watch position(s)</source>
+        <translation>
+            <numerusform>%n Wiedergabeposition</numerusform>
+            <numerusform>%n Wiedergabepositionen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved.</source>
+        <translation>Nicht gespeichert: %1.</translation>
+    </message>
+    <message>
+        <source>They were made while the window closed, so this question comes after it.</source>
+        <translation>Sie entstanden, während sich das Fenster schloss, daher kommt diese Frage danach.</translation>
     </message>
 </context>
 <context>
@@ -818,6 +837,10 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
     <message>
         <source>The saved copy of this playlist was damaged. It was set aside and the playlist is being downloaded again; your favourites and watch positions are kept beside it and will be put back when the playlist is opened again.</source>
         <translation>Die gespeicherte Kopie dieser Playlist war beschädigt. Sie wurde beiseitegelegt und die Playlist wird neu heruntergeladen; Ihre Favoriten und Wiedergabepositionen sind daneben aufbewahrt und werden beim nächsten Öffnen der Playlist wiederhergestellt.</translation>
+    </message>
+    <message>
+        <source>The saved copy of this playlist was damaged and has been set aside, but a new one cannot be written (the disk may be full). Free some space and open the playlist again; your favourites and watch positions are kept beside it and will be put back then.</source>
+        <translation>Die gespeicherte Kopie dieser Playlist war beschädigt und wurde beiseitegelegt, aber eine neue kann nicht geschrieben werden (der Datenträger ist möglicherweise voll). Schaffen Sie Platz und öffnen Sie die Playlist erneut; Ihre Favoriten und Wiedergabepositionen sind daneben aufbewahrt und werden dann wiederhergestellt.</translation>
     </message>
 </context>
 <context>

@@ -511,13 +511,6 @@
 </context>
 <context>
     <name>UnsavedWritesQuestion</name>
-    <message numerus="yes">
-        <source>%n change(s) could not be saved.</source>
-        <translation>
-            <numerusform>No se pudo guardar %n cambio.</numerusform>
-            <numerusform>No se pudieron guardar %n cambios.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>The disk is full. Make room on it and try again, or quit without these changes.</source>
         <translation>El disco está lleno. Libere espacio e inténtelo de nuevo, o salga sin estos cambios.</translation>
@@ -537,6 +530,32 @@
     <message>
         <source>Quit without them</source>
         <translation>Salir sin ellos</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n favourite(s)</source>
+        <translation>
+            <numerusform>%n favorito</numerusform>
+            <numerusform>%n favoritos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n watch position(s)</source>
+        <translation>
+            <numerusform>%n posición de reproducción</numerusform>
+            <numerusform>%n posiciones de reproducción</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved.</source>
+        <translation>Sin guardar: %1.</translation>
+    </message>
+    <message>
+        <source>They were made while the window closed, so this question comes after it.</source>
+        <translation>Se hicieron mientras la ventana se cerraba, por eso esta pregunta llega después.</translation>
     </message>
 </context>
 <context>
@@ -818,6 +837,10 @@ Conéctate una vez para descargarlo; después estará disponible sin conexión.<
     <message>
         <source>The saved copy of this playlist was damaged. It was set aside and the playlist is being downloaded again; your favourites and watch positions are kept beside it and will be put back when the playlist is opened again.</source>
         <translation>La copia guardada de esta playlist estaba dañada. Se ha apartado y la playlist se está descargando de nuevo; sus favoritos y posiciones de reproducción se guardan junto a ella y se restaurarán cuando vuelva a abrir la playlist.</translation>
+    </message>
+    <message>
+        <source>The saved copy of this playlist was damaged and has been set aside, but a new one cannot be written (the disk may be full). Free some space and open the playlist again; your favourites and watch positions are kept beside it and will be put back then.</source>
+        <translation>La copia guardada de esta lista estaba dañada y se ha apartado, pero no se puede escribir una nueva (puede que el disco esté lleno). Libera espacio y vuelve a abrir la lista; tus favoritos y posiciones de reproducción se guardan aparte y se restaurarán entonces.</translation>
     </message>
 </context>
 <context>

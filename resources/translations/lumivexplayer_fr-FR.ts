@@ -511,13 +511,6 @@
 </context>
 <context>
     <name>UnsavedWritesQuestion</name>
-    <message numerus="yes">
-        <source>%n change(s) could not be saved.</source>
-        <translation>
-            <numerusform>%n modification n’a pas pu être enregistrée.</numerusform>
-            <numerusform>%n modifications n’ont pas pu être enregistrées.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>The disk is full. Make room on it and try again, or quit without these changes.</source>
         <translation>Le disque est plein. Libérez de la place et réessayez, ou quittez sans ces modifications.</translation>
@@ -537,6 +530,32 @@
     <message>
         <source>Quit without them</source>
         <translation>Quitter sans elles</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n favourite(s)</source>
+        <translation>
+            <numerusform>%n favori</numerusform>
+            <numerusform>%n favoris</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n watch position(s)</source>
+        <translation>
+            <numerusform>%n position de lecture</numerusform>
+            <numerusform>%n positions de lecture</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved.</source>
+        <translation>Non enregistré&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>They were made while the window closed, so this question comes after it.</source>
+        <translation>Ils ont été faits pendant la fermeture de la fenêtre&#xa0;: cette question vient donc après elle.</translation>
     </message>
 </context>
 <context>
@@ -818,6 +837,10 @@ Connectez-vous une fois pour la télécharger&#xa0;; elle sera ensuite disponibl
     <message>
         <source>The saved copy of this playlist was damaged. It was set aside and the playlist is being downloaded again; your favourites and watch positions are kept beside it and will be put back when the playlist is opened again.</source>
         <translation>La copie enregistrée de cette playlist était endommagée. Elle a été mise de côté et la playlist est téléchargée à nouveau ; vos favoris et positions de lecture sont conservés à côté et seront rétablis à la prochaine ouverture de la playlist.</translation>
+    </message>
+    <message>
+        <source>The saved copy of this playlist was damaged and has been set aside, but a new one cannot be written (the disk may be full). Free some space and open the playlist again; your favourites and watch positions are kept beside it and will be put back then.</source>
+        <translation>La copie enregistrée de cette playlist était endommagée et a été mise de côté, mais une nouvelle copie ne peut pas être écrite (le disque est peut-être plein). Libérez de l&apos;espace et rouvrez la playlist&#xa0;; vos favoris et vos positions de lecture sont conservés à côté et seront remis en place à ce moment-là.</translation>
     </message>
 </context>
 <context>

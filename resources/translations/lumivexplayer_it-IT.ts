@@ -511,13 +511,6 @@
 </context>
 <context>
     <name>UnsavedWritesQuestion</name>
-    <message numerus="yes">
-        <source>%n change(s) could not be saved.</source>
-        <translation>
-            <numerusform>Non è stato possibile salvare %n modifica.</numerusform>
-            <numerusform>Non è stato possibile salvare %n modifiche.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>The disk is full. Make room on it and try again, or quit without these changes.</source>
         <translation>Il disco è pieno. Libera spazio e riprova, oppure esci senza queste modifiche.</translation>
@@ -537,6 +530,32 @@
     <message>
         <source>Quit without them</source>
         <translation>Esci senza salvarle</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n favourite(s)</source>
+        <translation>
+            <numerusform>%n preferito</numerusform>
+            <numerusform>%n preferiti</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n watch position(s)</source>
+        <translation>
+            <numerusform>%n posizione di visione</numerusform>
+            <numerusform>%n posizioni di visione</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 e %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved.</source>
+        <translation>Non salvato: %1.</translation>
+    </message>
+    <message>
+        <source>They were made while the window closed, so this question comes after it.</source>
+        <translation>Sono stati fatti mentre la finestra si chiudeva, perciò questa domanda arriva dopo.</translation>
     </message>
 </context>
 <context>
@@ -818,6 +837,10 @@ Connettiti una volta per scaricarli, poi sarà disponibile offline.</translation
     <message>
         <source>The saved copy of this playlist was damaged. It was set aside and the playlist is being downloaded again; your favourites and watch positions are kept beside it and will be put back when the playlist is opened again.</source>
         <translation>La copia salvata di questa playlist era danneggiata. È stata messa da parte e la playlist viene scaricata di nuovo; i tuoi preferiti e le posizioni di riproduzione sono conservati accanto e verranno ripristinati alla prossima apertura della playlist.</translation>
+    </message>
+    <message>
+        <source>The saved copy of this playlist was damaged and has been set aside, but a new one cannot be written (the disk may be full). Free some space and open the playlist again; your favourites and watch positions are kept beside it and will be put back then.</source>
+        <translation>La copia salvata di questa playlist era danneggiata ed è stata messa da parte, ma non è possibile scriverne una nuova (il disco potrebbe essere pieno). Libera spazio e riapri la playlist; i tuoi preferiti e le posizioni di visione sono conservati accanto e verranno ripristinati allora.</translation>
     </message>
 </context>
 <context>

@@ -512,14 +512,6 @@
 </context>
 <context>
     <name>UnsavedWritesQuestion</name>
-    <message numerus="yes">
-        <source>%n change(s) could not be saved.</source>
-        <translation>
-            <numerusform>Nie udało się zapisać %n zmiany.</numerusform>
-            <numerusform>Nie udało się zapisać %n zmian.</numerusform>
-            <numerusform>Nie udało się zapisać %n zmian.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>The disk is full. Make room on it and try again, or quit without these changes.</source>
         <translation>Dysk jest pełny. Zwolnij miejsce i spróbuj ponownie albo zakończ bez tych zmian.</translation>
@@ -539,6 +531,34 @@
     <message>
         <source>Quit without them</source>
         <translation>Zakończ bez nich</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n favourite(s)</source>
+        <translation>
+            <numerusform>%n ulubiony</numerusform>
+            <numerusform>%n ulubione</numerusform>
+            <numerusform>%n ulubionych</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n watch position(s)</source>
+        <translation>
+            <numerusform>%n pozycja oglądania</numerusform>
+            <numerusform>%n pozycje oglądania</numerusform>
+            <numerusform>%n pozycji oglądania</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 i %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved.</source>
+        <translation>Nie zapisano: %1.</translation>
+    </message>
+    <message>
+        <source>They were made while the window closed, so this question comes after it.</source>
+        <translation>Powstały podczas zamykania okna, dlatego to pytanie pojawia się po nim.</translation>
     </message>
 </context>
 <context>
@@ -822,6 +842,10 @@ Połącz się raz, aby ją pobrać — potem będzie dostępna offline.</transla
     <message>
         <source>The saved copy of this playlist was damaged. It was set aside and the playlist is being downloaded again; your favourites and watch positions are kept beside it and will be put back when the playlist is opened again.</source>
         <translation>Zapisana kopia tej playlisty była uszkodzona. Odłożono ją na bok, a playlista jest pobierana ponownie; Twoje ulubione i pozycje odtwarzania są przechowywane obok i zostaną przywrócone przy następnym otwarciu playlisty.</translation>
+    </message>
+    <message>
+        <source>The saved copy of this playlist was damaged and has been set aside, but a new one cannot be written (the disk may be full). Free some space and open the playlist again; your favourites and watch positions are kept beside it and will be put back then.</source>
+        <translation>Zapisana kopia tej playlisty była uszkodzona i została odłożona, ale nie można zapisać nowej (dysk może być pełny). Zwolnij miejsce i otwórz playlistę ponownie; ulubione i pozycje oglądania są przechowywane obok i zostaną wtedy przywrócone.</translation>
     </message>
 </context>
 <context>

@@ -511,13 +511,6 @@
 </context>
 <context>
     <name>UnsavedWritesQuestion</name>
-    <message numerus="yes">
-        <source>%n change(s) could not be saved.</source>
-        <translation>
-            <numerusform>Não foi possível salvar %n alteração.</numerusform>
-            <numerusform>Não foi possível salvar %n alterações.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>The disk is full. Make room on it and try again, or quit without these changes.</source>
         <translation>O disco está cheio. Libere espaço e tente novamente, ou saia sem estas alterações.</translation>
@@ -537,6 +530,32 @@
     <message>
         <source>Quit without them</source>
         <translation>Sair sem elas</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n favourite(s)</source>
+        <translation>
+            <numerusform>%n favorito</numerusform>
+            <numerusform>%n favoritos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n watch position(s)</source>
+        <translation>
+            <numerusform>%n posição de exibição</numerusform>
+            <numerusform>%n posições de exibição</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 e %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved.</source>
+        <translation>Não salvo: %1.</translation>
+    </message>
+    <message>
+        <source>They were made while the window closed, so this question comes after it.</source>
+        <translation>Foram feitas enquanto a janela fechava, por isso esta pergunta vem depois dela.</translation>
     </message>
 </context>
 <context>
@@ -818,6 +837,10 @@ Conecte-se uma vez para baixá-lo; depois ela ficará disponível offline.</tran
     <message>
         <source>The saved copy of this playlist was damaged. It was set aside and the playlist is being downloaded again; your favourites and watch positions are kept beside it and will be put back when the playlist is opened again.</source>
         <translation>A cópia salva desta playlist estava danificada. Ela foi posta de lado e a playlist está sendo baixada novamente; seus favoritos e posições de reprodução estão guardados ao lado e serão restaurados quando a playlist for aberta novamente.</translation>
+    </message>
+    <message>
+        <source>The saved copy of this playlist was damaged and has been set aside, but a new one cannot be written (the disk may be full). Free some space and open the playlist again; your favourites and watch positions are kept beside it and will be put back then.</source>
+        <translation>A cópia salva desta playlist estava danificada e foi separada, mas uma nova não pode ser gravada (o disco pode estar cheio). Libere espaço e abra a playlist novamente; seus favoritos e posições de exibição estão guardados ao lado e serão restaurados então.</translation>
     </message>
 </context>
 <context>

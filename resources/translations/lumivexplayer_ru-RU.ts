@@ -512,14 +512,6 @@
 </context>
 <context>
     <name>UnsavedWritesQuestion</name>
-    <message numerus="yes">
-        <source>%n change(s) could not be saved.</source>
-        <translation>
-            <numerusform>Не удалось сохранить %n изменение.</numerusform>
-            <numerusform>Не удалось сохранить %n изменения.</numerusform>
-            <numerusform>Не удалось сохранить %n изменений.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>The disk is full. Make room on it and try again, or quit without these changes.</source>
         <translation>Диск заполнен. Освободите место и повторите попытку или выйдите без этих изменений.</translation>
@@ -539,6 +531,34 @@
     <message>
         <source>Quit without them</source>
         <translation>Выйти без них</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n favourite(s)</source>
+        <translation>
+            <numerusform>%n элемент избранного</numerusform>
+            <numerusform>%n элемента избранного</numerusform>
+            <numerusform>%n элементов избранного</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n watch position(s)</source>
+        <translation>
+            <numerusform>%n позиция просмотра</numerusform>
+            <numerusform>%n позиции просмотра</numerusform>
+            <numerusform>%n позиций просмотра</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 и %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved.</source>
+        <translation>Не сохранено: %1.</translation>
+    </message>
+    <message>
+        <source>They were made while the window closed, so this question comes after it.</source>
+        <translation>Они сделаны, пока окно закрывалось, поэтому этот вопрос появляется после него.</translation>
     </message>
 </context>
 <context>
@@ -822,6 +842,10 @@ Connect once to download it, then it will be available offline.</source>
     <message>
         <source>The saved copy of this playlist was damaged. It was set aside and the playlist is being downloaded again; your favourites and watch positions are kept beside it and will be put back when the playlist is opened again.</source>
         <translation>Сохранённая копия этого плейлиста была повреждена. Она отложена, и плейлист загружается заново; ваше избранное и позиции просмотра сохранены рядом и будут восстановлены при следующем открытии плейлиста.</translation>
+    </message>
+    <message>
+        <source>The saved copy of this playlist was damaged and has been set aside, but a new one cannot be written (the disk may be full). Free some space and open the playlist again; your favourites and watch positions are kept beside it and will be put back then.</source>
+        <translation>Сохранённая копия этого плейлиста была повреждена и отложена, но новую записать не удаётся (возможно, диск заполнен). Освободите место и откройте плейлист снова; ваше избранное и позиции просмотра сохранены рядом и будут тогда восстановлены.</translation>
     </message>
 </context>
 <context>

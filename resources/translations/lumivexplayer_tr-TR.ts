@@ -510,12 +510,6 @@
 </context>
 <context>
     <name>UnsavedWritesQuestion</name>
-    <message numerus="yes">
-        <source>%n change(s) could not be saved.</source>
-        <translation>
-            <numerusform>%n değişiklik kaydedilemedi.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>The disk is full. Make room on it and try again, or quit without these changes.</source>
         <translation>Disk dolu. Yer açıp yeniden deneyin ya da bu değişiklikler olmadan çıkın.</translation>
@@ -535,6 +529,30 @@
     <message>
         <source>Quit without them</source>
         <translation>Onlarsız çık</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n favourite(s)</source>
+        <translation>
+            <numerusform>%n favori</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n watch position(s)</source>
+        <translation>
+            <numerusform>%n izleme konumu</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 ve %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved.</source>
+        <translation>Kaydedilemedi: %1.</translation>
+    </message>
+    <message>
+        <source>They were made while the window closed, so this question comes after it.</source>
+        <translation>Pencere kapanırken yapıldılar, bu yüzden bu soru ondan sonra geliyor.</translation>
     </message>
 </context>
 <context>
@@ -814,6 +832,10 @@ Connect once to download it, then it will be available offline.</source>
     <message>
         <source>The saved copy of this playlist was damaged. It was set aside and the playlist is being downloaded again; your favourites and watch positions are kept beside it and will be put back when the playlist is opened again.</source>
         <translation>Bu oynatma listesinin kayıtlı kopyası hasarlıydı. Kenara ayrıldı ve oynatma listesi yeniden indiriliyor; favorileriniz ve izleme konumlarınız yanında saklanıyor ve oynatma listesi yeniden açıldığında geri yüklenecek.</translation>
+    </message>
+    <message>
+        <source>The saved copy of this playlist was damaged and has been set aside, but a new one cannot be written (the disk may be full). Free some space and open the playlist again; your favourites and watch positions are kept beside it and will be put back then.</source>
+        <translation>Bu oynatma listesinin kayıtlı kopyası bozuktu ve kenara alındı, ancak yenisi yazılamıyor (disk dolu olabilir). Biraz yer açın ve oynatma listesini yeniden açın; favorileriniz ve izleme konumlarınız yanında saklanıyor ve o zaman geri konacak.</translation>
     </message>
 </context>
 <context>

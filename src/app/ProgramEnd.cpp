@@ -16,26 +16,53 @@ namespace app {
 
 namespace {
 
-// What the person saved last is written first. A write the file cannot take
-// (the disk is full) is dropped only once the person, told how many and
-// why, chose to quit without it; after a signal, which no one answers, it
-// gets the writers' own bound and the log says what was dropped.
-void endTheWrites(const int &quitSignal)
+// Settles with the person the writes the file cannot take (the disk is
+// full): told which of their changes and why, they choose to try again or to
+// quit without them. `window` is the window the question is a layer of
+// (brought back first when it hid in the tray), null once it has gone.
+// Returns at once after a signal, which no one answers, and when the
+// person's own changes are all saved.
+void askAboutKeptWrites(const int &quitSignal, AppWindow *window)
 {
     using storage::UserWriter;
     while (quitSignal == 0) {
         const UserWriter::KeptWrites kept = UserWriter::waitForAllWritersOrRoom(UserWriter::kDrainWaitMs);
-        if (kept.count == 0)
+        if (!kept.holdsPersonsChanges())
             return;
         qCWarning(lcSystem).noquote()
-            << QStringLiteral("quit asks about unsaved user writes count=%1").arg(kept.count);
-        const UnsavedWritesAnswer answer = askAboutUnsavedWrites(kept);
+            << QStringLiteral(
+                   "quit asks about unsaved user writes count=%1 favorites=%2 positions=%3 window=%4")
+                   .arg(kept.count)
+                   .arg(kept.favorites)
+                   .arg(kept.watchPositions)
+                   .arg(QLatin1String(window ? "shown" : "gone"));
+        if (window)
+            window->bringToFront();
+        const UnsavedWritesAnswer answer = askAboutUnsavedWrites(kept, window);
         if (answer == UnsavedWritesAnswer::QuitWithoutThem) {
             UserWriter::dropKeptWrites("the person quit without them");
             return;
         }
-        if (answer == UnsavedWritesAnswer::TryAgain)
-            UserWriter::retryKeptWrites();
+        if (answer == UnsavedWritesAnswer::NoAnswer)
+            return;
+        UserWriter::retryKeptWrites();
+    }
+}
+
+// What the person saved last is written first. A write of theirs the file
+// cannot take was settled with them while the window was on screen (or,
+// made after, is asked about now); the program's own notes of where the
+// person was are not worth a question and go with the writes dropped. After
+// a signal, which no one answers, the writes get the writers' own bound and
+// the log says what was dropped.
+void endTheWrites(const int &quitSignal)
+{
+    using storage::UserWriter;
+    askAboutKeptWrites(quitSignal, nullptr);
+    if (quitSignal == 0 && !UserWriter::keptWrites().holdsPersonsChanges()) {
+        if (UserWriter::keptWrites().count > 0)
+            UserWriter::dropKeptWrites("they only note where the person was");
+        return;
     }
     if (UserWriter::waitForAllWriters(UserWriter::kDrainWaitMs))
         return;
@@ -62,6 +89,9 @@ int runUntilQuit(QApplication &application, std::unique_ptr<AppWindow> window)
         })) {
         qCWarning(lcSystem) << "quit signals unavailable a log-out ends the program without its end";
     }
+    // The question about unsaved changes is a layer of the window, asked
+    // while it is still on screen.
+    window->setLastStepOnScreen([target, quitSignal] { askAboutKeptWrites(*quitSignal, target); });
 
     const int result = application.exec();
 

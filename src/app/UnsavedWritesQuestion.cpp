@@ -1,5 +1,8 @@
 #include "app/UnsavedWritesQuestion.h"
 
+#include "kit/layers/MessageDialog.h"
+#include "kit/widgets/Button.h"
+
 #include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -11,11 +14,27 @@ namespace app {
 namespace {
 
 // The texts are looked up in the context "UnsavedWritesQuestion".
-QString headline(quint64 count)
+
+int shown(quint64 count)
 {
-    const int shown = count > quint64(INT_MAX) ? INT_MAX : int(count);
-    return QCoreApplication::translate("UnsavedWritesQuestion", "%n change(s) could not be saved.", nullptr,
-                                       shown);
+    return count > quint64(INT_MAX) ? INT_MAX : int(count);
+}
+
+// "2 favourites and 1 watch position could not be saved."
+QString headline(const storage::UserWriter::KeptWrites &kept)
+{
+    QStringList parts;
+    if (kept.favorites > 0)
+        parts.append(QCoreApplication::translate("UnsavedWritesQuestion", "%n favourite(s)", nullptr,
+                                                 shown(kept.favorites)));
+    if (kept.watchPositions > 0)
+        parts.append(QCoreApplication::translate("UnsavedWritesQuestion", "%n watch position(s)", nullptr,
+                                                 shown(kept.watchPositions)));
+    const QString what =
+        parts.size() == 2
+            ? QCoreApplication::translate("UnsavedWritesQuestion", "%1 and %2").arg(parts.at(0), parts.at(1))
+            : parts.value(0);
+    return QCoreApplication::translate("UnsavedWritesQuestion", "%1 could not be saved.").arg(what);
 }
 
 QString reason(storage::SqliteFailure cause)
@@ -29,21 +48,59 @@ QString reason(storage::SqliteFailure cause)
                                        "again, or quit without these changes.");
 }
 
-} // namespace
-
-UnsavedWritesAnswer askAboutUnsavedWrites(const storage::UserWriter::KeptWrites &kept)
+QString title()
 {
-    QMessageBox box(QMessageBox::Warning,
-                    QCoreApplication::translate("UnsavedWritesQuestion", "Changes not saved"),
-                    headline(kept.count));
-    box.setObjectName(QStringLiteral("unsavedWritesQuestion"));
-    box.setInformativeText(reason(kept.cause));
-    QPushButton *tryAgain = box.addButton(QCoreApplication::translate("UnsavedWritesQuestion", "Try again"),
-                                          QMessageBox::AcceptRole);
+    return QCoreApplication::translate("UnsavedWritesQuestion", "Changes not saved");
+}
+
+QString tryAgainText()
+{
+    return QCoreApplication::translate("UnsavedWritesQuestion", "Try again");
+}
+
+QString quitWithoutText()
+{
+    return QCoreApplication::translate("UnsavedWritesQuestion", "Quit without them");
+}
+
+UnsavedWritesAnswer askOver(QWidget *window, const storage::UserWriter::KeptWrites &kept)
+{
+    xui::MessageDialog dialog(window);
+    dialog.setObjectName(QStringLiteral("unsavedWritesQuestion"));
+    dialog.setWindowTitle(title());
+    dialog.setVariant(xui::MessageDialog::Warning);
+    dialog.setMessage(headline(kept) + QLatin1Char(' ') + reason(kept.cause));
+    dialog.setButtons(xui::MessageDialog::ConfirmCancel);
+    dialog.setConfirmLabel(quitWithoutText());
+    dialog.setCancelLabel(tryAgainText());
+    // Escape and a click beside the dialog answer 0, the cancel button's
+    // answer: "Try again". Enter presses it too.
+    xui::Button *const tryAgain = dialog.cancelButton();
+    xui::Button *const quitWithout = dialog.confirmButton();
     tryAgain->setObjectName(QStringLiteral("tryAgain"));
-    QPushButton *quitWithout =
-        box.addButton(QCoreApplication::translate("UnsavedWritesQuestion", "Quit without them"),
-                      QMessageBox::DestructiveRole);
+    quitWithout->setObjectName(QStringLiteral("quitWithoutThem"));
+    quitWithout->setDefault(false);
+    tryAgain->setDefault(true);
+    bool answered = false;
+    QObject::connect(&dialog, &xui::LayerWidget::finished, &dialog, [&answered] { answered = true; });
+    const int answer = dialog.exec();
+    if (!answered)
+        return UnsavedWritesAnswer::NoAnswer;
+    return answer == 1 ? UnsavedWritesAnswer::QuitWithoutThem : UnsavedWritesAnswer::TryAgain;
+}
+
+UnsavedWritesAnswer askAlone(const storage::UserWriter::KeptWrites &kept)
+{
+    QMessageBox box(QMessageBox::Warning, title(), headline(kept));
+    box.setObjectName(QStringLiteral("unsavedWritesQuestion"));
+    box.setInformativeText(
+        QCoreApplication::translate("UnsavedWritesQuestion",
+                                    "They were made while the window closed, so this question comes "
+                                    "after it.") +
+        QLatin1Char(' ') + reason(kept.cause));
+    QPushButton *tryAgain = box.addButton(tryAgainText(), QMessageBox::AcceptRole);
+    tryAgain->setObjectName(QStringLiteral("tryAgain"));
+    QPushButton *quitWithout = box.addButton(quitWithoutText(), QMessageBox::DestructiveRole);
     quitWithout->setObjectName(QStringLiteral("quitWithoutThem"));
     box.setDefaultButton(tryAgain);
     box.setEscapeButton(tryAgain);
@@ -53,6 +110,13 @@ UnsavedWritesAnswer askAboutUnsavedWrites(const storage::UserWriter::KeptWrites 
     if (box.clickedButton() == tryAgain)
         return UnsavedWritesAnswer::TryAgain;
     return UnsavedWritesAnswer::NoAnswer;
+}
+
+} // namespace
+
+UnsavedWritesAnswer askAboutUnsavedWrites(const storage::UserWriter::KeptWrites &kept, QWidget *window)
+{
+    return window ? askOver(window, kept) : askAlone(kept);
 }
 
 } // namespace app

@@ -244,13 +244,18 @@ void PlaylistSession::openChecked(const std::optional<storage::damaged_file::Ver
     if (!openCache(checked)) {
         qCCritical(lcDatabase).noquote() << QStringLiteral("open failed reason=cache-unavailable name=%1")
                                                 .arg(util::logValue(m_playlist.name));
-        Q_EMIT failed(m_repairBlocked
-                          ? tr("The saved copy of this playlist is damaged and could not be repaired: "
-                               "nothing can be written beside it (the disk may be full). Free some "
-                               "space and open the playlist again; your favourites and watch "
-                               "positions are still in it.")
-                          : tr("Could not open the local cache for this playlist."),
-                      QString());
+        QString sentence = tr("Could not open the local cache for this playlist.");
+        if (m_repairBlocked)
+            sentence = tr("The saved copy of this playlist is damaged and could not be repaired: "
+                          "nothing can be written beside it (the disk may be full). Free some "
+                          "space and open the playlist again; your favourites and watch "
+                          "positions are still in it.");
+        else if (m_rebuildBlocked)
+            sentence = tr("The saved copy of this playlist was damaged and has been set aside, but a "
+                          "new one cannot be written (the disk may be full). Free some space and "
+                          "open the playlist again; your favourites and watch positions are kept "
+                          "beside it and will be put back then.");
+        Q_EMIT failed(sentence, QString());
         return;
     }
 
@@ -428,6 +433,7 @@ bool PlaylistSession::openCache(const std::optional<storage::damaged_file::Verdi
     const QString path = storage::PlaylistDb::dbPathFor(m_playlist.publicId);
     m_repaired = false;
     m_repairBlocked = false;
+    m_rebuildBlocked = false;
     m_kept = {};
     storage::sqlite_failures::takeLast();
     storage::damaged_file::Verdict verdict;
@@ -474,8 +480,12 @@ bool PlaylistSession::openCache(const std::optional<storage::damaged_file::Verdi
     case storage::damaged_file::SetAsideOutcome::StillOpen:
         return false;
     }
-    if (!m_db->open(m_playlist.id, m_playlist.publicId))
+    if (!m_db->open(m_playlist.id, m_playlist.publicId)) {
+        // The rows stay owed beside the path: the next open that can make
+        // the new file puts them back.
+        m_rebuildBlocked = true;
         return false;
+    }
     m_useMark = std::make_unique<storage::damaged_file::UseMark>(path);
     applyOwedRestore(path);
     qCInfo(lcDatabase).noquote() << QStringLiteral("cache rebuilt name=%1 kept=%2")

@@ -226,8 +226,9 @@ private:
     std::unique_ptr<storage::damaged_file::UseMark> m_useMark;
     bool m_checkingDamage = false;
     quint64 m_damageReportsSeen = 0;
-    bool m_repaired = false;      // the open set a damaged file aside, or restored what one owed
-    bool m_repairBlocked = false; // ... and could not keep the person's rows beside it
+    bool m_repaired = false;       // the open set a damaged file aside, or restored what one owed
+    bool m_repairBlocked = false;  // ... and could not keep the person's rows beside it
+    bool m_rebuildBlocked = false; // ... kept them and moved it, but no new file could be made
     storage::damaged_file::Restored m_kept;
     xtreamcodes::GeneralInformation m_accountInfo;
     qint64 m_accountInfoAtMs = 0;

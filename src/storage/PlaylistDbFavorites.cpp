@@ -82,8 +82,9 @@ bool PlaylistDb::addFavorite(const ContentRow &row)
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
     if (!m_writer)
         return user_sql::addFavorite(m_db, row, now);
-    const quint64 number = m_writer->post(
-        "addFavorite", [row, now](const QSqlDatabase &db) { return user_sql::addFavorite(db, row, now); });
+    const quint64 number =
+        m_writer->post("addFavorite", UserChange::favorite(row.kind, row.id),
+                       [row, now](const QSqlDatabase &db) { return user_sql::addFavorite(db, row, now); });
     ContentRow pendingRow = row;
     pendingRow.added = now;
     pendingRow.seriesId = row.kind == QLatin1String("series") ? row.id : 0;
@@ -98,9 +99,10 @@ bool PlaylistDb::removeFavorite(const QString &type, int xtreamId)
     const QString url = favoriteUrl(type, xtreamId);
     if (!m_writer)
         return user_sql::removeFavorite(m_db, type, xtreamId, url);
-    const quint64 number = m_writer->post("removeFavorite", [type, xtreamId, url](const QSqlDatabase &db) {
-        return user_sql::removeFavorite(db, type, xtreamId, url);
-    });
+    const quint64 number = m_writer->post("removeFavorite", UserChange::favorite(type, xtreamId),
+                                          [type, xtreamId, url](const QSqlDatabase &db) {
+                                              return user_sql::removeFavorite(db, type, xtreamId, url);
+                                          });
     m_pending->removeFavorite(number, type, xtreamId);
     return true;
 }
@@ -133,9 +135,12 @@ bool PlaylistDb::removeFavorites(const QList<ContentRow> &rows)
         return true;
     if (m_writer) {
         // One write of the writer: one transaction, all of them or none.
-        const quint64 number = m_writer->post("removeFavorites", [rows](const QSqlDatabase &db) {
-            return user_sql::removeFavorites(db, rows);
-        });
+        UserChange change{UserChange::Kind::Favorite, {}};
+        for (const ContentRow &row : rows)
+            change.items.append(UserChange::itemKey(row.kind, row.id));
+        const quint64 number =
+            m_writer->post("removeFavorites", std::move(change),
+                           [rows](const QSqlDatabase &db) { return user_sql::removeFavorites(db, rows); });
         for (const ContentRow &row : rows)
             m_pending->removeFavorite(number, row.kind, row.id);
         return true;
@@ -156,7 +161,8 @@ bool PlaylistDb::clearFavorites()
         return false;
     if (!m_writer)
         return user_sql::clearFavorites(m_db);
-    m_pending->clearFavorites(m_writer->post("clearFavorites", &user_sql::clearFavorites));
+    m_pending->clearFavorites(
+        m_writer->post("clearFavorites", {UserChange::Kind::Favorite, {}}, &user_sql::clearFavorites));
     return true;
 }
 
@@ -291,9 +297,10 @@ bool PlaylistDb::saveWatchProgress(const QString &type, int xtreamId, int series
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
     if (!m_writer)
         return user_sql::saveWatchProgress(m_db, type, xtreamId, seriesId, positionSecs, durationSecs, now);
-    const quint64 number = m_writer->post("saveWatchProgress", [=](const QSqlDatabase &db) {
-        return user_sql::saveWatchProgress(db, type, xtreamId, seriesId, positionSecs, durationSecs, now);
-    });
+    const quint64 number = m_writer->post(
+        "saveWatchProgress", UserChange::watchPosition(type, xtreamId), [=](const QSqlDatabase &db) {
+            return user_sql::saveWatchProgress(db, type, xtreamId, seriesId, positionSecs, durationSecs, now);
+        });
     m_pending->saveProgress(number, type, xtreamId, seriesId, WatchProgress{positionSecs, durationSecs});
     return true;
 }
@@ -304,9 +311,10 @@ bool PlaylistDb::clearWatchProgress(const QString &type, int xtreamId)
         return false;
     if (!m_writer)
         return user_sql::clearWatchProgress(m_db, type, xtreamId);
-    const quint64 number = m_writer->post("clearWatchProgress", [type, xtreamId](const QSqlDatabase &db) {
-        return user_sql::clearWatchProgress(db, type, xtreamId);
-    });
+    const quint64 number = m_writer->post("clearWatchProgress", UserChange::watchPosition(type, xtreamId),
+                                          [type, xtreamId](const QSqlDatabase &db) {
+                                              return user_sql::clearWatchProgress(db, type, xtreamId);
+                                          });
     m_pending->clearProgress(number, type, xtreamId);
     return true;
 }
@@ -317,9 +325,10 @@ bool PlaylistDb::clearWatchProgressForSeries(int seriesId)
         return false;
     if (!m_writer)
         return user_sql::clearWatchProgressForSeries(m_db, seriesId);
-    const quint64 number = m_writer->post("clearWatchProgressForSeries", [seriesId](const QSqlDatabase &db) {
-        return user_sql::clearWatchProgressForSeries(db, seriesId);
-    });
+    const quint64 number = m_writer->post(
+        "clearWatchProgressForSeries",
+        {UserChange::Kind::WatchPosition, {QStringLiteral("series:%1").arg(seriesId)}},
+        [seriesId](const QSqlDatabase &db) { return user_sql::clearWatchProgressForSeries(db, seriesId); });
     m_pending->clearSeriesProgress(number, seriesId);
     return true;
 }
@@ -330,7 +339,8 @@ bool PlaylistDb::clearAllWatchProgress()
         return false;
     if (!m_writer)
         return user_sql::clearAllWatchProgress(m_db);
-    m_pending->clearAllProgress(m_writer->post("clearAllWatchProgress", &user_sql::clearAllWatchProgress));
+    m_pending->clearAllProgress(m_writer->post("clearAllWatchProgress", {UserChange::Kind::WatchPosition, {}},
+                                               &user_sql::clearAllWatchProgress));
     return true;
 }
 

@@ -63,8 +63,10 @@ bool PlaylistDb::setBrowsingValue(const QString &key, const QString &value)
         return false;
     if (!m_writer)
         return setMetaValue(key, value);
-    const quint64 number = m_writer->post(
-        "setMeta", [key, value](const QSqlDatabase &db) { return user_sql::setMetaValue(db, key, value); });
+    const quint64 number =
+        m_writer->post("setMeta", {UserChange::Kind::WhereYouWere, {}}, [key, value](const QSqlDatabase &db) {
+            return user_sql::setMetaValue(db, key, value);
+        });
     m_pending->setMeta(number, key, value);
     return true;
 }

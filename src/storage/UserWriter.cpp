@@ -171,6 +171,7 @@ struct UserWriter::State
     std::condition_variable wake;    // a write was posted, or the owner went
     std::condition_variable settles; // a write ended
     std::deque<Item> queue;
+    UnsavedChanges changes; // of the writes posted and not ended
     quint64 posted = 0;
     std::atomic<quint64> settled{0};
     bool stopping = false;
@@ -219,6 +220,7 @@ struct UserWriter::State
         {
             std::lock_guard lock(mutex);
             settled.store(number, std::memory_order_release);
+            changes.settle(number);
             keptCause.reset();
         }
         settles.notify_all();
@@ -667,6 +669,7 @@ bool UserWriter::waitForEarlierWriters(const QString &path, int timeoutMs)
 UserWriter::KeptWrites UserWriter::keptWrites()
 {
     KeptWrites kept;
+    UnsavedChanges::Tally tally;
     for (const std::shared_ptr<State> &state : allWriters()) {
         std::lock_guard lock(state->mutex);
         const std::optional<SqliteFailure> cause = state->keptCauseHereOrBehind();
@@ -675,7 +678,10 @@ UserWriter::KeptWrites UserWriter::keptWrites()
         if (kept.count == 0)
             kept.cause = *cause;
         kept.count += state->posted - state->settled.load();
+        state->changes.addTo(tally, state->turnKey);
     }
+    kept.favorites = quint64(tally.favorites.size());
+    kept.watchPositions = quint64(tally.watchPositions.size());
     return kept;
 }
 
@@ -762,13 +768,14 @@ UserWriter::~UserWriter()
     core::retireThread(m_thread);
 }
 
-quint64 UserWriter::post(const char *op, Write write)
+quint64 UserWriter::post(const char *op, UserChange change, Write write)
 {
     quint64 number = 0;
     {
         std::lock_guard lock(m_state->mutex);
         number = ++m_state->posted;
         m_state->queue.push_back(State::Item{number, op, std::move(write)});
+        m_state->changes.add(number, std::move(change));
     }
     m_state->wake.notify_all();
     return number;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "storage/SqliteFailures.h"
+#include "storage/UserChange.h"
 
 #include <QSqlDatabase>
 #include <QString>
@@ -73,8 +74,9 @@ public:
     UserWriter &operator=(const UserWriter &) = delete;
 
     // Queues a write; returns its number in the order of writes (from 1).
-    // `op` names it in the log.
-    quint64 post(const char *op, Write write);
+    // `op` names it in the log; `change` says what it changes for the
+    // person, as the quit's question counts it.
+    quint64 post(const char *op, UserChange change, Write write);
 
     void setFailureHandler(FailureHandler handler);
 
@@ -105,11 +107,16 @@ public:
 
     // The writes that wait for room (the file cannot take them now) in every
     // writer, whether or not their playlist is still open, and why the first
-    // of them waits.
+    // of them waits. `count` is every write (the log's figure); the person's
+    // own changes among them are counted once per item, without the
+    // program's notes of where the person was.
     struct KeptWrites
     {
         quint64 count = 0;
         SqliteFailure cause = SqliteFailure::Other;
+        quint64 favorites = 0;
+        quint64 watchPositions = 0;
+        bool holdsPersonsChanges() const { return favorites + watchPositions > 0; }
     };
     static KeptWrites keptWrites();
     // As waitForAllWriters, but it also ends once every writer that has

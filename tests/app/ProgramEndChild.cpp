@@ -3,7 +3,10 @@
 // is built. The hook opens a playlist's database as the playlist's session
 // does (its writes through the writer thread), owned by the main window as
 // the playlist page's session is, and takes commands on stdin:
-//   write   a favourite and a watch position, as the person makes them
+//   write   two favourites and a watch position, as the person makes them,
+//           and the notes of where the person was that leaving the page
+//           writes (the last tab and a category of two tabs)
+//   browse  those notes alone
 //   unfavourite  removes that favourite again, as the person does
 //   close   closes the main window, as the person does
 //   stuck   leaves an old player whose stop never returns inside the engine,
@@ -14,14 +17,17 @@
 //   leave   closes the playlist's database, as leaving the playlist does
 //   reopen  opens the playlist's database again, as going back to it does
 //   answer <button>  clicks the button of the question the quit asks
+//   picture <file>   saves a picture of the window the question shows in
 // It prints "opened <database path>" once the database is open, "posted"
 // once the writes are made, "stuck" once the work is left, "left" once the
-// playlist is left, "reopened" once it is open again, and "asked <text>"
-// each time the quit's question about unsaved changes shows; the rest is the
-// program's own end.
+// playlist is left, "reopened" once it is open again, and "asked <where>
+// <text>" each time the quit's question about unsaved changes shows, where
+// "over-window" is a layer of the main window while that is on screen and
+// "alone" anything else; the rest is the program's own end.
 #include "app/PlayerMain.h"
 #include "core/thread/ExitWork.h"
 #include "engine/vlc/VlcPlayerRetirement.h"
+#include "kit/layers/MessageDialog.h"
 #include "storage/ContentRecords.h"
 #include "storage/PlaylistDb.h"
 #include "support/PlayerChild.h"
@@ -30,6 +36,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QSocketNotifier>
@@ -53,15 +60,26 @@ void say(const QByteArray &line)
     testsupport::tellTest(line);
 }
 
+// What the category browser writes when the page is left.
+void noteWhereThePersonWas(storage::PlaylistDb *db)
+{
+    db->setLastSelectedCategory(QStringLiteral("live"), 3);
+    db->setLastSelectedCategory(QStringLiteral("vod"), 5);
+    db->setLastActiveTab(QStringLiteral("live"));
+}
+
 void write(storage::PlaylistDb *db)
 {
-    storage::ContentRow row;
-    row.kind = QStringLiteral("live");
-    row.id = 7;
-    row.name = QStringLiteral("Channel 7");
-    row.url = QStringLiteral("http://m.example/live/7.ts");
-    db->addFavorite(row);
+    for (const int id : {7, 8}) {
+        storage::ContentRow row;
+        row.kind = QStringLiteral("live");
+        row.id = id;
+        row.name = QStringLiteral("Channel %1").arg(id);
+        row.url = QStringLiteral("http://m.example/live/%1.ts").arg(id);
+        db->addFavorite(row);
+    }
     db->saveWatchProgress(QStringLiteral("movie"), 4242, 0, 1234, 5400);
+    noteWhereThePersonWas(db);
     say("posted");
 }
 
@@ -98,25 +116,38 @@ void limitFileSize(bool full)
         say("limit failed");
 }
 
-QMessageBox *question()
+QWidget *question()
 {
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
+    for (QWidget *widget : QApplication::allWidgets()) {
         if (widget->objectName() == QLatin1String("unsavedWritesQuestion") && widget->isVisible())
-            return qobject_cast<QMessageBox *>(widget);
+            return widget;
     }
     return nullptr;
+}
+
+// Where the question shows, and what it says.
+QByteArray describe(QWidget *question)
+{
+    if (auto *dialog = qobject_cast<xui::MessageDialog *>(question)) {
+        const bool overWindow = qobject_cast<AppWindow *>(dialog->window()) && dialog->window()->isVisible();
+        return QByteArray(overWindow ? "over-window " : "alone ") +
+               (dialog->titleLabel()->text() + QLatin1Char(' ') + dialog->messageLabel()->text()).toUtf8();
+    }
+    if (auto *box = qobject_cast<QMessageBox *>(question))
+        return "alone " + (box->text() + QLatin1Char(' ') + box->informativeText()).toUtf8();
+    return "alone";
 }
 
 // Tells the test each time the quit's question shows.
 void watchForQuestion()
 {
-    static QPointer<QMessageBox> told;
+    static QPointer<QWidget> told;
     auto *timer = new QTimer(qApp);
     QObject::connect(timer, &QTimer::timeout, qApp, [] {
-        QMessageBox *box = question();
-        if (box && box != told) {
-            told = box;
-            say("asked " + (box->text() + QLatin1Char(' ') + box->informativeText()).toUtf8());
+        QWidget *shown = question();
+        if (shown && shown != told) {
+            told = shown;
+            say("asked " + describe(shown));
         }
     });
     timer->start(20);
@@ -143,10 +174,15 @@ void onCommand(const QByteArray &command)
     storage::PlaylistDb *const db = g_db.data();
     if (command == "write" && db) {
         write(db);
+    } else if (command == "browse" && db) {
+        noteWhereThePersonWas(db);
+        say("posted");
     } else if (command == "unfavourite" && db) {
         unfavourite(db);
     } else if (command == "close") {
-        mainWindow()->close();
+        // From the event loop, as a click closes it: the quit's question
+        // waits in the close, and the commands read with this one still run.
+        QTimer::singleShot(0, qApp, [] { mainWindow()->close(); });
     } else if (command == "stuck") {
         leaveStuckWork();
     } else if (command == "full" || command == "room") {
@@ -158,9 +194,15 @@ void onCommand(const QByteArray &command)
     } else if (command == "reopen" && !db && mainWindow()) {
         g_db = openPlaylist(mainWindow());
         say(g_db ? "reopened" : "open failed");
+    } else if (command.startsWith("picture ")) {
+        QWidget *shown = question();
+        const bool saved =
+            shown && shown->window()->grab().save(QString::fromLocal8Bit(command.mid(8)), "PNG");
+        say(saved ? "pictured" : "no picture");
     } else if (command.startsWith("answer ")) {
-        QMessageBox *box = question();
-        auto *button = box ? box->findChild<QAbstractButton *>(QString::fromLatin1(command.mid(7))) : nullptr;
+        QWidget *shown = question();
+        auto *button =
+            shown ? shown->findChild<QAbstractButton *>(QString::fromLatin1(command.mid(7))) : nullptr;
         if (button)
             button->click();
         else

@@ -313,10 +313,14 @@ private Q_SLOTS:
         QCOMPARE(child.exitCode(), exitCode);
     }
 
-    // The person quits while the disk is full: the quit says how many
-    // changes are not saved and why, and drops them only when told to. With
-    // the playlist left and opened again, it counts the writes of both its
-    // owners, and the later ones land after the earlier ones.
+    // The person quits while the disk is full: the quit says which of the
+    // person's changes are not saved and why, over the window still on
+    // screen, and drops them only when told to. The notes of where the person
+    // was, written as the page is left, are the program's own, not counted
+    // as the person's. With the playlist left and opened again, it counts
+    // the changes of both its owners once each (a favourite added and then
+    // removed is one favourite), and the later writes land after the
+    // earlier ones.
     void quitWithTheDiskFullAsks_data()
     {
         QTest::addColumn<QByteArrayList>("answers"); // "room" makes room before the next answer
@@ -347,17 +351,27 @@ private Q_SLOTS:
             removeTheFavouriteAfterReopening(child);
         if (QTest::currentTestFailed())
             return;
-        const QByteArray unsaved = reopened ? "3" : "2";
+        // Two favourites, a watch position and three notes of where the
+        // person was; one write more after the playlist was opened again.
+        const QByteArray written = reopened ? "7" : "6";
 
         child.send("close");
+        // The question may show before or after the child says it made room.
+        QByteArrayList seen;
         for (const QByteArray &answer : std::as_const(answers)) {
             if (answer == "room") {
-                QCOMPARE(child.tell("room"), QByteArray("room"));
+                child.send("room");
+                QByteArray line;
+                while (!(line = child.next()).isEmpty() && line != "room")
+                    seen.append(line);
+                QCOMPARE(line, QByteArray("room"));
                 continue;
             }
-            const QByteArray asked = child.next();
+            const QByteArray asked = seen.isEmpty() ? child.next() : seen.takeFirst();
             QVERIFY2(asked.startsWith("asked "), (asked + '\n' + child.log().right(2000)).constData());
-            QVERIFY2(asked.contains(unsaved + " changes could not be saved."), asked.constData());
+            QVERIFY2(asked.startsWith("asked over-window "), asked.constData());
+            QVERIFY2(asked.contains("2 favourites and 1 watch position could not be saved."),
+                     asked.constData());
             QVERIFY2(asked.contains("The disk is full."), asked.constData());
             child.send("answer " + answer);
         }
@@ -365,13 +379,36 @@ private Q_SLOTS:
         QCOMPARE(child.process().exitStatus(), QProcess::NormalExit);
         QCOMPARE(child.process().exitCode(), 0);
         const QByteArray log = child.log();
-        QCOMPARE(log.contains("user writes dropped count=" + unsaved +
+        QCOMPARE(log.contains("user writes dropped count=" + written +
                               " reason=disk full because the person quit without them"),
                  !saved);
 
         Holder file(path);
         QCOMPARE(file.scalar(kFavoriteCount), saved && !reopened ? 1 : 0);
         QCOMPARE(file.scalar(kProgressCount), saved ? 1 : 0);
+    }
+
+    // The disk is full and only the notes of where the person was wait for
+    // room: nothing of the person's is lost, so the quit asks nothing, and
+    // the log says what was dropped and why.
+    void quitWithOnlyWhereThePersonWasUnsavedAsksNothing()
+    {
+        testsupport::TestHome home;
+        QVERIFY(home.isValid());
+        Child child;
+        QVERIFY(!child.start().isEmpty());
+        QCOMPARE(child.tell("full"), QByteArray("full"));
+        QCOMPARE(child.tell("browse"), QByteArray("posted"));
+        QVERIFY2(child.logSays("user write kept"), child.log().right(2000).constData());
+        child.send("close");
+        QVERIFY(child.ends());
+        QCOMPARE(child.process().exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.process().exitCode(), 0);
+        QVERIFY(!child.process().readAllStandardOutput().contains("asked"));
+        QVERIFY2(
+            child.log().contains(
+                "user writes dropped count=3 reason=disk full because they only note where the person was"),
+            child.log().right(3000).constData());
     }
 
     // The person leaves the playlist while the disk is full and goes on:
@@ -454,7 +491,7 @@ private Q_SLOTS:
         QCOMPARE(child.process().exitStatus(), QProcess::NormalExit);
         QCOMPARE(child.process().exitCode(), 0);
         const QByteArray log = child.log();
-        QVERIFY2(log.contains("user writes dropped count=2 reason=disk full because SIGTERM"),
+        QVERIFY2(log.contains("user writes dropped count=6 reason=disk full because SIGTERM"),
                  log.right(3000).constData());
         QVERIFY(!child.process().readAllStandardOutput().contains("asked"));
     }

@@ -1,9 +1,11 @@
 #include "core/log/LogCategories.h"
 #include "core/log/Logger.h"
+#include "support/FileSizeLimit.h"
 #include "support/TestHome.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -139,8 +141,42 @@ private slots:
 
         QVERIFY(logger::openFile()); // open already: nothing happens
         QCOMPARE(readFile(logger::logFilePath()).size(), data.size());
-        logger::shutdown();
     }
+
+    // The disk fills in the middle of a write: the file takes part of the
+    // lines, then refuses the rest. The note on standard error names the
+    // system's cause, as for a write refused whole.
+    void diskFillingInAWriteNamesTheCause_data()
+    {
+        QTest::addColumn<qint64>("room"); // bytes the file may still grow by
+        QTest::newRow("part of the lines taken") << qint64(16);
+        QTest::newRow("nothing taken") << qint64(0);
+    }
+    void diskFillingInAWriteNamesTheCause()
+    {
+        QFETCH(qint64, room);
+        logger::flush();
+        const qint64 size = QFileInfo(logger::logFilePath()).size();
+        const QString errPath = m_home->path() + QStringLiteral("/stderr-full-%1.txt").arg(room);
+        {
+            StderrToFile redirect(errPath);
+            {
+                testsupport::FileSizeLimit limit(rlim_t(size + room));
+                QVERIFY(limit.isSet());
+                qCWarning(lcApp).noquote() << QString(40, u'x');
+            }
+            // Room again: the file takes lines again, and the note says so.
+            qCWarning(lcApp) << "room again";
+        }
+        const QByteArray err = readFile(errPath);
+        QVERIFY2(err.contains("log file cannot be written (File too large): its lines reach standard "
+                              "error only"),
+                 err.constData());
+        QVERIFY2(!err.contains("Unknown error"), err.constData());
+        QVERIFY2(err.contains("log file written again"), err.constData());
+    }
+
+    void cleanupTestCase() { logger::shutdown(); }
 
 private:
     std::unique_ptr<testsupport::TestHome> m_home;

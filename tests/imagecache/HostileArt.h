@@ -4,11 +4,14 @@
 
 #include <QBuffer>
 #include <QByteArray>
+#include <QHash>
 #include <QImage>
 #include <QImageWriter>
 #include <QList>
+#include <QMutex>
 #include <QRect>
 #include <QSize>
+#include <QString>
 
 #include <zlib.h>
 
@@ -343,9 +346,16 @@ inline QByteArray rgba(const QImage &image, bool interlaced)
 // Paeth-filtered: rows of zeros with one byte of noise every `noiseEvery`
 // bytes, so that the wire carries about 570 KB for a poster at its 40 MP
 // limit while libpng unfilters every byte of the 320 MB: more than a
-// second of one core to decode.
+// second of one core to decode. Made once per size and noise in a test
+// program: deflating the 320 MB takes seconds of a core each time.
 inline QByteArray pngPaethFiltered(const QSize &size = {5000, 8000}, int noiseEvery = 4200)
 {
+    static QMutex mutex;
+    static QHash<QString, QByteArray> made;
+    const QString key = QStringLiteral("%1x%2/%3").arg(size.width()).arg(size.height()).arg(noiseEvery);
+    const QMutexLocker lock(&mutex);
+    if (const auto it = made.constFind(key); it != made.cend())
+        return *it;
     const qsizetype rowBytes = qsizetype(size.width()) * 8 + 1;
     QByteArray raw(rowBytes * size.height(), 0);
     quint32 seed = 5;
@@ -362,8 +372,8 @@ inline QByteArray pngPaethFiltered(const QSize &size = {5000, 8000}, int noiseEv
     header += char(0);  // deflate
     header += char(0);  // adaptive filters
     header += char(0);  // not interlaced
-    return QByteArray("\x89PNG\r\n\x1a\n", 8) + pngparts::chunk("IHDR", header) +
-           pngparts::chunk("IDAT", pngparts::deflated(raw)) + pngparts::chunk("IEND", {});
+    return made[key] = QByteArray("\x89PNG\r\n\x1a\n", 8) + pngparts::chunk("IHDR", header) +
+                       pngparts::chunk("IDAT", pngparts::deflated(raw)) + pngparts::chunk("IEND", {});
 }
 
 // An ordinary icon (red over blue) whose header is followed by `count`

@@ -1580,8 +1580,9 @@ private Q_SLOTS:
 
     // Crafted posters asked for one after another, each alone: they may go
     // on past their first pass only while the playlist's allowance lasts,
-    // so one of the ten is given up after its first pass; a poster of
-    // another playlist still goes on.
+    // so one of the ten is given up after its first pass (the next ones
+    // would be too: no more are asked for once one is); a poster of another
+    // playlist still goes on.
     void longDecodesOfAPlaylistAreHeldToItsAllowance()
     {
         constexpr int kCrafted = 10;
@@ -1594,6 +1595,8 @@ private Q_SLOTS:
             const QString url = f.url(QStringLiteral("/crafted.png?copy=%1").arg(i));
             f.service->fetch(url, Kind::Poster);
             QTRY_COMPARE_WITH_TIMEOUT(f.rec->countFor(url), 1, 60000);
+            if (log.contains(QStringLiteral("decode deferred")))
+                break;
         }
         const int deferred = log.count(QStringLiteral("decode deferred"));
         QVERIFY2(deferred > 0,

@@ -44,6 +44,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <thread>
 
 #include <csignal>
@@ -451,6 +452,7 @@ private slots:
     void repairKilledAtEachStepKeepsEverything_data();
     void repairKilledAtEachStepKeepsEverything();
     void fullDiskDuringRepairKeepsEverything();
+    void fullDiskAfterTheMoveSaysTheRowsComeBack();
     void connectionLettingGoLateKeepsTheRestore();
     void secondProcessWritesReachTheNewFile_data();
     void secondProcessWritesReachTheNewFile();
@@ -767,6 +769,49 @@ void TestDamagedCache::fullDiskDuringRepairKeepsEverything()
     }
 
     // Room again: the next open repairs it and keeps everything.
+    Watch watch;
+    QSignalSpy repaired(&watch.session, SIGNAL(cacheRepaired(QString)));
+    watch.session.open(playlistFor(provider.playlistUrl()), true);
+    QTRY_VERIFY_WITH_TIMEOUT(watch.events.contains("finished") || watch.events.contains("failed"), 60000);
+    QCOMPARE(watch.failures, QStringList());
+    QCOMPARE(repaired.size(), 1);
+    QCOMPARE(integrity(), QStringLiteral("ok"));
+    verifyPersonalKept();
+}
+
+// The disk fills once the damaged file has moved aside, with the person's
+// rows kept beside it: no new file can be made. The person is told that,
+// and that the rows come back, and they do at the next open with room.
+void TestDamagedCache::fullDiskAfterTheMoveSaysTheRowsComeBack()
+{
+    XtreamStandIn provider;
+    QVERIFY(seedPlaylist(provider) > 0);
+    {
+        QFile file(dbPath());
+        QVERIFY(file.resize(file.size() / 2));
+    }
+    {
+        using storage::damaged_file::RepairStep;
+        std::optional<FileSizeLimit> limit;
+        storage::damaged_file::setRepairStepHook([&](RepairStep step) {
+            if (step == RepairStep::SetAside && !limit)
+                limit.emplace();
+        });
+        const auto noHook = qScopeGuard([] { storage::damaged_file::setRepairStepHook({}); });
+        Watch full;
+        full.session.open(playlistFor(provider.playlistUrl()), true);
+        QTRY_VERIFY_WITH_TIMEOUT(full.events.contains("failed") || full.events.contains("finished"), 60000);
+        QVERIFY(limit && limit->isSet());
+        limit.reset(); // room again, for the test's own output too
+        QCOMPARE(full.events, QStringList{QStringLiteral("failed")});
+        QVERIFY2(full.failures.first().contains(QStringLiteral("has been set aside")) &&
+                     full.failures.first().contains(QStringLiteral("disk may be full")) &&
+                     full.failures.first().contains(QStringLiteral("will be put back")),
+                 qPrintable(full.failures.first()));
+        full.session.reset();
+    }
+
+    // Room again: the rows owed beside the path are put back.
     Watch watch;
     QSignalSpy repaired(&watch.session, SIGNAL(cacheRepaired(QString)));
     watch.session.open(playlistFor(provider.playlistUrl()), true);

@@ -48,7 +48,7 @@ public:
     void writeNow(const QString &path)
     {
         const int n = ++m_posted;
-        const quint64 number = m_writer.post("person", [n](const QSqlDatabase &db) {
+        const quint64 number = m_writer.post("person", storage::UserChange{}, [n](const QSqlDatabase &db) {
             return user_sql::setMetaValue(db, QStringLiteral("person_%1").arg(n), QStringLiteral("landed"));
         });
         const QDeadlineTimer deadline(kWaitMs);

@@ -14,10 +14,17 @@
 <context>
     <name>UnsavedWritesQuestion</name>
     <message numerus="yes">
-        <source>%n change(s) could not be saved.</source>
+        <source>%n favourite(s)</source>
         <translation>
-            <numerusform>%n change could not be saved.</numerusform>
-            <numerusform>%n changes could not be saved.</numerusform>
+            <numerusform>%n favourite</numerusform>
+            <numerusform>%n favourites</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n watch position(s)</source>
+        <translation>
+            <numerusform>%n watch position</numerusform>
+            <numerusform>%n watch positions</numerusform>
         </translation>
     </message>
 </context>

@@ -16,7 +16,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <deque>
 #include <limits>
 #include <memory>
@@ -375,44 +377,65 @@ QByteArray formatLine(const Entry &entry)
     return line;
 }
 
-// Says on standard error when the file starts to refuse lines, and when it
-// takes them again. Every line went to standard error as well, so nothing
-// is lost in silence: the reader of the file learns where the rest went.
-// Called with the file mutex held.
-void noteFileOutcome(State &s, QFile &file, bool wrote)
+// Hands `bytes` to the file's descriptor, all of them: 0, or the system's
+// cause of the failure. QFile takes a write the disk cut short (the file
+// took part of it, then the disk was full) for a shorter success with no
+// error, and names it "Unknown error": the cause is lost there.
+int writeAll(QFile &file, const QByteArray &bytes)
 {
-    const bool refused = !wrote || file.error() != QFileDevice::NoError;
+    const int fd = file.handle();
+    if (fd < 0)
+        return EBADF;
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, std::size_t(bytes.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return errno;
+        if (n == 0)
+            return EIO;
+        done += n;
+    }
+    return 0;
+}
+
+// Says on standard error when the file starts to refuse lines (and why, in
+// the system's words), and when it takes them again. Every line went to
+// standard error as well, so nothing is lost in silence: the reader of the
+// file learns where the rest went. Called with the file mutex held.
+void noteFileOutcome(State &s, int error)
+{
+    const bool refused = error != 0;
     if (refused == s.fileRefuses)
         return;
     s.fileRefuses = refused;
+    char text[256] = {};
     const QByteArray note =
-        refused ? "log file cannot be written (" + file.errorString().toUtf8() +
+        refused ? "log file cannot be written (" + QByteArray(::strerror_r(error, text, sizeof text)) +
                       "): its lines reach standard error only\n"
                 : QByteArray("log file written again: the lines before went to standard error only\n");
     std::fwrite(note.constData(), 1, std::size_t(note.size()), stderr);
-    file.unsetError();
 }
 
-// Hands the buffered text to the file; with `sync` also to the disk. Called
-// with the logger mutex held; keeps it.
-void writePendingLocked(State &s, bool sync)
+// Hands the buffered text to the file (straight to the system: the file
+// keeps no buffer of its own). Called with the logger mutex held; keeps it.
+void writePendingLocked(State &s)
 {
     if (!s.file)
         return;
     QMutexLocker fileLocker(&s.fileMutex);
-    bool wrote = true;
+    int error = 0;
     if (!s.pending.isEmpty()) {
-        wrote = s.file->write(s.pending) == s.pending.size();
+        error = writeAll(*s.file, s.pending);
         s.pending.clear();
     }
-    if (sync)
-        wrote = s.file->flush() && wrote;
-    noteFileOutcome(s, *s.file, wrote);
+    noteFileOutcome(s, error);
 }
 
 // The same, but releases the logger mutex before writing: other threads go
 // on logging into a fresh buffer while this one is written.
-void writePendingUnlocking(State &s, QMutexLocker<QMutex> &locker, bool sync)
+void writePendingUnlocking(State &s, QMutexLocker<QMutex> &locker)
 {
     if (!s.file) {
         locker.unlock();
@@ -423,12 +446,10 @@ void writePendingUnlocking(State &s, QMutexLocker<QMutex> &locker, bool sync)
     QByteArray buffer;
     buffer.swap(s.pending);
     locker.unlock();
-    bool wrote = true;
+    int error = 0;
     if (!buffer.isEmpty())
-        wrote = file->write(buffer) == buffer.size();
-    if (sync)
-        wrote = file->flush() && wrote;
-    noteFileOutcome(s, *file, wrote);
+        error = writeAll(*file, buffer);
+    noteFileOutcome(s, error);
 }
 
 // The local time now. Asking the time-zone rules for every message would
@@ -479,10 +500,8 @@ void messageHandler(QtMsgType type, const QMessageLogContext &context, const QSt
         output = s.output;
         if (output == Output::File) {
             s.pending.append(line);
-            if (entry.severity >= Severity::Warning)
-                writePendingUnlocking(s, locker, true);
-            else if (s.pending.size() >= kWriteThreshold)
-                writePendingUnlocking(s, locker, false);
+            if (entry.severity >= Severity::Warning || s.pending.size() >= kWriteThreshold)
+                writePendingUnlocking(s, locker);
         } else if (output == Output::Stderr) {
             std::fwrite(line.constData(), 1, std::size_t(line.size()), stderr);
         }
@@ -532,7 +551,7 @@ void flushAtExit()
 {
     State &s = state();
     QMutexLocker locker(&s.mutex);
-    writePendingLocked(s, true);
+    writePendingLocked(s);
 }
 
 // "<logs>/app.log", the file of the one instance.
@@ -719,7 +738,7 @@ void shutdown()
     }
     QMutexLocker locker(&s.mutex);
     if (s.file) {
-        writePendingLocked(s, true);
+        writePendingLocked(s);
         QMutexLocker fileLocker(&s.fileMutex);
         s.file->close();
         s.file.reset();
@@ -733,7 +752,7 @@ void flush()
 {
     State &s = state();
     QMutexLocker locker(&s.mutex);
-    writePendingUnlocking(s, locker, true);
+    writePendingUnlocking(s, locker);
 }
 
 bool clear()
@@ -743,7 +762,7 @@ bool clear()
     s.ring.clear();
     if (!s.file)
         return false;
-    writePendingLocked(s, true);
+    writePendingLocked(s);
     {
         QMutexLocker fileLocker(&s.fileMutex);
         if (!s.file->resize(0))

@@ -217,6 +217,7 @@ void MessageDialog::applyButtons()
     }
     m_footerLayout->addStretch();
     m_confirmButton = nullptr;
+    m_cancelButton = nullptr;
 
     const auto addButton = [this](const QString &text, Button::Variant variant, int answer) {
         auto *button = new Button(text, variant, Button::Size::Small, m_footer);
@@ -225,6 +226,8 @@ void MessageDialog::applyButtons()
         if (answer == 1) {
             button->setDefault(true);
             m_confirmButton = button;
+        } else {
+            m_cancelButton = button;
         }
         return button;
     };

@@ -54,6 +54,8 @@ public:
     bool closesOnBackdropClick() const override;
 
     Button *confirmButton() const { return m_confirmButton; }
+    // The button that answers 0, as Escape does (none with Ok alone).
+    Button *cancelButton() const { return m_cancelButton; }
     QLabel *titleLabel() const { return m_titleLabel; }
     QLabel *messageLabel() const { return m_messageLabel; }
     QLabel *iconLabel() const { return m_iconLabel; }
@@ -98,6 +100,7 @@ private:
     QWidget *m_footer = nullptr;
     QHBoxLayout *m_footerLayout = nullptr;
     Button *m_confirmButton = nullptr;
+    Button *m_cancelButton = nullptr;
 };
 
 } // namespace xui

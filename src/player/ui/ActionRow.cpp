@@ -6,9 +6,11 @@
 #include "player/ui/OverlayCard.h"
 #include "player/ui/PlayerTokens.h"
 
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace player {
@@ -140,30 +142,76 @@ void ActionRow::paintEvent(QPaintEvent *)
     }
 
     const int pad = roundPx(12 * s);
-    int textLeft = roundPx(14 * s);
     if (!m_iconPath.isEmpty()) {
         const int i = roundPx(19 * s);
         const QColor tint = !enabled ? dim : m_active ? accent : m_hasIconTint ? m_iconTint : icon;
         p.drawPixmap(pad, (h - i) / 2, svg::tinted(m_iconPath, tint, QSize(i, i)));
-        textLeft = i + 2 * pad;
     }
-    int textRight = w - roundPx(14 * s);
     if (m_chevron) {
         const int c = roundPx(16 * s);
         const QColor tint = enabled ? tok::c(tok::textSecondary()) : dim;
         p.drawPixmap(w - pad - c, (h - c) / 2,
                      svg::tinted(QStringLiteral(":/icons/chevron-right.svg"), tint, QSize(c, c)));
-        textRight = w - pad - c - roundPx(8 * s);
     }
 
-    p.setFont(ui::type::scaled(ui::type::labelMedium(), s));
-    const QRect area(textLeft, 0, std::max(0, textRight - textLeft), h);
+    const TextPlaces places = textPlaces(w);
+    p.setFont(textFont());
     p.setPen(!enabled ? dim : m_active ? accent : tok::c(tok::textPrimary()));
-    p.drawText(area, Qt::AlignLeft | Qt::AlignVCenter, m_text);
-    if (!m_trailingText.isEmpty()) {
+    p.drawText(places.label, Qt::AlignLeft | Qt::AlignVCenter, places.shownLabel);
+    if (!places.trailing.isEmpty()) {
         p.setPen(!enabled ? dim : m_active ? accent : tok::c(tok::textSecondary()));
-        p.drawText(area, Qt::AlignRight | Qt::AlignVCenter, m_trailingText);
+        p.drawText(places.trailing, Qt::AlignRight | Qt::AlignVCenter, m_trailingText);
     }
+}
+
+QFont ActionRow::textFont() const
+{
+    return ui::type::scaled(ui::type::labelMedium(), m_scale);
+}
+
+int ActionRow::textLeft() const
+{
+    const int pad = roundPx(12 * m_scale);
+    return m_iconPath.isEmpty() ? roundPx(14 * m_scale) : roundPx(19 * m_scale) + 2 * pad;
+}
+
+int ActionRow::textRightMargin() const
+{
+    if (!m_chevron)
+        return roundPx(14 * m_scale);
+    return roundPx(12 * m_scale) + roundPx(16 * m_scale) + roundPx(8 * m_scale);
+}
+
+int ActionRow::textGap() const
+{
+    return roundPx(12 * m_scale);
+}
+
+ActionRow::TextPlaces ActionRow::textPlaces(int width) const
+{
+    const QFontMetrics metrics(textFont());
+    const int h = height();
+    const int left = textLeft();
+    const int right = std::max(left, width - textRightMargin());
+    TextPlaces places;
+    int labelRight = right;
+    if (!m_trailingText.isEmpty()) {
+        const int trailingWidth = std::min(metrics.horizontalAdvance(m_trailingText), right - left);
+        places.trailing = QRect(right - trailingWidth, 0, trailingWidth, h);
+        labelRight = std::max(left, places.trailing.left() - textGap());
+    }
+    places.label = QRect(left, 0, labelRight - left, h);
+    places.shownLabel = metrics.elidedText(m_text, Qt::ElideRight, places.label.width());
+    return places;
+}
+
+int ActionRow::wholeWidth(const QString &trailing) const
+{
+    const QFontMetrics metrics(textFont());
+    int width = textLeft() + metrics.horizontalAdvance(m_text) + textRightMargin();
+    if (!trailing.isEmpty())
+        width += textGap() + metrics.horizontalAdvance(trailing);
+    return width;
 }
 
 } // namespace player

@@ -30,6 +30,23 @@ public:
     bool isHovered() const { return m_hovered; }
     bool isPressed() const { return m_pressed; }
 
+    // Where the row draws its texts at `width`: the trailing text whole at the
+    // right, the label at the left up to a gap before it, shortened with "…"
+    // only when the row is too narrow for both (the menu widens first).
+    struct TextPlaces
+    {
+        QRect label;
+        QRect trailing; // empty without a trailing text
+        QString shownLabel;
+    };
+    TextPlaces textPlaces(int width) const;
+    // The narrowest width that shows the label and the trailing text whole;
+    // the second with `trailing` in place of the trailing text of now.
+    int wholeWidth() const { return wholeWidth(m_trailingText); }
+    int wholeWidth(const QString &trailing) const;
+    // The space kept between the label and the trailing text.
+    int textGap() const;
+
 signals:
     void clicked();
 
@@ -42,6 +59,11 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    QFont textFont() const;
+    // The room the icon takes at the left and the chevron at the right.
+    int textLeft() const;
+    int textRightMargin() const;
+
     QString m_iconPath;
     QString m_text;
     QString m_trailingText;

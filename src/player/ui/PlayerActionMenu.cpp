@@ -242,6 +242,8 @@ void PlayerActionMenu::retranslateUi()
     m_subtitleDelayField->setFormatter(&PlayerActionMenu::subtitleDelayLabel);
     m_speedRow->setTrailingText(speedLabel(m_rate));
     retitle();
+    // Texts of another length: the card fits them again.
+    refit();
 }
 
 void PlayerActionMenu::setRate(float rate)
@@ -288,8 +290,21 @@ void PlayerActionMenu::fitToContainer(const QSize &area)
     const double s = scale();
     const int W = std::max(area.width(), 1);
     const int H = std::max(area.height(), 1);
-    const int width = std::clamp(std::min(W, static_cast<int>(0.36 * W)), std::min(W, roundPx(260 * s)),
-                                 std::min(W, roundPx(270 * s)));
+    int width = std::clamp(std::min(W, static_cast<int>(0.36 * W)), std::min(W, roundPx(260 * s)),
+                           std::min(W, roundPx(270 * s)));
+    // A label and its value never touch: the card widens, as far as the
+    // area allows, until its widest row shows both whole, whichever rate
+    // the speed row shows (so choosing one never resizes the open card).
+    m_area = area;
+    for (ActionRow *row : findChildren<ActionRow *>())
+        row->setScale(s);
+    int wholeRow = m_speedRow->wholeWidth();
+    for (const float rate : std::as_const(m_speeds))
+        wholeRow = std::max(wholeRow, m_speedRow->wholeWidth(speedLabel(rate)));
+    for (const ActionRow *row : {m_statsRow, m_trackDelayRow, m_settingsRow})
+        wholeRow = std::max(wholeRow, row->wholeWidth());
+    const QMargins margins = layout()->contentsMargins();
+    width = std::min(W, std::max(width, wholeRow + margins.left() + margins.right()));
     const int e = static_cast<int>((H - 560) * 0.13);
     int height = e < 0 ? roundPx(260 * s) : std::min(roundPx(260 * s) + e, roundPx(290 * s));
     height = std::min(height, H);
@@ -408,6 +423,18 @@ void PlayerActionMenu::onMetricsChanged()
     for (ActionRow *row : findChildren<ActionRow *>())
         row->setScale(scale());
     m_speedRow->setTrailingText(speedLabel(m_rate));
+    refit();
+}
+
+void PlayerActionMenu::refit()
+{
+    if (!m_area.isValid())
+        return;
+    const QPoint centre = geometry().center();
+    const QSize before = size();
+    fitToContainer(m_area);
+    if (isVisible() && size() != before)
+        move(centre.x() - width() / 2, centre.y() - height() / 2);
 }
 
 void PlayerActionMenu::mouseMoveEvent(QMouseEvent *event)

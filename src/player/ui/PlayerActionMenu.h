@@ -111,6 +111,9 @@ private:
     void retitle();
     void refreshSpeedActive();
     void layoutPages();
+    // Fits the card again to the last area, around the same centre, once its
+    // texts or its scale changed.
+    void refit();
     void goTo(Page page);
     void restartIdleTimer();
 
@@ -138,6 +141,8 @@ private:
     QTimer *m_idleTimer = nullptr;
     double m_slide = 0.0;
     Page m_page = Main;
+    // The area the card was last fitted to; empty before the first fit.
+    QSize m_area;
     int m_fittedWidth = 340;
     int m_fittedHeight = 300;
 };

@@ -86,6 +86,11 @@ public:
     void setStartupStepObserver(StartupStepObserver observer) { m_stepObserver = std::move(observer); }
     // The step that ends the event loop (tests observe it instead).
     void setQuitFunction(std::function<void()> quit) { m_quit = std::move(quit); }
+    // The last step of a quit while the window is still on screen: its
+    // players have stopped and its playlist has been let go, so every write
+    // the person made is posted. The program's end asks there, over this
+    // window, what it must ask the person before it ends.
+    void setLastStepOnScreen(std::function<void()> step) { m_lastStepOnScreen = std::move(step); }
     // Delays of the automatic review prompt: the first try after the tabs
     // were browsed, then the wait between tries (tests shorten them).
     void setReviewPromptDelays(int firstMs, int retryMs)
@@ -272,6 +277,7 @@ private:
     std::unique_ptr<StartupCascade> m_cascade;
     PlayerMoves *m_moves = nullptr;
     std::function<void()> m_quit;
+    std::function<void()> m_lastStepOnScreen;
     PlayerFinder m_playerFinder;
     StartupStepObserver m_stepObserver;
     QSize m_frameMargins{0, 0};

@@ -112,6 +112,8 @@ void AppWindow::closeEvent(QCloseEvent *event)
     }
     if (m_sidebar)
         m_sidebar->closeDrawer();
+    if (m_lastStepOnScreen)
+        m_lastStepOnScreen();
     QWidget::closeEvent(event);
     if (!m_quitRequested && event->isAccepted())
         m_quit();

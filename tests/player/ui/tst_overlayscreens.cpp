@@ -43,6 +43,17 @@ using testsupport::HttpResponse;
 
 namespace {
 
+// The card's width: the formula's, widened (within the area) until the
+// widest row of its main page shows its label and value whole.
+int widenedForRows(const player::PlayerActionMenu *menu, int formula, int area)
+{
+    int rows = 0;
+    for (const player::ActionRow *row :
+         {menu->statsRow(), menu->speedRow(), menu->trackDelayRow(), menu->settingsRow()})
+        rows = std::max(rows, row->wholeWidth());
+    return std::min(area, std::max(formula, rows + 32));
+}
+
 const QString kFolder = QStringLiteral(LUMIVEX_TEST_BUILD_DIR "/player-screens");
 
 void settle(int ms)
@@ -222,7 +233,7 @@ private slots:
         settle(10);
         PlayerActionMenu *menu = m_chrome->actionMenu();
         QTRY_VERIFY(menu->isVisible());
-        QCOMPARE(menu->size(), QSize(270, 260));
+        QCOMPARE(menu->size(), QSize(widenedForRows(menu, 270, menu->parentWidget()->width()), 260));
         save(QStringLiteral("action-menu"));
         QTest::mouseClick(menu->speedRow(), Qt::LeftButton);
         QTest::mouseClick(menu->speedRows().at(3), Qt::LeftButton);

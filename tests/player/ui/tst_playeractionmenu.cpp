@@ -15,6 +15,21 @@
 
 using namespace player;
 
+namespace {
+
+// The card's width: the formula's, widened (within the area) until the
+// widest row of its main page shows its label and value whole.
+int widenedForRows(const player::PlayerActionMenu *menu, int formula, int area)
+{
+    int rows = 0;
+    for (const player::ActionRow *row :
+         {menu->statsRow(), menu->speedRow(), menu->trackDelayRow(), menu->settingsRow()})
+        rows = std::max(rows, row->wholeWidth());
+    return std::min(area, std::max(formula, rows + 32));
+}
+
+} // namespace
+
 class tst_PlayerActionMenu : public QObject
 {
     Q_OBJECT
@@ -103,6 +118,7 @@ private slots:
         QFETCH(QSize, card);
         m_menu->applyMetrics({scale});
         m_menu->fitToContainer(area);
+        card.setWidth(widenedForRows(m_menu, card.width(), area.width()));
         QCOMPARE(QSize(m_menu->fittedWidth(), m_menu->fittedHeight()), card);
         QCOMPARE(m_menu->size(), card);
         QCOMPARE(m_menu->mainPage()->size(), m_menu->pageHost()->size());

@@ -1,4 +1,6 @@
+#include "core/i18n/Language.h"
 #include "engine/config/TrackDelayStore.h"
+#include "kit/fonts/TypeScale.h"
 #include "kit/theme/Theme.h"
 #include "kit/theme/ThemeSelection.h"
 #include "kit/widgets/IconButton.h"
@@ -29,6 +31,7 @@
 #include <QGraphicsOpacityEffect>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
@@ -38,6 +41,17 @@
 using namespace player;
 
 namespace {
+
+// The card's width: the formula's, widened (within the area) until the
+// widest row of its main page shows its label and value whole.
+int widenedForRows(const player::PlayerActionMenu *menu, int formula, int area)
+{
+    int rows = 0;
+    for (const player::ActionRow *row :
+         {menu->statsRow(), menu->speedRow(), menu->trackDelayRow(), menu->settingsRow()})
+        rows = std::max(rows, row->wholeWidth());
+    return std::min(area, std::max(formula, rows + 32));
+}
 
 AudioTrack track(int id, const QString &lang)
 {
@@ -674,7 +688,7 @@ private slots:
         settings->click();
         PlayerActionMenu *menu = m_chrome->actionMenu();
         QVERIFY(menu->isVisible());
-        QCOMPARE(menu->size(), QSize(270, 260));
+        QCOMPARE(menu->size(), QSize(widenedForRows(menu, 270, menu->parentWidget()->width()), 260));
         QCOMPARE(menu->geometry().center(), QRect(0, 0, 800, 450).center());
         QVERIFY(m_chrome->chromeBlockingCardVisible());
         // The menu holds the chrome: no hide is scheduled while it shows.
@@ -682,6 +696,76 @@ private slots:
         QVERIFY(!m_player->findChild<QTimer *>(QStringLiteral("chromeHideTimer"))->isActive());
         settings->click();
         QVERIFY(!menu->isVisible());
+    }
+
+    // Each row of the menu the settings button opens shows its label and its
+    // value whole, with room between them, in English and in a language whose
+    // label is long: the pixels of the row hold a blank run at least as wide
+    // as the gap before the value.
+    void actionMenuRowsKeepLabelAndValueApart_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<float>("rate");
+        QTest::newRow("English, Normal") << QStringLiteral("en-US") << 1.0f;
+        QTest::newRow("English, 1.25x") << QStringLiteral("en-US") << 1.25f;
+        QTest::newRow("Spanish, Normal") << QStringLiteral("es-ES") << 1.0f;
+        QTest::newRow("Russian, Normal") << QStringLiteral("ru-RU") << 1.0f;
+    }
+    void actionMenuRowsKeepLabelAndValueApart()
+    {
+        QFETCH(QString, language);
+        QFETCH(float, rate);
+        i18n::load(language);
+        const auto english = qScopeGuard([] { i18n::load(QStringLiteral("en-US")); });
+        make(Player::Config::makeForDetailPage());
+        playing();
+        m_player->setPlaybackRate(rate);
+        m_chrome->controlBar()->settingsButton()->click();
+        PlayerActionMenu *menu = m_chrome->actionMenu();
+        QVERIFY(menu->isVisible());
+        ActionRow *row = menu->speedRow();
+        QVERIFY(!row->trailingText().isEmpty());
+        QVERIFY(m_player->rect().contains(menu->geometry()));
+
+        // The drawn row, between its icon and its chevron: the columns that
+        // hold ink. The widest blank run among them is the one between the
+        // label and the value; the ink before it is the whole label.
+        constexpr int kGap = 12; // at the scale of 1
+        const QImage image = row->grab().toImage();
+        const QRgb background = image.pixel(image.width() / 2, 1);
+        const auto ink = [&](int x) {
+            for (int y = image.height() / 4; y < image.height() * 3 / 4; ++y) {
+                if (image.pixel(x, y) != background)
+                    return true;
+            }
+            return false;
+        };
+        int firstInk = -1;
+        int blankFrom = -1;
+        int widestBlank = 0;
+        int widestBlankFrom = -1;
+        for (int x = 34; x < image.width() - 30; ++x) {
+            if (!ink(x)) {
+                if (blankFrom < 0)
+                    blankFrom = x;
+                continue;
+            }
+            if (firstInk < 0)
+                firstInk = x;
+            else if (blankFrom >= 0 && x - blankFrom > widestBlank) {
+                widestBlank = x - blankFrom;
+                widestBlankFrom = blankFrom;
+            }
+            blankFrom = -1;
+        }
+        const QString drawn = QStringLiteral("%1 | %2: widest blank %3 px, label drawn %4 px, row %5 px")
+                                  .arg(row->text(), row->trailingText())
+                                  .arg(widestBlank)
+                                  .arg(widestBlankFrom - firstInk)
+                                  .arg(row->width());
+        QVERIFY2(widestBlank >= kGap, qPrintable(drawn));
+        const int labelWidth = QFontMetrics(ui::type::labelMedium()).horizontalAdvance(row->text());
+        QVERIFY2(widestBlankFrom - firstInk >= labelWidth - 3, qPrintable(drawn));
     }
 
     void cardsOpenedFromTheMenuReturnToIt()
