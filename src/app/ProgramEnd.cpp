@@ -8,6 +8,7 @@
 #include "ui/shell/AppWindow.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QPointer>
 
 #include <memory>
@@ -16,20 +17,29 @@ namespace app {
 
 namespace {
 
+int remainingMs(QDeadlineTimer deadline)
+{
+    return int(qMax<qint64>(0, deadline.remainingTime()));
+}
+
 // What the person saved last is written first. A write the file cannot take
 // (the disk is full) is dropped only once the person, told how many and
 // why, chose to quit without it; after a signal, which no one answers, it
-// gets the writers' own bound and the log says what was dropped.
-void endTheWrites(const int &quitSignal)
+// gets the drain's share of the end's one deadline and the log says what was
+// dropped. The waits spend `end`, the deadline of the whole end; the time a
+// person takes to answer is theirs, so an answer starts the deadline anew.
+void endTheWrites(const int &quitSignal, QDeadlineTimer &end)
 {
     using storage::UserWriter;
     while (quitSignal == 0) {
-        const UserWriter::KeptWrites kept = UserWriter::waitForAllWritersOrRoom(UserWriter::kDrainWaitMs);
+        const UserWriter::KeptWrites kept =
+            UserWriter::waitForAllWritersOrRoom(remainingMs(core::drainDeadline(end)));
         if (kept.count == 0)
             return;
         qCWarning(lcSystem).noquote()
             << QStringLiteral("quit asks about unsaved user writes count=%1").arg(kept.count);
         const UnsavedWritesAnswer answer = askAboutUnsavedWrites(kept);
+        end = core::endDeadline();
         if (answer == UnsavedWritesAnswer::QuitWithoutThem) {
             UserWriter::dropKeptWrites("the person quit without them");
             return;
@@ -37,7 +47,7 @@ void endTheWrites(const int &quitSignal)
         if (answer == UnsavedWritesAnswer::TryAgain)
             UserWriter::retryKeptWrites();
     }
-    if (UserWriter::waitForAllWriters(UserWriter::kDrainWaitMs))
+    if (UserWriter::waitForAllWriters(remainingMs(core::drainDeadline(end))))
         return;
     if (UserWriter::keptWrites().count > 0)
         UserWriter::dropKeptWrites(quit_signals::nameOf(quitSignal));
@@ -66,16 +76,19 @@ int runUntilQuit(QApplication &application, std::unique_ptr<AppWindow> window)
     const int result = application.exec();
 
     qCInfo(lcSystem) << "shutting down";
+    // One deadline for the whole end, the person's writes included.
+    QDeadlineTimer end = core::endDeadline();
     window.reset();
     // Writes that wait for room are settled with the person first (or, after
-    // a signal, within the writers' own bound).
-    endTheWrites(*quitSignal);
+    // a signal, within the drain's share of the deadline).
+    endTheWrites(*quitSignal, end);
     // One call: what the person saved last is written first (normally
     // milliseconds: an import gives way at once), then picture decodes, old
-    // players still stopping and retired workers are stopped, all within one
-    // bound; what still runs after it ends with the process, before the
-    // application object's destructor would wait for it.
-    core::endBackgroundWorkOrExit(result);
+    // players still stopping, guide and media workers and retired threads
+    // are stopped, all before the same deadline; what still runs after it
+    // ends with the process, before the application object's destructor
+    // would wait for it.
+    core::endBackgroundWorkOrExit(result, end);
     logger::shutdown();
     return result;
 }

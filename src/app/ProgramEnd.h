@@ -15,13 +15,13 @@ namespace app {
 // the window's ordered quit. Then, in this order: the window goes (its pages
 // release their playlists), the writes that wait for room on a full disk
 // are settled with the person (a dialog asks whether to try again or to quit
-// without them; after a signal, which no one answers, the writers' bound
-// drops them and the log says so), one call drains what is left of the
-// person's writes and then stops the rest of the background work within one
-// bound (core/thread/BackgroundWork.h), and only then the log closes, so it
-// still holds what the end wrote
-// or dropped. Returns the event loop's result; ends the process itself when
-// background work outlives its bound.
+// without them; after a signal, which no one answers, they are dropped once
+// the drain's share of the end's deadline is spent, and the log says so), one
+// call drains what is left of the person's writes and then stops the rest of
+// the background work, all before one deadline started as the end begins
+// (core/thread/BackgroundWork.h; a person's answer starts it anew), and only
+// then the log closes, so it still holds what the end wrote or dropped. Returns the event loop's result; ends
+// the process itself when background work outlives its bound.
 int runUntilQuit(QApplication &application, std::unique_ptr<AppWindow> window);
 
 } // namespace app

@@ -14,14 +14,20 @@
 //   leave   closes the playlist's database, as leaving the playlist does
 //   reopen  opens the playlist's database again, as going back to it does
 //   answer <button>  clicks the button of the question the quit asks
+//   guide <url>  downloads the playlist's guide from <url> now, through a
+//           guide manager the main window owns, as the playlist's session
+//           does with its own
 // It prints "opened <database path>" once the database is open, "posted"
 // once the writes are made, "stuck" once the work is left, "left" once the
-// playlist is left, "reopened" once it is open again, and "asked <text>"
+// playlist is left, "reopened" once it is open again, "guide" once the
+// guide's download is asked for, "downloading" once its first bytes came in,
+// and "asked <text>"
 // each time the quit's question about unsaved changes shows; the rest is the
 // program's own end.
 #include "app/PlayerMain.h"
 #include "core/thread/ExitWork.h"
 #include "engine/vlc/VlcPlayerRetirement.h"
+#include "session/guide/EpgManager.h"
 #include "storage/ContentRecords.h"
 #include "storage/PlaylistDb.h"
 #include "support/PlayerChild.h"
@@ -85,6 +91,33 @@ void leaveStuckWork()
     player::vlc_retire::retire(api, reinterpret_cast<libvlc_media_player_t *>(&player), {}, {});
     core::addExitWork({[] { say("stopping"); }, {}});
     say("stuck");
+}
+
+// The playlist's guide from `url`, downloaded at once by a guide manager the
+// main window owns (the playlist's session, which owns the real one, is a
+// child of the window too).
+void downloadGuide(AppWindow *window, storage::PlaylistDb *db, const QString &url)
+{
+    CloudPlaylist playlist;
+    playlist.id = 1;
+    playlist.publicId = QStringLiteral("pl1");
+    playlist.name = QStringLiteral("Demo");
+    playlist.url = QStringLiteral("http://m.example/list.m3u");
+    playlist.apiSupport = false;
+    playlist.epgUrl = url;
+    auto *manager = new guide::EpgManager(window);
+    manager->setTimings({3600000, 3600000}); // only the download asked for here
+    QObject::connect(manager, &guide::EpgManager::progress, manager, [](qint64 received, qint64) {
+        static bool told = false;
+        if (received > 0 && !told) {
+            told = true;
+            say("downloading");
+        }
+    });
+    manager->attach(playlist, db->dbPath());
+    manager->start();
+    manager->forceRefresh();
+    say("guide");
 }
 
 // A full disk for this process: a file write past the limit fails with
@@ -158,6 +191,8 @@ void onCommand(const QByteArray &command)
     } else if (command == "reopen" && !db && mainWindow()) {
         g_db = openPlaylist(mainWindow());
         say(g_db ? "reopened" : "open failed");
+    } else if (command.startsWith("guide ") && db && mainWindow()) {
+        downloadGuide(mainWindow(), db, QString::fromUtf8(command.mid(6)));
     } else if (command.startsWith("answer ")) {
         QMessageBox *box = question();
         auto *button = box ? box->findChild<QAbstractButton *>(QString::fromLatin1(command.mid(7))) : nullptr;

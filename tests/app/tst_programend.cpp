@@ -7,7 +7,9 @@
 // and they land once the lock is let go. With work beside them that never
 // ends, the same end writes them first and only then asks the rest to stop,
 // and ends the process itself once the one bound is spent.
+#include "core/thread/BackgroundWork.h"
 #include "storage/UserWriter.h"
+#include "support/HttpServer.h"
 #include "support/TestHome.h"
 
 #include <QProcess>
@@ -16,6 +18,8 @@
 #include <QSqlQuery>
 #include <QTest>
 
+#include <algorithm>
+#include <cctype>
 #include <csignal>
 
 namespace {
@@ -52,6 +56,11 @@ public:
     {
         QSqlQuery q(QSqlDatabase::database(m_name));
         return q.exec(sql) && q.next() ? q.value(0).toLongLong() : -1;
+    }
+    QString text(const QString &sql) const
+    {
+        QSqlQuery q(QSqlDatabase::database(m_name));
+        return q.exec(sql) && q.next() ? q.value(0).toString() : QString();
     }
 
 private:
@@ -142,6 +151,33 @@ private:
     QProcess m_process;
     QByteArray m_log;
 };
+
+// A guide of one channel, far longer than what the server lets through.
+QByteArray guideBody()
+{
+    QByteArray body = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<tv>\n"
+                      "<channel id=\"c1\"><display-name>One</display-name></channel>\n";
+    for (int i = 0; i < 20000; ++i) {
+        const QByteArray start = QByteArray::number(1'700'000'000LL + i * 1800LL);
+        body += "<programme channel=\"c1\" start=\"" + start + "\"><title>Show " + QByteArray::number(i) +
+                "</title></programme>\n";
+    }
+    return body + "</tv>\n";
+}
+
+// The first number after `key` in the log, -1 when there is none.
+int numberAfter(const QByteArray &log, const QByteArray &key)
+{
+    const qsizetype at = log.indexOf(key);
+    if (at < 0)
+        return -1;
+    qsizetype end = at + key.size();
+    while (end < log.size() && std::isdigit(static_cast<unsigned char>(log.at(end))))
+        ++end;
+    bool ok = false;
+    const int value = log.mid(at + key.size(), end - at - key.size()).toInt(&ok);
+    return ok ? value : -1;
+}
 
 const QString kFavoriteCount = QStringLiteral("SELECT COUNT(*) FROM favorites WHERE xtream_id = 7");
 const QString kProgressCount = QStringLiteral("SELECT COUNT(*) FROM watch_progress WHERE xtream_id = 4242");
@@ -313,6 +349,98 @@ private Q_SLOTS:
         QCOMPARE(child.exitCode(), exitCode);
     }
 
+    void guideDownloadEndsWithTheProgram_data()
+    {
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<bool>("answerHeld");
+        const struct
+        {
+            const char *name;
+            const char *end;
+            int exitCode;
+        } ends[] = {{"display gone", "display", 1}, {"SIGTERM", "SIGTERM", 0}, {"SIGINT", "SIGINT", 0}};
+        for (const auto &e : ends) {
+            QTest::addRow("%s, body under way", e.name) << QString::fromLatin1(e.end) << e.exitCode << false;
+            QTest::addRow("%s, answer held", e.name) << QString::fromLatin1(e.end) << e.exitCode << true;
+        }
+    }
+
+    // The playlist's guide downloads when the program is asked to end: the
+    // end stops the download (which puts the guide's status back) before the
+    // exit handlers and static destructors run, and the process ends with
+    // its own exit code, never a crash. With the answer held, the server
+    // answers only once the end has begun, so the download's first bytes and
+    // their digest come in while the program ends.
+    void guideDownloadEndsWithTheProgram()
+    {
+        QFETCH(QString, end);
+        QFETCH(int, exitCode);
+        QFETCH(bool, answerHeld);
+        testsupport::TestHome home;
+        QVERIFY(home.isValid());
+
+        static const QByteArray body = guideBody();
+        testsupport::HttpServer server;
+        server.route(QStringLiteral("/guide.xml"), [answerHeld](const testsupport::HttpRequest &request) {
+            testsupport::HttpResponse response = testsupport::HttpResponse::ok(body, "application/xml");
+            if (request.method == "GET") {
+                response.stallAfterBytes = 64 * 1024;
+                response.hold = answerHeld;
+            }
+            return response;
+        });
+        const QString guideUrl = server.url(QStringLiteral("/guide.xml")).toString();
+
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        QProcess display;
+        if (end == QLatin1String("display") && !startOwnDisplay(display, env))
+            QSKIP("Xvfb cannot be started");
+        QProcess child;
+        child.setProcessEnvironment(env);
+        child.start(QStringLiteral(PROGRAMEND_CHILD), {});
+        QVERIFY(child.waitForStarted(kWaitMs));
+        const auto stopChild = qScopeGuard([&] {
+            server.release();
+            if (child.state() != QProcess::NotRunning) {
+                child.kill();
+                child.waitForFinished(kWaitMs);
+            }
+        });
+        const QByteArray opened = nextLine(child);
+        QVERIFY2(opened.startsWith("opened "), opened.constData());
+        const QString path = QString::fromUtf8(opened.mid(7));
+
+        child.write("guide " + guideUrl.toUtf8() + '\n');
+        QCOMPARE(nextLine(child), QByteArray("guide"));
+        if (answerHeld) {
+            QVERIFY(QTest::qWaitFor(
+                [&] {
+                    const QList<testsupport::HttpRequest> got =
+                        server.requestsTo(QStringLiteral("/guide.xml"));
+                    return std::any_of(got.cbegin(), got.cend(),
+                                       [](const testsupport::HttpRequest &r) { return r.method == "GET"; });
+                },
+                kWaitMs));
+        } else {
+            QCOMPARE(nextLine(child), QByteArray("downloading"));
+        }
+
+        askToEnd(child, display, end);
+        server.release();
+
+        QVERIFY(child.state() == QProcess::NotRunning || child.waitForFinished(kWaitMs));
+        const QByteArray log = child.readAllStandardError();
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit,
+                 ("the process crashed\n" + log.right(3000)).constData());
+        QCOMPARE(child.exitCode(), exitCode);
+        // Stopped by the end: a download left running to the process's end
+        // would have left the status it set as it began.
+        Holder file(path);
+        QCOMPARE(file.text(QStringLiteral("SELECT value FROM meta WHERE key = 'epg_status'")),
+                 QStringLiteral("none"));
+    }
+
     // The person quits while the disk is full: the quit says how many
     // changes are not saved and why, and drops them only when told to. With
     // the playlist left and opened again, it counts the writes of both its
@@ -457,6 +585,17 @@ private Q_SLOTS:
         QVERIFY2(log.contains("user writes dropped count=2 reason=disk full because SIGTERM"),
                  log.right(3000).constData());
         QVERIFY(!child.process().readAllStandardOutput().contains("asked"));
+        // One deadline for the whole end: the writes spent its drain share,
+        // so what is left for the rest of the background work is at most
+        // the share kept for stopping it.
+        const int left = numberAfter(log, "ending background work remaining ms=");
+        QVERIFY2(left >= 0, log.right(3000).constData());
+        QVERIFY2(
+            left <= core::kStopShareMs,
+            qPrintable(QStringLiteral("after the writes' wait the rest was given ms=%1, more than the ms=%2 "
+                                      "one deadline leaves")
+                           .arg(left)
+                           .arg(core::kStopShareMs)));
     }
 };
 
