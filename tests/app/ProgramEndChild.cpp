@@ -14,18 +14,23 @@
 //   leave   closes the playlist's database, as leaving the playlist does
 //   reopen  opens the playlist's database again, as going back to it does
 //   answer <button>  clicks the button of the question the quit asks
+//   media   starts a media worker that waits until it is cancelled, as one
+//           opening a stream that never answers does
 //   guide <url>  downloads the playlist's guide from <url> now, through a
 //           guide manager the main window owns, as the playlist's session
 //           does with its own
 // It prints "opened <database path>" once the database is open, "posted"
 // once the writes are made, "stuck" once the work is left, "left" once the
-// playlist is left, "reopened" once it is open again, "guide" once the
+// playlist is left, "reopened" once it is open again, "media" once the
+// media worker runs (and "media worker cancelled", "media worker ended" as it
+// is cancelled and ends), "guide" once the
 // guide's download is asked for, "downloading" once its first bytes came in,
 // and "asked <text>"
 // each time the quit's question about unsaved changes shows; the rest is the
 // program's own end.
 #include "app/PlayerMain.h"
 #include "core/thread/ExitWork.h"
+#include "engine/media/WorkerThreads.h"
 #include "engine/vlc/VlcPlayerRetirement.h"
 #include "session/guide/EpgManager.h"
 #include "storage/ContentRecords.h"
@@ -38,6 +43,7 @@
 #include <QCoreApplication>
 #include <QMessageBox>
 #include <QPointer>
+#include <QSemaphore>
 #include <QSocketNotifier>
 #include <QTimer>
 
@@ -92,6 +98,34 @@ void leaveStuckWork()
     core::addExitWork({[] { say("stopping"); }, {}});
     say("stuck");
 }
+
+// A media worker caught where only its cancel reaches, as one opening a
+// stream that never answers is: run() waits until it is cancelled.
+class WaitingMediaWorker : public QObject
+{
+    Q_OBJECT
+public:
+    void requestCancel()
+    {
+        say("media worker cancelled");
+        m_cancelled.release();
+    }
+
+public Q_SLOTS:
+    void run()
+    {
+        say("media");
+        m_cancelled.acquire();
+        say("media worker ended");
+        Q_EMIT finished();
+    }
+
+Q_SIGNALS:
+    void finished();
+
+private:
+    QSemaphore m_cancelled;
+};
 
 // The playlist's guide from `url`, downloaded at once by a guide manager the
 // main window owns (the playlist's session, which owns the real one, is a
@@ -191,6 +225,8 @@ void onCommand(const QByteArray &command)
     } else if (command == "reopen" && !db && mainWindow()) {
         g_db = openPlaylist(mainWindow());
         say(g_db ? "reopened" : "open failed");
+    } else if (command == "media") {
+        media::startWorkerThread(new WaitingMediaWorker, &WaitingMediaWorker::finished);
     } else if (command.startsWith("guide ") && db && mainWindow()) {
         downloadGuide(mainWindow(), db, QString::fromUtf8(command.mid(6)));
     } else if (command.startsWith("answer ")) {
@@ -237,3 +273,5 @@ int main(int argc, char **argv)
     std::signal(SIGXFSZ, SIG_IGN);
     return app::runPlayer(argc, argv);
 }
+
+#include "ProgramEndChild.moc"

@@ -441,6 +441,51 @@ private Q_SLOTS:
                  QStringLiteral("none"));
     }
 
+    void mediaWorkerEndsWithTheProgram_data()
+    {
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<int>("exitCode");
+        QTest::newRow("display gone") << QStringLiteral("display") << 1;
+        QTest::newRow("SIGTERM") << QStringLiteral("SIGTERM") << 0;
+    }
+
+    // A media worker that ends only once cancelled (a stream that never
+    // answers) when the program is asked to end: the end, which owns it
+    // from its start, cancels it and waits for it, however the end comes.
+    void mediaWorkerEndsWithTheProgram()
+    {
+        QFETCH(QString, end);
+        QFETCH(int, exitCode);
+        testsupport::TestHome home;
+        QVERIFY(home.isValid());
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        QProcess display;
+        if (end == QLatin1String("display") && !startOwnDisplay(display, env))
+            QSKIP("Xvfb cannot be started");
+        QProcess child;
+        child.setProcessEnvironment(env);
+        child.start(QStringLiteral(PROGRAMEND_CHILD), {});
+        QVERIFY(child.waitForStarted(kWaitMs));
+        const auto stopChild = qScopeGuard([&] {
+            if (child.state() != QProcess::NotRunning) {
+                child.kill();
+                child.waitForFinished(kWaitMs);
+            }
+        });
+        const QByteArray opened = nextLine(child);
+        QVERIFY2(opened.startsWith("opened "), opened.constData());
+        child.write("media\n");
+        QCOMPARE(nextLine(child), QByteArray("media"));
+
+        askToEnd(child, display, end);
+
+        QVERIFY(child.state() == QProcess::NotRunning || child.waitForFinished(kWaitMs));
+        const QByteArray said = child.readAllStandardOutput();
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.exitCode(), exitCode);
+        QVERIFY2(said.contains("media worker cancelled\nmedia worker ended"), said.constData());
+    }
+
     // The person quits while the disk is full: the quit says how many
     // changes are not saved and why, and drops them only when told to. With
     // the playlist left and opened again, it counts the writes of both its
