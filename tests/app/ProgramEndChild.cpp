@@ -16,6 +16,10 @@
 //   answer <button>  clicks the button of the question the quit asks
 //   media   starts a media worker that waits until it is cancelled, as one
 //           opening a stream that never answers does
+//   secret <value>  stores a secret as the person's settings do (the
+//           keychain where a secret service runs), without waiting for it
+//   settle  waits until the secret store's work is done
+//   read secret  reads the secret back
 //   guide <url>  downloads the playlist's guide from <url> now, through a
 //           guide manager the main window owns, as the playlist's session
 //           does with its own
@@ -23,12 +27,15 @@
 // once the writes are made, "stuck" once the work is left, "left" once the
 // playlist is left, "reopened" once it is open again, "media" once the
 // media worker runs (and "media worker cancelled", "media worker ended" as it
-// is cancelled and ends), "guide" once the
+// is cancelled and ends), "secret keychain" (or "secret file") once a secret
+// is handed to the store, "settled" once the store is done, "secret is
+// <value>" for a read, "guide" once the
 // guide's download is asked for, "downloading" once its first bytes came in,
 // and "asked <text>"
 // each time the quit's question about unsaved changes shows; the rest is the
 // program's own end.
 #include "app/PlayerMain.h"
+#include "core/secrets/SecretStore.h"
 #include "core/thread/ExitWork.h"
 #include "engine/media/WorkerThreads.h"
 #include "engine/vlc/VlcPlayerRetirement.h"
@@ -126,6 +133,15 @@ Q_SIGNALS:
 private:
     QSemaphore m_cancelled;
 };
+
+const QString kSecretKey = QStringLiteral("programend-secret");
+
+void storeSecret(const QString &value)
+{
+    using secrets::SecretStore;
+    SecretStore::write(kSecretKey, value);
+    say(SecretStore::backend() == SecretStore::Backend::Keychain ? "secret keychain" : "secret file");
+}
 
 // The playlist's guide from `url`, downloaded at once by a guide manager the
 // main window owns (the playlist's session, which owns the real one, is a
@@ -227,6 +243,14 @@ void onCommand(const QByteArray &command)
         say(g_db ? "reopened" : "open failed");
     } else if (command == "media") {
         media::startWorkerThread(new WaitingMediaWorker, &WaitingMediaWorker::finished);
+    } else if (command.startsWith("secret ")) {
+        storeSecret(QString::fromUtf8(command.mid(7)));
+    } else if (command == "settle") {
+        say(secrets::SecretStore::waitForPendingWork(60000) ? "settled" : "not settled");
+    } else if (command == "pending") {
+        say(secrets::SecretStore::waitForPendingWork(0) ? "idle" : "busy");
+    } else if (command == "read secret") {
+        say("secret is " + secrets::SecretStore::read(kSecretKey).value_or(QString()).toUtf8());
     } else if (command.startsWith("guide ") && db && mainWindow()) {
         downloadGuide(mainWindow(), db, QString::fromUtf8(command.mid(6)));
     } else if (command.startsWith("answer ")) {

@@ -10,6 +10,7 @@
 #include "core/thread/BackgroundWork.h"
 #include "storage/UserWriter.h"
 #include "support/HttpServer.h"
+#include "support/SecretServiceSession.h"
 #include "support/TestHome.h"
 
 #include <QProcess>
@@ -21,6 +22,7 @@
 #include <algorithm>
 #include <cctype>
 #include <csignal>
+#include <memory>
 
 namespace {
 
@@ -486,6 +488,99 @@ private Q_SLOTS:
         QVERIFY2(said.contains("media worker cancelled\nmedia worker ended"), said.constData());
     }
 
+    void keychainWritesEndWithTheProgram_data()
+    {
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<int>("exitCode");
+        QTest::newRow("display gone") << QStringLiteral("display") << 1;
+        QTest::newRow("SIGTERM") << QStringLiteral("SIGTERM") << 0;
+    }
+
+    // Secrets the person saved are still on their way to a keychain that
+    // answers late when the program is asked to end: the end drains the
+    // keychain's worker as it drains the person's writes, so the next run
+    // reads the newest secret, however the end comes.
+    void keychainWritesEndWithTheProgram()
+    {
+        QFETCH(QString, end);
+        QFETCH(int, exitCode);
+        // One service for the whole run: this process stays on the first
+        // session bus it meets. Its bus is the children's session bus in
+        // this test only; the next test gets the one it had. It is started
+        // before the test's home, so that its folders stay its own.
+        const QByteArray bus = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+        const auto restoreBus = qScopeGuard([bus] {
+            if (bus.isNull())
+                qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+            else
+                qputenv("DBUS_SESSION_BUS_ADDRESS", bus);
+        });
+        if (!m_secretService) {
+            m_secretService = std::make_unique<testsupport::SecretServiceSession>();
+            m_secretServiceBus = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+        }
+        testsupport::SecretServiceSession &service = *m_secretService;
+        if (!service.isRunning())
+            QSKIP(qPrintable(QStringLiteral("no Secret Service could be started: ") + service.failure()));
+        qputenv("DBUS_SESSION_BUS_ADDRESS", m_secretServiceBus);
+        testsupport::TestHome home;
+        QVERIFY(home.isValid());
+
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        QProcess display;
+        if (end == QLatin1String("display") && !startOwnDisplay(display, env))
+            QSKIP("Xvfb cannot be started");
+        QProcess child;
+        child.setProcessEnvironment(env);
+        child.start(QStringLiteral(PROGRAMEND_CHILD), {});
+        QVERIFY(child.waitForStarted(kWaitMs));
+        const auto stopChild = qScopeGuard([&] {
+            service.resume();
+            if (child.state() != QProcess::NotRunning) {
+                child.kill();
+                child.waitForFinished(kWaitMs);
+            }
+        });
+        const QByteArray opened = nextLine(child);
+        QVERIFY2(opened.startsWith("opened "), opened.constData());
+        child.write("secret first\n");
+        QCOMPARE(nextLine(child), QByteArray("secret keychain"));
+        child.write("settle\n");
+        QCOMPARE(nextLine(child), QByteArray("settled"));
+
+        // The keychain answers only once the end waits for it: the second
+        // secret waits in it for an answer, and the third in the program,
+        // behind the second.
+        service.pause();
+        child.write("secret second\n");
+        QCOMPARE(nextLine(child), QByteArray("secret keychain"));
+        child.write("secret third\n");
+        QCOMPARE(nextLine(child), QByteArray("secret keychain"));
+        child.write("pending\n");
+        QCOMPARE(nextLine(child), QByteArray("busy"));
+        askToEnd(child, display, end);
+        QByteArray log;
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                log += child.readAllStandardError();
+                return log.contains("waiting for keychain work") || child.state() == QProcess::NotRunning;
+            },
+            kWaitMs));
+        service.resume();
+        QVERIFY(child.state() == QProcess::NotRunning || child.waitForFinished(kWaitMs));
+        log += child.readAllStandardError();
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.exitCode(), exitCode);
+
+        // The next run reads what the keychain keeps.
+        Child next;
+        QVERIFY(!next.start().isEmpty());
+        const QByteArray read = next.tell("read secret");
+        QVERIFY2(read == "secret is third", (read + '\n' + log.right(3000)).constData());
+        next.send("close");
+        QVERIFY(next.ends());
+    }
+
     // The person quits while the disk is full: the quit says how many
     // changes are not saved and why, and drops them only when told to. With
     // the playlist left and opened again, it counts the writes of both its
@@ -642,6 +737,10 @@ private Q_SLOTS:
                            .arg(left)
                            .arg(core::kStopShareMs)));
     }
+
+private:
+    std::unique_ptr<testsupport::SecretServiceSession> m_secretService;
+    QByteArray m_secretServiceBus;
 };
 
 QTEST_GUILESS_MAIN(tst_ProgramEnd)

@@ -176,6 +176,9 @@ core::BackgroundWork endOfTheWorker(WorkerThread *thread)
 {
     return {core::BackgroundKind::DrainFirst,
             [thread](int remainingMs) {
+                if (thread->waitForIdle(0))
+                    return true;
+                qCInfo(lcSystem) << "secret store: waiting for keychain work";
                 if (thread->waitForIdle(remainingMs))
                     return true;
                 qCWarning(lcSystem) << "secret store: keychain work unfinished at exit";
