@@ -1,7 +1,5 @@
 #include "core/thread/OwnedThread.h"
 
-#include "core/thread/BackgroundWork.h"
-
 #include <QDeadlineTimer>
 #include <QObject>
 #include <QPointer>
@@ -11,10 +9,10 @@
 
 namespace core {
 
-void ownThread(QThread *thread, std::function<void()> stop)
+BackgroundWorkId ownThread(QThread *thread, std::function<void()> stop)
 {
     if (!thread)
-        return;
+        return 0;
     // The end runs on the thread that deletes the thread object, so the
     // pointer cannot go while it is read.
     const QPointer<QThread> owned(thread);
@@ -27,6 +25,7 @@ void ownThread(QThread *thread, std::function<void()> stop)
          },
          [owned](int remainingMs) { return !owned || owned->wait(QDeadlineTimer(remainingMs)); }});
     QObject::connect(thread, &QObject::destroyed, [id] { removeBackgroundWork(id); });
+    return id;
 }
 
 } // namespace core

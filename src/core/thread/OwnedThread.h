@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/thread/BackgroundWork.h"
+
 #include <functional>
 
 class QThread;
@@ -14,6 +16,9 @@ namespace core {
 // exit handlers and static destructors tear down what the thread still uses.
 // The registration goes with the thread object, which is deleted on the
 // thread that ends the program (the GUI thread), never while the end waits.
-void ownThread(QThread *thread, std::function<void()> stop = {});
+// An owner whose `stop` uses an object that may go before the thread (it
+// hands the thread to retireThread()) removes the registration with the id
+// returned (removeBackgroundWork) before that object goes.
+BackgroundWorkId ownThread(QThread *thread, std::function<void()> stop = {});
 
 } // namespace core

@@ -13,11 +13,12 @@ class QThread;
 //   moveToThread, queued calls) for jobs that run in order and keep
 //   thread-bound state, above all a SQLite connection (storage::SyncWorker,
 //   the guide worker, xui::SearchWorker); its owner asks the thread to quit
-//   and hands it to retireThread() below, never waiting for it. A thread
-//   whose work must be stopped however the program ends (the guide worker,
-//   which downloads and digests; media::startWorkerThread's workers, which
-//   can block where no cancel reaches; the engine preload) is handed to the
-//   owner as it starts, with core::ownThread() (OwnedThread.h). Old players
+//   and hands it to retireThread() below, never waiting for it. Each such
+//   thread is also handed to the owner as it starts, with core::ownThread()
+//   (OwnedThread.h), so that an end that comes while it runs (the display
+//   gone) stops it and waits for it: these workers, the workers of
+//   media::startWorkerThread, which can block where no cancel reaches, and
+//   the engine preload. Old players
 //   still stopping inside libVLC (engine/vlc/VlcPlayerRetirement.h) and the
 //   image cache's decodes register through addExitWork() (ExitWork.h).
 // - Thread pool: QtConcurrent::run with a QFutureWatcher, or
