@@ -19,6 +19,8 @@
 //   secret <value>  stores a secret as the person's settings do (the
 //           keychain where a secret service runs), without waiting for it
 //   settle  waits until the secret store's work is done
+//   pending  says whether the secret store still has work ("busy") or not
+//           ("idle"), without waiting
 //   read secret  reads the secret back
 //   guide <url>  downloads the playlist's guide from <url> now, through a
 //           guide manager the main window owns, as the playlist's session
