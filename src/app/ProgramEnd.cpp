@@ -8,6 +8,7 @@
 #include "ui/shell/AppWindow.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QPointer>
 
 #include <memory>
@@ -16,17 +17,25 @@ namespace app {
 
 namespace {
 
+int remainingMs(QDeadlineTimer deadline)
+{
+    return int(qMax<qint64>(0, deadline.remainingTime()));
+}
+
 // Settles with the person the writes the file cannot take (the disk is
 // full): told which of their changes and why, they choose to try again or to
 // quit without them. `window` is the window the question is a layer of
 // (brought back first when it hid in the tray), null once it has gone.
 // Returns at once after a signal, which no one answers, and when the
-// person's own changes are all saved.
-void askAboutKeptWrites(const int &quitSignal, AppWindow *window)
+// person's own changes are all saved. Once the end has begun, `end` is its
+// one deadline: the waits spend its drain share, and the time a person takes
+// to answer is theirs, so an answer starts it anew.
+void askAboutKeptWrites(const int &quitSignal, AppWindow *window, QDeadlineTimer *end)
 {
     using storage::UserWriter;
     while (quitSignal == 0) {
-        const UserWriter::KeptWrites kept = UserWriter::waitForAllWritersOrRoom(UserWriter::kDrainWaitMs);
+        const int waitMs = end ? remainingMs(core::drainDeadline(*end)) : UserWriter::kDrainWaitMs;
+        const UserWriter::KeptWrites kept = UserWriter::waitForAllWritersOrRoom(waitMs);
         if (!kept.holdsPersonsChanges())
             return;
         qCWarning(lcSystem).noquote()
@@ -39,6 +48,8 @@ void askAboutKeptWrites(const int &quitSignal, AppWindow *window)
         if (window)
             window->bringToFront();
         const UnsavedWritesAnswer answer = askAboutUnsavedWrites(kept, window);
+        if (end)
+            *end = core::endDeadline();
         if (answer == UnsavedWritesAnswer::QuitWithoutThem) {
             UserWriter::dropKeptWrites("the person quit without them");
             return;
@@ -53,18 +64,18 @@ void askAboutKeptWrites(const int &quitSignal, AppWindow *window)
 // cannot take was settled with them while the window was on screen (or,
 // made after, is asked about now); the program's own notes of where the
 // person was are not worth a question and go with the writes dropped. After
-// a signal, which no one answers, the writes get the writers' own bound and
-// the log says what was dropped.
-void endTheWrites(const int &quitSignal)
+// a signal, which no one answers, the writes get the drain's share of the
+// end's one deadline and the log says what was dropped.
+void endTheWrites(const int &quitSignal, QDeadlineTimer &end)
 {
     using storage::UserWriter;
-    askAboutKeptWrites(quitSignal, nullptr);
+    askAboutKeptWrites(quitSignal, nullptr, &end);
     if (quitSignal == 0 && !UserWriter::keptWrites().holdsPersonsChanges()) {
         if (UserWriter::keptWrites().count > 0)
             UserWriter::dropKeptWrites("they only note where the person was");
         return;
     }
-    if (UserWriter::waitForAllWriters(UserWriter::kDrainWaitMs))
+    if (UserWriter::waitForAllWriters(remainingMs(core::drainDeadline(end))))
         return;
     if (UserWriter::keptWrites().count > 0)
         UserWriter::dropKeptWrites(quit_signals::nameOf(quitSignal));
@@ -91,21 +102,24 @@ int runUntilQuit(QApplication &application, std::unique_ptr<AppWindow> window)
     }
     // The question about unsaved changes is a layer of the window, asked
     // while it is still on screen.
-    window->setLastStepOnScreen([target, quitSignal] { askAboutKeptWrites(*quitSignal, target); });
+    window->setLastStepOnScreen([target, quitSignal] { askAboutKeptWrites(*quitSignal, target, nullptr); });
 
     const int result = application.exec();
 
     qCInfo(lcSystem) << "shutting down";
+    // One deadline for the whole end, the person's writes included.
+    QDeadlineTimer end = core::endDeadline();
     window.reset();
     // Writes that wait for room are settled with the person first (or, after
-    // a signal, within the writers' own bound).
-    endTheWrites(*quitSignal);
+    // a signal, within the drain's share of the deadline).
+    endTheWrites(*quitSignal, end);
     // One call: what the person saved last is written first (normally
     // milliseconds: an import gives way at once), then picture decodes, old
-    // players still stopping and retired workers are stopped, all within one
-    // bound; what still runs after it ends with the process, before the
-    // application object's destructor would wait for it.
-    core::endBackgroundWorkOrExit(result);
+    // players still stopping, guide and media workers and retired threads
+    // are stopped, all before the same deadline; what still runs after it
+    // ends with the process, before the application object's destructor
+    // would wait for it.
+    core::endBackgroundWorkOrExit(result, end);
     logger::shutdown();
     return result;
 }

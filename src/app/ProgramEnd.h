@@ -17,10 +17,11 @@ namespace app {
 // a full disk are settled with the person (a layer of the window asks
 // whether to try again or to quit without them; the program's notes of
 // where the person was are not asked about; after a signal, which no one
-// answers, the writers' bound drops them and the log says so). Then the
-// window goes, one call drains what is left of the person's writes and then
-// stops the rest of the background work within one bound
-// (core/thread/BackgroundWork.h), and only then the log closes, so it still
+// answers, the drain's share of the end's deadline drops them and the log
+// says so). Then the window goes, one call drains what is left of the
+// person's writes and then stops the rest of the background work, all before
+// one deadline started as the end begins (core/thread/BackgroundWork.h; a
+// person's answer starts it anew), and only then the log closes, so it still
 // holds what the end wrote or dropped. Returns the event loop's result; ends
 // the process itself when background work outlives its bound.
 int runUntilQuit(QApplication &application, std::unique_ptr<AppWindow> window);

@@ -1,6 +1,7 @@
 #include "storage/SyncWorker.h"
 
 #include "core/log/LogCategories.h"
+#include "core/thread/OwnedThread.h"
 #include "core/thread/RetiredThreads.h"
 #include "core/util/LogValue.h"
 #include "storage/Connection.h"
@@ -14,6 +15,8 @@
 #include <QSqlQuery>
 #include <QThread>
 
+#include <utility>
+
 namespace storage {
 
 SyncWorker::SyncWorker(QObject *parent)
@@ -24,6 +27,13 @@ SyncWorker::SyncWorker(QObject *parent)
     m_thread = new QThread;
     m_thread->setObjectName(QStringLiteral("SyncWorker"));
     moveToThread(m_thread);
+    // Owned by the program's end from its start: an end that comes while a
+    // sync runs (the display gone) cancels it and waits for its thread
+    // before static destructors tear down what it uses.
+    m_owned = core::ownThread(m_thread, [this] {
+        cancelQueued();
+        m_thread->quit();
+    });
     m_thread->start(QThread::InheritPriority);
 }
 
@@ -57,6 +67,9 @@ void SyncWorker::retire()
     cancelQueued();
     attach(QString());
     QThread *thread = m_thread;
+    // From here on the retired threads' wait owns the thread: this object
+    // goes on the worker thread before the thread object does.
+    core::removeBackgroundWork(std::exchange(m_owned, 0));
     m_thread = nullptr; // the destructor, run on the worker thread, leaves it alone
     connect(thread, &QThread::finished, this, &QObject::deleteLater);
     core::retireThread(thread);

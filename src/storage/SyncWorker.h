@@ -91,6 +91,8 @@ private:
     bool insertM3uChannelsOnWorker(const QList<M3uChannelRow> &rows);
 
     QThread *m_thread = nullptr;
+    // The thread's registration with the program's end until it is retired.
+    quint64 m_owned = 0;
     mutable QMutex m_pathMutex;
     QString m_path;
     QString m_connectionName; // worker thread only

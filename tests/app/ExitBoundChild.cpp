@@ -75,6 +75,6 @@ int main(int argc, char **argv)
     }
 
     const int result = app.exec();
-    core::endBackgroundWorkOrExit(result);
+    core::endBackgroundWorkOrExit(result, core::endDeadline());
     return result;
 }

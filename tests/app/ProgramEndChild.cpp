@@ -18,16 +18,35 @@
 //   reopen  opens the playlist's database again, as going back to it does
 //   answer <button>  clicks the button of the question the quit asks
 //   picture <file>   saves a picture of the window the question shows in
+//   media   starts a media worker that waits until it is cancelled, as one
+//           opening a stream that never answers does
+//   secret <value>  stores a secret as the person's settings do (the
+//           keychain where a secret service runs), without waiting for it
+//   settle  waits until the secret store's work is done
+//   pending  says whether the secret store still has work ("busy") or not
+//           ("idle"), without waiting
+//   read secret  reads the secret back
+//   guide <url>  downloads the playlist's guide from <url> now, through a
+//           guide manager the main window owns, as the playlist's session
+//           does with its own
 // It prints "opened <database path>" once the database is open, "posted"
 // once the writes are made, "stuck" once the work is left, "left" once the
-// playlist is left, "reopened" once it is open again, and "asked <where>
-// <text>" each time the quit's question about unsaved changes shows, where
+// playlist is left, "reopened" once it is open again, "media" once the
+// media worker runs (and "media worker cancelled", "media worker ended" as it
+// is cancelled and ends), "secret keychain" (or "secret file") once a secret
+// is handed to the store, "settled" once the store is done, "secret is
+// <value>" for a read, "guide" once the guide's download is asked for,
+// "downloading" once its first bytes came in, and "asked <where> <text>"
+// each time the quit's question about unsaved changes shows, where
 // "over-window" is a layer of the main window while that is on screen and
 // "alone" anything else; the rest is the program's own end.
 #include "app/PlayerMain.h"
+#include "core/secrets/SecretStore.h"
 #include "core/thread/ExitWork.h"
+#include "engine/media/WorkerThreads.h"
 #include "engine/vlc/VlcPlayerRetirement.h"
 #include "kit/layers/MessageDialog.h"
+#include "session/guide/EpgManager.h"
 #include "storage/ContentRecords.h"
 #include "storage/PlaylistDb.h"
 #include "support/PlayerChild.h"
@@ -39,6 +58,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
+#include <QSemaphore>
 #include <QSocketNotifier>
 #include <QTimer>
 
@@ -103,6 +123,70 @@ void leaveStuckWork()
     player::vlc_retire::retire(api, reinterpret_cast<libvlc_media_player_t *>(&player), {}, {});
     core::addExitWork({[] { say("stopping"); }, {}});
     say("stuck");
+}
+
+// A media worker caught where only its cancel reaches, as one opening a
+// stream that never answers is: run() waits until it is cancelled.
+class WaitingMediaWorker : public QObject
+{
+    Q_OBJECT
+public:
+    void requestCancel()
+    {
+        say("media worker cancelled");
+        m_cancelled.release();
+    }
+
+public Q_SLOTS:
+    void run()
+    {
+        say("media");
+        m_cancelled.acquire();
+        say("media worker ended");
+        Q_EMIT finished();
+    }
+
+Q_SIGNALS:
+    void finished();
+
+private:
+    QSemaphore m_cancelled;
+};
+
+const QString kSecretKey = QStringLiteral("programend-secret");
+
+void storeSecret(const QString &value)
+{
+    using secrets::SecretStore;
+    SecretStore::write(kSecretKey, value);
+    say(SecretStore::backend() == SecretStore::Backend::Keychain ? "secret keychain" : "secret file");
+}
+
+// The playlist's guide from `url`, downloaded at once by a guide manager the
+// main window owns (the playlist's session, which owns the real one, is a
+// child of the window too).
+void downloadGuide(AppWindow *window, storage::PlaylistDb *db, const QString &url)
+{
+    CloudPlaylist playlist;
+    playlist.id = 1;
+    playlist.publicId = QStringLiteral("pl1");
+    playlist.name = QStringLiteral("Demo");
+    playlist.url = QStringLiteral("http://m.example/list.m3u");
+    playlist.apiSupport = false;
+    playlist.epgUrl = url;
+    auto *manager = new guide::EpgManager(window);
+    manager->setTimings({3600000, 3600000}); // only the download asked for here
+    QObject::connect(manager, &guide::EpgManager::progress, manager, [](qint64 received, qint64) {
+        static bool told = false;
+        if (received > 0 && !told) {
+            told = true;
+            say("downloading");
+        }
+    });
+    manager->attach(playlist, db->dbPath());
+    manager->start();
+    manager->forceRefresh();
+    say("guide");
 }
 
 // A full disk for this process: a file write past the limit fails with
@@ -199,6 +283,18 @@ void onCommand(const QByteArray &command)
         const bool saved =
             shown && shown->window()->grab().save(QString::fromLocal8Bit(command.mid(8)), "PNG");
         say(saved ? "pictured" : "no picture");
+    } else if (command == "media") {
+        media::startWorkerThread(new WaitingMediaWorker, &WaitingMediaWorker::finished);
+    } else if (command.startsWith("secret ")) {
+        storeSecret(QString::fromUtf8(command.mid(7)));
+    } else if (command == "settle") {
+        say(secrets::SecretStore::waitForPendingWork(60000) ? "settled" : "not settled");
+    } else if (command == "pending") {
+        say(secrets::SecretStore::waitForPendingWork(0) ? "idle" : "busy");
+    } else if (command == "read secret") {
+        say("secret is " + secrets::SecretStore::read(kSecretKey).value_or(QString()).toUtf8());
+    } else if (command.startsWith("guide ") && db && mainWindow()) {
+        downloadGuide(mainWindow(), db, QString::fromUtf8(command.mid(6)));
     } else if (command.startsWith("answer ")) {
         QWidget *shown = question();
         auto *button =
@@ -244,3 +340,5 @@ int main(int argc, char **argv)
     std::signal(SIGXFSZ, SIG_IGN);
     return app::runPlayer(argc, argv);
 }
+
+#include "ProgramEndChild.moc"

@@ -7,7 +7,10 @@
 // and they land once the lock is let go. With work beside them that never
 // ends, the same end writes them first and only then asks the rest to stop,
 // and ends the process itself once the one bound is spent.
+#include "core/thread/BackgroundWork.h"
 #include "storage/UserWriter.h"
+#include "support/HttpServer.h"
+#include "support/SecretServiceSession.h"
 #include "support/TestHome.h"
 
 #include <QProcess>
@@ -16,7 +19,10 @@
 #include <QSqlQuery>
 #include <QTest>
 
+#include <algorithm>
+#include <cctype>
 #include <csignal>
+#include <memory>
 
 namespace {
 
@@ -52,6 +58,11 @@ public:
     {
         QSqlQuery q(QSqlDatabase::database(m_name));
         return q.exec(sql) && q.next() ? q.value(0).toLongLong() : -1;
+    }
+    QString text(const QString &sql) const
+    {
+        QSqlQuery q(QSqlDatabase::database(m_name));
+        return q.exec(sql) && q.next() ? q.value(0).toString() : QString();
     }
 
 private:
@@ -142,6 +153,33 @@ private:
     QProcess m_process;
     QByteArray m_log;
 };
+
+// A guide of one channel, far longer than what the server lets through.
+QByteArray guideBody()
+{
+    QByteArray body = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<tv>\n"
+                      "<channel id=\"c1\"><display-name>One</display-name></channel>\n";
+    for (int i = 0; i < 20000; ++i) {
+        const QByteArray start = QByteArray::number(1'700'000'000LL + i * 1800LL);
+        body += "<programme channel=\"c1\" start=\"" + start + "\"><title>Show " + QByteArray::number(i) +
+                "</title></programme>\n";
+    }
+    return body + "</tv>\n";
+}
+
+// The first number after `key` in the log, -1 when there is none.
+int numberAfter(const QByteArray &log, const QByteArray &key)
+{
+    const qsizetype at = log.indexOf(key);
+    if (at < 0)
+        return -1;
+    qsizetype end = at + key.size();
+    while (end < log.size() && std::isdigit(static_cast<unsigned char>(log.at(end))))
+        ++end;
+    bool ok = false;
+    const int value = log.mid(at + key.size(), end - at - key.size()).toInt(&ok);
+    return ok ? value : -1;
+}
 
 const QString kFavoriteCount = QStringLiteral("SELECT COUNT(*) FROM favorites WHERE xtream_id = 7");
 const QString kProgressCount = QStringLiteral("SELECT COUNT(*) FROM watch_progress WHERE xtream_id = 4242");
@@ -311,6 +349,236 @@ private Q_SLOTS:
             1234);
         QCOMPARE(child.exitStatus(), QProcess::NormalExit);
         QCOMPARE(child.exitCode(), exitCode);
+    }
+
+    void guideDownloadEndsWithTheProgram_data()
+    {
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<bool>("answerHeld");
+        const struct
+        {
+            const char *name;
+            const char *end;
+            int exitCode;
+        } ends[] = {{"display gone", "display", 1}, {"SIGTERM", "SIGTERM", 0}, {"SIGINT", "SIGINT", 0}};
+        for (const auto &e : ends) {
+            QTest::addRow("%s, body under way", e.name) << QString::fromLatin1(e.end) << e.exitCode << false;
+            QTest::addRow("%s, answer held", e.name) << QString::fromLatin1(e.end) << e.exitCode << true;
+        }
+    }
+
+    // The playlist's guide downloads when the program is asked to end: the
+    // end stops the download (which puts the guide's status back) before the
+    // exit handlers and static destructors run, and the process ends with
+    // its own exit code, never a crash. With the answer held, the server
+    // answers only once the end has begun, so the download's first bytes and
+    // their digest come in while the program ends.
+    void guideDownloadEndsWithTheProgram()
+    {
+        QFETCH(QString, end);
+        QFETCH(int, exitCode);
+        QFETCH(bool, answerHeld);
+        testsupport::TestHome home;
+        QVERIFY(home.isValid());
+
+        static const QByteArray body = guideBody();
+        testsupport::HttpServer server;
+        server.route(QStringLiteral("/guide.xml"), [answerHeld](const testsupport::HttpRequest &request) {
+            testsupport::HttpResponse response = testsupport::HttpResponse::ok(body, "application/xml");
+            if (request.method == "GET") {
+                response.stallAfterBytes = 64 * 1024;
+                response.hold = answerHeld;
+            }
+            return response;
+        });
+        const QString guideUrl = server.url(QStringLiteral("/guide.xml")).toString();
+
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        QProcess display;
+        if (end == QLatin1String("display") && !startOwnDisplay(display, env))
+            QSKIP("Xvfb cannot be started");
+        QProcess child;
+        child.setProcessEnvironment(env);
+        child.start(QStringLiteral(PROGRAMEND_CHILD), {});
+        QVERIFY(child.waitForStarted(kWaitMs));
+        const auto stopChild = qScopeGuard([&] {
+            server.release();
+            if (child.state() != QProcess::NotRunning) {
+                child.kill();
+                child.waitForFinished(kWaitMs);
+            }
+        });
+        const QByteArray opened = nextLine(child);
+        QVERIFY2(opened.startsWith("opened "), opened.constData());
+        const QString path = QString::fromUtf8(opened.mid(7));
+
+        child.write("guide " + guideUrl.toUtf8() + '\n');
+        QCOMPARE(nextLine(child), QByteArray("guide"));
+        if (answerHeld) {
+            QVERIFY(QTest::qWaitFor(
+                [&] {
+                    const QList<testsupport::HttpRequest> got =
+                        server.requestsTo(QStringLiteral("/guide.xml"));
+                    return std::any_of(got.cbegin(), got.cend(),
+                                       [](const testsupport::HttpRequest &r) { return r.method == "GET"; });
+                },
+                kWaitMs));
+        } else {
+            QCOMPARE(nextLine(child), QByteArray("downloading"));
+        }
+
+        askToEnd(child, display, end);
+        server.release();
+
+        QVERIFY(child.state() == QProcess::NotRunning || child.waitForFinished(kWaitMs));
+        const QByteArray log = child.readAllStandardError();
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit,
+                 ("the process crashed\n" + log.right(3000)).constData());
+        QCOMPARE(child.exitCode(), exitCode);
+        // Stopped by the end: a download left running to the process's end
+        // would have left the status it set as it began.
+        Holder file(path);
+        QCOMPARE(file.text(QStringLiteral("SELECT value FROM meta WHERE key = 'epg_status'")),
+                 QStringLiteral("none"));
+    }
+
+    void mediaWorkerEndsWithTheProgram_data()
+    {
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<int>("exitCode");
+        QTest::newRow("display gone") << QStringLiteral("display") << 1;
+        QTest::newRow("SIGTERM") << QStringLiteral("SIGTERM") << 0;
+    }
+
+    // A media worker that ends only once cancelled (a stream that never
+    // answers) when the program is asked to end: the end, which owns it
+    // from its start, cancels it and waits for it, however the end comes.
+    void mediaWorkerEndsWithTheProgram()
+    {
+        QFETCH(QString, end);
+        QFETCH(int, exitCode);
+        testsupport::TestHome home;
+        QVERIFY(home.isValid());
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        QProcess display;
+        if (end == QLatin1String("display") && !startOwnDisplay(display, env))
+            QSKIP("Xvfb cannot be started");
+        QProcess child;
+        child.setProcessEnvironment(env);
+        child.start(QStringLiteral(PROGRAMEND_CHILD), {});
+        QVERIFY(child.waitForStarted(kWaitMs));
+        const auto stopChild = qScopeGuard([&] {
+            if (child.state() != QProcess::NotRunning) {
+                child.kill();
+                child.waitForFinished(kWaitMs);
+            }
+        });
+        const QByteArray opened = nextLine(child);
+        QVERIFY2(opened.startsWith("opened "), opened.constData());
+        child.write("media\n");
+        QCOMPARE(nextLine(child), QByteArray("media"));
+
+        askToEnd(child, display, end);
+
+        QVERIFY(child.state() == QProcess::NotRunning || child.waitForFinished(kWaitMs));
+        const QByteArray said = child.readAllStandardOutput();
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.exitCode(), exitCode);
+        QVERIFY2(said.contains("media worker cancelled\nmedia worker ended"), said.constData());
+    }
+
+    void keychainWritesEndWithTheProgram_data()
+    {
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<int>("exitCode");
+        QTest::newRow("display gone") << QStringLiteral("display") << 1;
+        QTest::newRow("SIGTERM") << QStringLiteral("SIGTERM") << 0;
+    }
+
+    // Secrets the person saved are still on their way to a keychain that
+    // answers late when the program is asked to end: the end drains the
+    // keychain's worker as it drains the person's writes, so the next run
+    // reads the newest secret, however the end comes.
+    void keychainWritesEndWithTheProgram()
+    {
+        QFETCH(QString, end);
+        QFETCH(int, exitCode);
+        // One service for the whole run: this process stays on the first
+        // session bus it meets. Its bus is the children's session bus in
+        // this test only; the next test gets the one it had. It is started
+        // before the test's home, so that its folders stay its own.
+        const QByteArray bus = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+        const auto restoreBus = qScopeGuard([bus] {
+            if (bus.isNull())
+                qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+            else
+                qputenv("DBUS_SESSION_BUS_ADDRESS", bus);
+        });
+        if (!m_secretService) {
+            m_secretService = std::make_unique<testsupport::SecretServiceSession>();
+            m_secretServiceBus = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+        }
+        testsupport::SecretServiceSession &service = *m_secretService;
+        if (!service.isRunning())
+            QSKIP(qPrintable(QStringLiteral("no Secret Service could be started: ") + service.failure()));
+        qputenv("DBUS_SESSION_BUS_ADDRESS", m_secretServiceBus);
+        testsupport::TestHome home;
+        QVERIFY(home.isValid());
+
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        QProcess display;
+        if (end == QLatin1String("display") && !startOwnDisplay(display, env))
+            QSKIP("Xvfb cannot be started");
+        QProcess child;
+        child.setProcessEnvironment(env);
+        child.start(QStringLiteral(PROGRAMEND_CHILD), {});
+        QVERIFY(child.waitForStarted(kWaitMs));
+        const auto stopChild = qScopeGuard([&] {
+            service.resume();
+            if (child.state() != QProcess::NotRunning) {
+                child.kill();
+                child.waitForFinished(kWaitMs);
+            }
+        });
+        const QByteArray opened = nextLine(child);
+        QVERIFY2(opened.startsWith("opened "), opened.constData());
+        child.write("secret first\n");
+        QCOMPARE(nextLine(child), QByteArray("secret keychain"));
+        child.write("settle\n");
+        QCOMPARE(nextLine(child), QByteArray("settled"));
+
+        // The keychain answers only once the end waits for it: the second
+        // secret waits in it for an answer, and the third in the program,
+        // behind the second.
+        service.pause();
+        child.write("secret second\n");
+        QCOMPARE(nextLine(child), QByteArray("secret keychain"));
+        child.write("secret third\n");
+        QCOMPARE(nextLine(child), QByteArray("secret keychain"));
+        child.write("pending\n");
+        QCOMPARE(nextLine(child), QByteArray("busy"));
+        askToEnd(child, display, end);
+        QByteArray log;
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                log += child.readAllStandardError();
+                return log.contains("waiting for keychain work") || child.state() == QProcess::NotRunning;
+            },
+            kWaitMs));
+        service.resume();
+        QVERIFY(child.state() == QProcess::NotRunning || child.waitForFinished(kWaitMs));
+        log += child.readAllStandardError();
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.exitCode(), exitCode);
+
+        // The next run reads what the keychain keeps.
+        Child next;
+        QVERIFY(!next.start().isEmpty());
+        const QByteArray read = next.tell("read secret");
+        QVERIFY2(read == "secret is third", (read + '\n' + log.right(3000)).constData());
+        next.send("close");
+        QVERIFY(next.ends());
     }
 
     // The person quits while the disk is full: the quit says which of the
@@ -494,7 +762,22 @@ private Q_SLOTS:
         QVERIFY2(log.contains("user writes dropped count=6 reason=disk full because SIGTERM"),
                  log.right(3000).constData());
         QVERIFY(!child.process().readAllStandardOutput().contains("asked"));
+        // One deadline for the whole end: the writes spent its drain share,
+        // so what is left for the rest of the background work is at most
+        // the share kept for stopping it.
+        const int left = numberAfter(log, "ending background work remaining ms=");
+        QVERIFY2(left >= 0, log.right(3000).constData());
+        QVERIFY2(
+            left <= core::kStopShareMs,
+            qPrintable(QStringLiteral("after the writes' wait the rest was given ms=%1, more than the ms=%2 "
+                                      "one deadline leaves")
+                           .arg(left)
+                           .arg(core::kStopShareMs)));
     }
+
+private:
+    std::unique_ptr<testsupport::SecretServiceSession> m_secretService;
+    QByteArray m_secretServiceBus;
 };
 
 QTEST_GUILESS_MAIN(tst_ProgramEnd)

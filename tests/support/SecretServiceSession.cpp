@@ -77,7 +77,10 @@ void endProcess(QProcess &process)
 
 } // namespace
 
+// The bus address names this folder and cannot carry a space, which the
+// default name (after the application's name) may hold.
 SecretServiceSession::SecretServiceSession()
+    : m_dir(QDir::tempPath() + QStringLiteral("/secret-service-XXXXXX"))
 {
     m_running = startBus() && startKeyring();
 }

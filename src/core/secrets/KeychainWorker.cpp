@@ -2,6 +2,7 @@
 
 #include "core/log/LogCategories.h"
 #include "core/secrets/SecretFile.h"
+#include "core/thread/BackgroundWork.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -167,23 +168,24 @@ private:
 QMutex g_threadMutex;
 WorkerThread *g_thread = nullptr;
 
-// At application exit: what was handed over is finished first (each call is
-// bounded by the job time-out), then the thread ends.
-void shutdownWorker()
+// The worker holds what the person saved (their secrets), so the program's
+// end drains it first: what was handed over is finished (each call bounded
+// by the job time-out, all of it by the end's one deadline), then the thread
+// ends. A thread stuck in a keychain call is left to the end of the process.
+core::BackgroundWork endOfTheWorker(WorkerThread *thread)
 {
-    WorkerThread *thread = nullptr;
-    {
-        QMutexLocker lock(&g_threadMutex);
-        thread = std::exchange(g_thread, nullptr);
-    }
-    if (!thread)
-        return;
-    if (!thread->waitForIdle(4 * g_jobTimeoutMs.load()))
-        qCWarning(lcSystem) << "secret store: keychain work unfinished at exit";
-    thread->stop();
-    if (thread->wait(QDeadlineTimer(2 * g_jobTimeoutMs.load())))
-        delete thread;
-    // A thread stuck in a keychain call is left to the end of the process.
+    return {core::BackgroundKind::DrainFirst,
+            [thread](int remainingMs) {
+                if (thread->waitForIdle(0))
+                    return true;
+                qCInfo(lcSystem) << "secret store: waiting for keychain work";
+                if (thread->waitForIdle(remainingMs))
+                    return true;
+                qCWarning(lcSystem) << "secret store: keychain work unfinished at exit";
+                return false;
+            },
+            [thread] { thread->stop(); },
+            [thread](int remainingMs) { return thread->wait(QDeadlineTimer(remainingMs)); }};
 }
 
 WorkerThread *worker()
@@ -191,8 +193,9 @@ WorkerThread *worker()
     QMutexLocker lock(&g_threadMutex);
     if (!g_thread) {
         g_thread = new WorkerThread;
+        // Owned by the program's end from its start, whatever ends it.
+        core::addBackgroundWork(endOfTheWorker(g_thread));
         g_thread->start();
-        qAddPostRoutine(shutdownWorker);
     }
     return g_thread;
 }

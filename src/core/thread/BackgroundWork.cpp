@@ -112,6 +112,11 @@ void removeBackgroundWork(BackgroundWorkId id)
 
 bool endBackgroundWork(int timeoutMs)
 {
+    return endBackgroundWork(QDeadlineTimer(qMax(0, timeoutMs)));
+}
+
+bool endBackgroundWork(QDeadlineTimer deadline)
+{
     QList<BackgroundWork> work;
     {
         Registry &r = registry();
@@ -120,13 +125,15 @@ bool endBackgroundWork(int timeoutMs)
         for (const auto &entry : std::as_const(r.work))
             work.append(entry.second);
     }
-    const QDeadlineTimer deadline(qMax(0, timeoutMs));
+    qCInfo(lcSystem).noquote() << QStringLiteral("ending background work remaining ms=%1 of ms=%2")
+                                      .arg(remaining(deadline))
+                                      .arg(kEndWaitMs);
     bool ended = true;
     // What the person made is written first, while every thread it may need
     // still runs; the last kStopShareMs are kept for stopping the rest.
-    const QDeadlineTimer drainDeadline(qMax(0, timeoutMs - kStopShareMs));
+    const QDeadlineTimer drainUntil = drainDeadline(deadline);
     for (const BackgroundWork &w : std::as_const(work)) {
-        if (w.kind == BackgroundKind::DrainFirst && w.drain && !w.drain(remaining(drainDeadline)))
+        if (w.kind == BackgroundKind::DrainFirst && w.drain && !w.drain(remaining(drainUntil)))
             ended = false;
     }
     // Everything is asked first, so that all of it winds down at once.
@@ -141,9 +148,9 @@ bool endBackgroundWork(int timeoutMs)
     return ended;
 }
 
-void endBackgroundWorkOrExit(int exitCode)
+void endBackgroundWorkOrExit(int exitCode, QDeadlineTimer deadline)
 {
-    if (endBackgroundWork(kEndWaitMs))
+    if (endBackgroundWork(deadline))
         return;
     qCWarning(lcSystem) << "background work unfinished at exit ending process";
     std::fflush(nullptr);

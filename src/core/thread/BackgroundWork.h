@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDeadlineTimer>
 #include <QtGlobal>
 
 #include <functional>
@@ -16,11 +17,13 @@ class QThreadPool;
 //   before anything is stopped, so nothing it still writes loses a thread it
 //   needs, and then it is stopped like the rest.
 // - StopAndWait: threads that do work nobody needs once the program ends
-//   (the threads handed to retireThread(), old players still stopping inside
-//   libVLC, the image cache's decodes). They are asked to stop and waited
-//   for.
+//   (the threads handed to retireThread() or, from their start, to
+//   ownThread(), old players still stopping inside libVLC, the image cache's
+//   decodes). They are asked to stop and waited for.
 // - ThreadPool: a QThreadPool whose jobs are waited for (the global pool is
 //   registered here itself).
+// The person's secrets, which the keychain worker writes, are drained first
+// as the person's writes are.
 //
 // The program's end (app::runUntilQuit, after the window closed or a signal
 // asked to quit) makes one call, endBackgroundWorkOrExit(): the first kind is
@@ -60,17 +63,33 @@ BackgroundWorkId addThreadPool(QThreadPool *pool);
 void removeBackgroundWork(BackgroundWorkId id);
 
 // Drains every DrainFirst work, then asks all work to stop and waits for it,
-// at most `timeoutMs` in all. The draining may take all but kStopShareMs of
-// it. True when everything ended.
+// all before `deadline`. The draining may take all but the last kStopShareMs
+// of it. True when everything ended.
+bool endBackgroundWork(QDeadlineTimer deadline);
 bool endBackgroundWork(int timeoutMs);
 
 // The one call of the program's end: returns when all background work ended
-// within kEndWaitMs, and otherwise ends the process at once with `exitCode`.
-void endBackgroundWorkOrExit(int exitCode);
+// before `deadline`, and otherwise ends the process at once with `exitCode`.
+// The program's end starts the deadline once (endDeadline()) and spends it
+// on everything it waits for, the person's writes included, so the whole
+// end takes at most kEndWaitMs.
+void endBackgroundWorkOrExit(int exitCode, QDeadlineTimer deadline);
 
 // The bound of the whole end, and the part of it kept for stopping what is
 // not drained.
 inline constexpr int kStopShareMs = 1500;
 inline constexpr int kEndWaitMs = 5000 + kStopShareMs;
+
+// The one deadline of an end that starts now.
+inline QDeadlineTimer endDeadline()
+{
+    return QDeadlineTimer(kEndWaitMs);
+}
+
+// The part of an end's deadline that the draining may spend.
+inline QDeadlineTimer drainDeadline(QDeadlineTimer end)
+{
+    return end - kStopShareMs;
+}
 
 } // namespace core

@@ -13,20 +13,25 @@ class QThread;
 //   moveToThread, queued calls) for jobs that run in order and keep
 //   thread-bound state, above all a SQLite connection (storage::SyncWorker,
 //   the guide worker, xui::SearchWorker); its owner asks the thread to quit
-//   and hands it to retireThread() below, never waiting for it. Old players
+//   and hands it to retireThread() below, never waiting for it. Each such
+//   thread is also handed to the owner as it starts, with core::ownThread()
+//   (OwnedThread.h), so that an end that comes while it runs (the display
+//   gone) stops it and waits for it: these workers, the workers of
+//   media::startWorkerThread, which can block where no cancel reaches, and
+//   the engine preload. Old players
 //   still stopping inside libVLC (engine/vlc/VlcPlayerRetirement.h) and the
 //   image cache's decodes register through addExitWork() (ExitWork.h).
 // - Thread pool: QtConcurrent::run with a QFutureWatcher, or
 //   QThreadPool::start, for self-contained jobs (decoding a picture, parsing
 //   a playlist, returning freed memory) on the global pool, which the owner
-//   registers itself, or on a pool of the service that it registers.
+//   registers itself, or on a pool of a service or a part that registers it
+//   with addThreadPool(); a pool that lives as long as the process is never
+//   destroyed, so no static destructor joins its threads.
 //
 // Two ways never outlive their owner and need no registration: the player's
 // swap thread, joined by its owner because libVLC is torn down right after
 // it, and a std::thread (or QThread::create) started and joined inside one
-// function. media::startWorkerThread runs one worker that can block where no
-// cancel reaches (FFmpeg opening a stream); the worker and its thread are
-// deleted together on the GUI thread, which keeps the owner's QPointer valid.
+// function. No static destructor joins a thread.
 namespace core {
 
 // Lets an owner stop a worker thread without waiting for it. The thread is

@@ -1,5 +1,7 @@
 #include "engine/media/WorkerThreads.h"
 
+#include "core/thread/OwnedThread.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QSet>
@@ -16,27 +18,19 @@ QSet<QThread *> &runningThreads()
     return threads;
 }
 
-void installExitWaitOnce()
-{
-    static bool installed = false;
-    if (installed || !QCoreApplication::instance())
-        return;
-    installed = true;
-    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit,
-                     [] { waitForWorkerThreads(kWorkerExitWaitMs); });
-}
-
 } // namespace
 
 namespace detail {
 
-QThread *prepareWorkerThread(QObject *worker)
+QThread *prepareWorkerThread(QObject *worker, std::function<void()> cancel)
 {
     auto *thread = new QThread;
     thread->setObjectName(QStringLiteral("media-worker"));
     worker->moveToThread(thread);
     runningThreads().insert(thread);
-    installExitWaitOnce();
+    // The worker goes just before its thread, on the thread that ends the
+    // program: while the thread object exists, so does the worker.
+    core::ownThread(thread, std::move(cancel));
 
     // Queued onto the GUI thread: the owner's QPointer to the worker is read
     // there too, so it never sees a half-deleted worker.

@@ -3,12 +3,16 @@
 #include <QObject>
 #include <QThread>
 
+#include <functional>
+
 namespace media {
 
 namespace detail {
 // Creates the thread, moves the worker onto it and registers both so that
-// they are deleted on the GUI thread once the thread has ended.
-QThread *prepareWorkerThread(QObject *worker);
+// they are deleted on the GUI thread once the thread has ended. The thread
+// is owned by the program's end from its start: `cancel` asks the worker to
+// stop, and the end waits for the thread within its one bound.
+QThread *prepareWorkerThread(QObject *worker, std::function<void()> cancel);
 } // namespace detail
 
 // Runs a media worker (scene sheet, stream information) on a new thread: the
@@ -21,20 +25,18 @@ QThread *prepareWorkerThread(QObject *worker);
 // honours the cancel at its next check, but a DNS lookup cannot be
 // interrupted, so a worker may outlive its dialog by a few seconds and ends
 // by itself; the pointer stays valid until then because the deletion happens
-// on the GUI thread. When the application quits, the threads still running
-// get one bounded wait (waitForWorkerThreads).
+// on the GUI thread. When the program ends, however it ends, the threads
+// still running are asked to cancel and waited for by the one owner of
+// background work (core/thread/BackgroundWork.h), within its one bound.
 template <typename Worker, typename... Args>
 QThread *startWorkerThread(Worker *worker, void (Worker::*done)(Args...))
 {
-    QThread *thread = detail::prepareWorkerThread(worker);
+    QThread *thread = detail::prepareWorkerThread(worker, [worker] { worker->requestCancel(); });
     QObject::connect(thread, &QThread::started, worker, &Worker::run);
     QObject::connect(worker, done, thread, &QThread::quit, Qt::DirectConnection);
     thread->start();
     return thread;
 }
-
-// How long the application waits at quit for worker threads that still run.
-inline constexpr int kWorkerExitWaitMs = 2000;
 
 // Waits for the worker threads that still run, all together at most
 // timeoutMs; true when none is left running. GUI thread only. Threads that

@@ -1,12 +1,14 @@
 #include "engine/vlc/EnginePreload.h"
 
 #include "core/log/LogCategories.h"
+#include "core/thread/OwnedThread.h"
 #include "core/util/LogValue.h"
 #include "engine/config/VlcEngineConfig.h"
 #include "engine/vlc/VlcInstanceStart.h"
 #include "engine/vlc/VlcLibraryLoader.h"
 
 #include <QElapsedTimer>
+#include <QThread>
 
 #include <atomic>
 #include <mutex>
@@ -21,14 +23,16 @@ struct Preload
     std::atomic<bool> offThread{false};
     VlcApi api;
     libvlc_instance_t *instance = nullptr;
-    std::thread thread;
+    // Set once the thread that makes the instance has ended.
+    std::atomic<bool> made{false};
 
-    // At exit, after every player: the thread is done in well under a second.
+    // At exit, after every player. The thread that makes the instance is
+    // owned by the program's end, which waited for it before this runs (and
+    // ended the process had it not ended): nothing is joined here, and an
+    // instance still in the making is left to the process's end.
     ~Preload()
     {
-        if (thread.joinable())
-            thread.join();
-        if (instance)
+        if (made && instance)
             api.libvlc_release(instance);
     }
 };
@@ -45,6 +49,7 @@ void makeInstance(const QStringList &args, std::thread::id caller)
     QElapsedTimer timer;
     timer.start();
     held.instance = vlc_instance::create(held.api, args);
+    held.made = true;
     if (!held.instance) {
         // The player retries with fewer options and reports what it meets.
         qCInfo(lcPlayer) << "engine preload refused its arguments";
@@ -73,7 +78,15 @@ void start()
         }
         vlc_instance::setPluginPathOnce(vlc_instance::pluginPath(engineDir));
         held.state = State::Loading;
-        held.thread = std::thread(makeInstance, vlc_instance::arguments(), std::this_thread::get_id());
+        QThread *thread =
+            QThread::create(makeInstance, vlc_instance::arguments(), std::this_thread::get_id());
+        thread->setObjectName(QStringLiteral("engine-preload"));
+        // Deleted on this thread once it has ended; owned by the program's
+        // end from its start, which waits for it within its one bound (libVLC
+        // cannot be asked to stop loading its plug-ins).
+        QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+        core::ownThread(thread);
+        thread->start();
     });
 }
 

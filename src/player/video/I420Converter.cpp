@@ -1,5 +1,7 @@
 #include "player/video/I420Converter.h"
 
+#include "core/thread/BackgroundWork.h"
+
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentMap>
 
@@ -89,11 +91,16 @@ constexpr int kRowsPerBand = 64;
 
 // A pool of the conversion's own: the application's shared pool may be busy
 // with other work (artwork, catalogue reads) while the window's thread waits
-// for the picture.
+// for the picture. Owned by the program's end, which waits for its jobs and
+// its threads; never destroyed, so no static destructor joins a thread.
 QThreadPool &bandPool()
 {
-    static QThreadPool pool;
-    return pool;
+    static QThreadPool *const pool = [] {
+        auto *one = new QThreadPool;
+        core::addThreadPool(one);
+        return one;
+    }();
+    return *pool;
 }
 
 // Runs `convert(from, to)` over `rows` rows, split into bands that run on

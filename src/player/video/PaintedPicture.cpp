@@ -1,5 +1,6 @@
 #include "player/video/PaintedPicture.h"
 
+#include "core/thread/BackgroundWork.h"
 #include "player/video/VideoGeometry.h"
 
 #include <QThread>
@@ -11,13 +12,16 @@ namespace player {
 namespace {
 
 // One worker for the conversions of every painted widget: they are rare
-// (a resize, a changed setting) and each is short.
+// (a resize, a changed setting) and each is short. Owned by the program's
+// end, which waits for its jobs and its thread; never destroyed, so no
+// static destructor joins a thread.
 QThreadPool &redoPool()
 {
     static QThreadPool *const pool = [] {
-        static QThreadPool one;
-        one.setMaxThreadCount(1);
-        return &one;
+        auto *one = new QThreadPool;
+        one->setMaxThreadCount(1);
+        core::addThreadPool(one);
+        return one;
     }();
     return *pool;
 }

@@ -3,9 +3,11 @@
 #include "core/log/LogCategories.h"
 #include "core/log/SafeUrl.h"
 #include "core/system/FreedMemory.h"
+#include "core/thread/OwnedThread.h"
 #include "core/thread/RetiredThreads.h"
 #include "core/util/LogValue.h"
 #include "session/guide/EpgWorker.h"
+#include "session/guide/GuideBodyFile.h"
 
 #include <QSemaphore>
 #include <QThread>
@@ -237,6 +239,15 @@ void EpgManager::startWorkerLifecycle(bool firstValidation)
                 turn->release();
         },
         Qt::DirectConnection);
+    // Owned by the program's end from its start, whatever ends it: a guide
+    // download or import still running when the display goes is stopped and
+    // waited for before the exit handlers and static destructors tear down
+    // what it uses (the digest library's exit handler runs after the end).
+    GuideBodyFile::startDigestLibrary();
+    core::ownThread(m_workerThread, [thread = m_workerThread, cancel = m_cancelFlag] {
+        cancel->store(true);
+        thread->quit();
+    });
     m_workerThread->start(QThread::InheritPriority);
     qCDebug(lcEpg).noquote() << QStringLiteral("worker started cleaning leftover transaction");
     QMetaObject::invokeMethod(m_worker, "cleanIfDirty", Qt::QueuedConnection);
@@ -365,8 +376,9 @@ void EpgManager::stopWorkerLifecycle()
         qCDebug(lcEpg).noquote() << QStringLiteral("asking worker to shut down");
         // The import checks the cancel flag per batch and rolls back; its
         // thread then ends, shuts the worker down as it finishes and is
-        // deleted on its own, so nothing here waits for it. What was queued
-        // behind the import is dropped with the thread.
+        // deleted on its own, so nothing here waits for it (the program's
+        // end, which owns it from its start, does). What was queued behind
+        // the import is dropped with the thread.
         core::retireThread(m_workerThread);
         m_workerThread->quit();
     } else {

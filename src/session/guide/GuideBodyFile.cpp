@@ -22,6 +22,11 @@ QString zlibMessage(const z_stream &zs)
 
 } // namespace
 
+void GuideBodyFile::startDigestLibrary()
+{
+    EVP_MD_free(EVP_MD_fetch(nullptr, "SHA256", nullptr));
+}
+
 void GuideBodyFile::DigestFree::operator()(evp_md_ctx_st *context) const
 {
     EVP_MD_CTX_free(context);

@@ -27,6 +27,13 @@ public:
     GuideBodyFile(const GuideBodyFile &) = delete;
     GuideBodyFile &operator=(const GuideBodyFile &) = delete;
 
+    // Starts the digest library on the calling thread, as a body's digest
+    // does. The library registers its exit handler as it starts, and exit
+    // handlers run last registered first: a thread that takes digests is
+    // handed to the program's end after this call, so that the end stops it
+    // before the library frees the locks and tables a digest uses.
+    static void startDigestLibrary();
+
     // Appends received bytes. After the first failure further bytes are ignored.
     void feed(const QByteArray &bytes);
     // Ends the body; false with error() set when it was cut, corrupt or could

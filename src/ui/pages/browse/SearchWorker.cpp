@@ -1,6 +1,7 @@
 #include "ui/pages/browse/SearchWorker.h"
 
 #include "core/log/LogCategories.h"
+#include "core/thread/OwnedThread.h"
 #include "core/thread/RetiredThreads.h"
 #include "core/util/LogValue.h"
 
@@ -164,6 +165,10 @@ SearchWorker::SearchWorker(QObject *parent)
     m_thread->setObjectName(QStringLiteral("search"));
     m_reader = new Reader;
     m_reader->moveToThread(m_thread);
+    // Owned by the program's end from its start: an end that comes while a
+    // search reads (the display gone) ends its thread after the read and
+    // waits for it.
+    core::ownThread(m_thread, [thread = m_thread] { thread->quit(); });
     m_thread->start();
     liveWorkers().append(this);
 }
