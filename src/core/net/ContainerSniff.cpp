@@ -1,6 +1,5 @@
 #include "core/net/ContainerSniff.h"
 
-#include <algorithm>
 #include <array>
 #include <cstddef>
 
@@ -18,19 +17,14 @@ bool startsWith(std::string_view data, std::size_t at, std::string_view magic)
     return data.size() >= at + magic.size() && data.substr(at, magic.size()) == magic;
 }
 
-// A sync byte at every packet boundary within the first kSniffBytes the
-// head reaches, and at least two of them (one when the body ends within its
-// first packet).
+// Packet-aligned sync bytes at the start and one packet on (when there).
 bool syncsAt(std::string_view head, bool complete, std::size_t first, std::size_t packet)
 {
-    const std::size_t end = std::min(head.size(), std::size_t(kSniffBytes));
-    if (end <= first)
+    if (head.size() <= first || head[first] != kTsSync)
         return false;
-    std::size_t seen = 0;
-    for (std::size_t at = first; at < end; at += packet, ++seen)
-        if (head[at] != kTsSync)
-            return false;
-    return seen >= 2 || complete;
+    if (head.size() > first + packet)
+        return head[first + packet] == kTsSync;
+    return complete;
 }
 
 // The first bytes of a container the player plays.

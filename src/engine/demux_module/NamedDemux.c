@@ -24,9 +24,11 @@
 
 #include "ContainerChoice.h"
 
-/* The bytes the check may need (ContainerSniff.h's kSniffBytes): an MPEG-TS
- * stream shows a sync byte at every packet start in them. */
+/* The bytes the check may need at most (ContainerSniff.h's kSniffBytes), and
+ * the first look: most containers show in a few bytes, and a peek waits until
+ * the bytes asked for have come (or the stream ended). */
 #define SNIFF_BYTES 2048
+#define FIRST_PEEK_BYTES 256
 
 /* Where the module picked and the demux name it replaced are kept for Close:
  * the object's own data belongs to the picked module. */
@@ -53,13 +55,18 @@ static int Open(vlc_object_t *object)
     demux_t *demux = (demux_t *)object;
     if (demux->s == NULL)
         return VLC_EGENERIC;
-    const uint8_t *peek = NULL;
-    ssize_t got = vlc_stream_Peek(demux->s, &peek, SNIFF_BYTES);
-    if (got < 0)
-        got = 0;
     const char *name = NULL;
-    /* Fewer bytes than asked for: the stream ends there. */
-    const lumivex_demuxer_answer answer = lumivex_demuxer_for(peek, (size_t)got, got < SNIFF_BYTES, &name);
+    lumivex_demuxer_answer answer = LUMIVEX_DEMUXER_NONE;
+    for (ssize_t want = FIRST_PEEK_BYTES; want <= SNIFF_BYTES; want *= 2) {
+        const uint8_t *peek = NULL;
+        ssize_t got = vlc_stream_Peek(demux->s, &peek, (size_t)want);
+        if (got < 0)
+            got = 0;
+        /* Fewer bytes than asked for: the stream ends there. */
+        answer = lumivex_demuxer_for(peek, (size_t)got, got < want, &name);
+        if (answer != LUMIVEX_DEMUXER_MORE)
+            break;
+    }
     if (answer != LUMIVEX_DEMUXER_NAMED) {
         /* The player tells the person from this line (its log handler). */
         msg_Err(demux, "not a stream the player plays");
