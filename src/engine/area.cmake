@@ -25,3 +25,31 @@ add_custom_command(
   COMMENT "Embedding the video output module"
   VERBATIM)
 target_sources(${AREA_TARGET} PRIVATE ${vout_module_bytes})
+
+# The player's own libVLC 3.0 demux module (demux_module/): a stream the
+# relay serves is read only with the demuxer of the container the player's
+# own check (core/net/ContainerSniff.cpp, built into the module) finds.
+# Carried and written out like the video output module.
+set(demux_module_src ${CMAKE_SOURCE_DIR}/src/engine/demux_module)
+add_library(lumivex_demux_module MODULE
+  ${demux_module_src}/NamedDemux.c
+  ${demux_module_src}/ContainerChoice.cpp
+  ${CMAKE_SOURCE_DIR}/src/core/net/ContainerSniff.cpp)
+set_target_properties(lumivex_demux_module PROPERTIES
+  PREFIX "lib" OUTPUT_NAME "lumivex_demux_plugin" C_STANDARD 11 C_EXTENSIONS ON
+  CXX_STANDARD 20 C_VISIBILITY_PRESET hidden CXX_VISIBILITY_PRESET hidden
+  LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/demux_module)
+target_include_directories(lumivex_demux_module PRIVATE ${CMAKE_SOURCE_DIR}/src)
+target_compile_definitions(lumivex_demux_module PRIVATE MODULE_STRING="lumivex_demux")
+target_compile_options(lumivex_demux_module PRIVATE -Wall -Wextra $<$<BOOL:${LUMIVEX_WERROR}>:-Werror>)
+target_link_libraries(lumivex_demux_module PRIVATE PkgConfig::LUMIVEX_VLC_PLUGIN)
+
+set(demux_module_bytes ${CMAKE_BINARY_DIR}/generated/DemuxModuleBytes.cpp)
+add_custom_command(
+  OUTPUT ${demux_module_bytes}
+  COMMAND ${CMAKE_COMMAND} -DINPUT=$<TARGET_FILE:lumivex_demux_module> -DOUTPUT=${demux_module_bytes}
+          -DSYMBOL=lumivexDemuxModuleBytes -P ${CMAKE_SOURCE_DIR}/cmake/EmbedBytes.cmake
+  DEPENDS lumivex_demux_module ${CMAKE_SOURCE_DIR}/cmake/EmbedBytes.cmake
+  COMMENT "Embedding the demux module"
+  VERBATIM)
+target_sources(${AREA_TARGET} PRIVATE ${demux_module_bytes})

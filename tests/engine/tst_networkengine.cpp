@@ -3,6 +3,7 @@
 // nothing, while a stream from a loopback server still plays.
 
 #include "HeadlessEngine.h"
+#include "engine/demux_module/NamedDemuxModule.h"
 #include "engine/vlc/NetworkEngineFolder.h"
 #include "engine/vlc/VlcInstanceStart.h"
 #include "engine/vlc/VlcLibraryLoader.h"
@@ -83,6 +84,20 @@ private Q_SLOTS:
         QVERIFY(!player::vout_module::bytes().isEmpty());
         QVERIFY(module.readAll() == player::vout_module::bytes());
         QVERIFY(QFileInfo::exists(outputs + QStringLiteral("libvmem_plugin.so")));
+    }
+
+    // It holds the player's own demux module too, beside libVLC's demuxers,
+    // which that module names.
+    void theFolderHoldsThePlayersOwnDemuxModule()
+    {
+        const QString demuxers = m_folder + QStringLiteral("/plugins/demux/");
+        QVERIFY(!QFileInfo(m_folder + QStringLiteral("/plugins/demux")).isSymLink());
+        QFile module(demuxers + player::demux_module::fileName());
+        QVERIFY2(module.open(QIODevice::ReadOnly), qPrintable(module.fileName()));
+        QVERIFY(!player::demux_module::bytes().isEmpty());
+        QVERIFY(module.readAll() == player::demux_module::bytes());
+        QVERIFY(QFileInfo::exists(demuxers + QStringLiteral("libts_plugin.so")));
+        QVERIFY(QFileInfo::exists(demuxers + QStringLiteral("libadaptive_plugin.so")));
     }
 
     // A folder made with another build's output module is not reused: the

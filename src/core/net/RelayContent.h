@@ -8,7 +8,9 @@
 // (MP4, Matroska, AVI, FLV, MPEG-PS, ASF, MP3, AAC, Ogg, FLAC). A DASH or
 // other XML manifest, a web page, or a text that is no HLS playlist reaches
 // no reader of the engine: libVLC's adaptive module and FFmpeg's demuxers
-// would otherwise parse whatever a server sends.
+// would otherwise parse whatever a server sends. The check is the player's
+// own (ContainerSniff.h); the engine, in turn, reads what passed only with
+// the demuxer of the container the same check finds in the bytes it reads.
 namespace net::relay_content {
 
 enum class Kind {
@@ -18,9 +20,6 @@ enum class Kind {
     Container, // a movie, episode or radio container
     Refused,   // anything else
 };
-
-// The bytes read needed to decide at most; fewer when the body ends first.
-inline constexpr int kSniffBytes = 2048;
 
 // `head` is the body's start; `complete` when the body ended there. A
 // segment of an HLS playlist may also be WebVTT subtitles (a Container).

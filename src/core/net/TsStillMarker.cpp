@@ -18,9 +18,10 @@ constexpr std::uint8_t kTypeH264 = 0x1B;
 constexpr std::int64_t kClockHz = 90000;
 constexpr std::int64_t kTimestampWrap = std::int64_t(1) << 33;
 
-// How far another stream's timestamps must have passed a still's before the
-// still counts as whole and sparse: half a second. Video of two pictures a
-// second or more starts its next PES sooner, so ordinary video never gets a
+// How far another stream's timestamps must have passed a still's, and gone
+// on since the still began, before the still counts as whole and sparse: half
+// a second. Video of two pictures a second or more starts its next PES
+// sooner, however far ahead its sound is sent, so ordinary video never gets a
 // marker; and half of libVLC's default network caching (1 s) leaves the
 // picture reaching the decoder while its time is still ahead in the buffer.
 constexpr std::int64_t kStillGapTicks = kClockHz / 2;
@@ -172,7 +173,7 @@ void TsStillMarker::packet(const char *in, QByteArray &out)
                 readPmt(section, sectionSize);
         } else if (m_stillPending && isOtherStream(pid)) {
             const std::int64_t time = pesTime(payload, size);
-            if (time >= 0 && timestampDiff(time, m_stillTime) > kStillGapTicks)
+            if (time >= 0 && stillIsWholeAt(time))
                 out += insertMarker();
         }
     }
@@ -240,12 +241,28 @@ void TsStillMarker::videoPacket(char *copy, bool start, const std::uint8_t *payl
     // A new PES on the video PID: the still before it is ended by it.
     const std::int64_t time = pesTime(payload, size);
     m_stillPending = time >= 0 && m_codec != Codec::None;
+    m_otherTimeAtStill = -1;
     if (m_stillPending) {
         m_sparse = m_previousStillTime >= 0 && timestampDiff(time, m_previousStillTime) > kStillGapTicks;
         m_previousStillTime = time;
         m_stillTime = time;
         m_videoStreamId = payload[3];
     }
+}
+
+bool TsStillMarker::stillIsWholeAt(std::int64_t otherTime)
+{
+    // The other stream's time when the still began, from its first PES after it.
+    if (m_otherTimeAtStill < 0)
+        m_otherTimeAtStill = otherTime;
+    // Past the still's own time: its picture is due and nothing of it can
+    // come any more. And the video is sparse: the other stream went on by as
+    // much without a new PES on the video PID. A muxer may send the sound a
+    // second or two ahead of the pictures, so its time alone says nothing of
+    // the video; how long the video PID stays without a PES while the sound
+    // goes on does.
+    return timestampDiff(otherTime, m_stillTime) > kStillGapTicks &&
+           timestampDiff(otherTime, m_otherTimeAtStill) > kStillGapTicks;
 }
 
 bool TsStillMarker::isOtherStream(int pid) const

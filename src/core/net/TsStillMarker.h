@@ -14,9 +14,9 @@
 // only when the next one starts on that PID; its H.264 and MPEG-2 packetizers
 // in turn end a picture only at the next start code. Each still thus reaches
 // the decoder a still or two after it came. Right after a still is complete
-// (another stream's timestamps have passed the still's own and no new PES
-// began on the video PID; in a program of pictures alone, the stream fell
-// quiet after a sparse still) this class inserts one small PES of declared length
+// (another stream's timestamps have passed the still's own and went on by half
+// a second with no new PES on the video PID; in a program of pictures alone,
+// the stream fell quiet after a sparse still) this class inserts one small PES of declared length
 // on the video PID that holds only an end of sequence and an access unit
 // delimiter (two sequence end codes for MPEG-2 video): the reader ends the
 // still's PES at it, the packetizer ends the picture, and nothing is drawn of
@@ -70,6 +70,7 @@ private:
     void readPmt(const std::uint8_t *section, int size);
     void videoPacket(char *copy, bool start, const std::uint8_t *payload, int size);
     bool isOtherStream(int pid) const;
+    bool stillIsWholeAt(std::int64_t otherTime);
     QByteArray markerPacket() const;
     QByteArray insertMarker();
 
@@ -86,6 +87,9 @@ private:
     bool m_stillPending = false;
     std::int64_t m_stillTime = 0; // its DTS (or PTS), 90 kHz, 33 bits
     std::uint8_t m_videoStreamId = 0xE0;
+    // The time of the first PES of another stream since the still began
+    // (-1: none yet): how far the other stream went on without a picture.
+    std::int64_t m_otherTimeAtStill = -1;
     // The time of the PES before it on the video PID (-1: none yet), and
     // whether the two were further apart than a marker waits.
     std::int64_t m_previousStillTime = -1;

@@ -2,6 +2,7 @@
 
 #include "core/log/LogCategories.h"
 #include "core/util/LogValue.h"
+#include "engine/demux_module/NamedDemuxModule.h"
 #include "engine/vlc/VlcLibraryLoader.h"
 #include "engine/vout_module/DirectOutputModule.h"
 
@@ -156,19 +157,20 @@ QString folderKey(const Source &source)
                      .arg(core.size())
                      .arg(core.lastModified().toMSecsSinceEpoch())
                      .toUtf8());
-    if (takesOwnOutput(source))
+    if (takesOwnOutput(source)) {
         hash.addData(QCryptographicHash::hash(ownOutputBytes(), QCryptographicHash::Sha256));
+        hash.addData(QCryptographicHash::hash(demux_module::bytes(), QCryptographicHash::Sha256));
+    }
     return QString::fromLatin1(hash.result().toHex().left(24));
 }
 
-bool writeOwnOutput(const QString &categoryFolder)
+bool writeOwnPlugin(const QString &categoryFolder, const QString &fileName, QByteArrayView bytes)
 {
     if (!QDir().mkpath(categoryFolder))
         return false;
-    QFile file(categoryFolder + QLatin1Char('/') + vout_module::fileName());
-    const QByteArray bytes = ownOutputBytes();
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size() &&
-           file.flush();
+    QFile file(categoryFolder + QLatin1Char('/') + fileName);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           file.write(bytes.data(), bytes.size()) == bytes.size() && file.flush();
 }
 
 // Mirrors one plug-in category: a link to the whole folder when it holds
@@ -216,7 +218,9 @@ bool build(const Source &source, const QString &target, QString *error)
         const QString to = target + QStringLiteral("/plugins/") + entry.fileName();
         bool placed = true;
         if (entry.isDir())
-            placed = mirrorCategory(entry, to, ownOutput && entry.fileName() == vout_module::category());
+            placed = mirrorCategory(entry, to,
+                                    ownOutput && (entry.fileName() == vout_module::category() ||
+                                                  entry.fileName() == demux_module::category()));
         // The system's plug-in cache names files this folder may lack; the
         // folder's own is written by its first engine start
         // (vlc_instance::create).
@@ -229,8 +233,16 @@ bool build(const Source &source, const QString &target, QString *error)
     }
     // libVLC's own "vmem" output stays beside it and runs whenever the
     // player's refuses a picture format.
-    if (ownOutput && !writeOwnOutput(target + QStringLiteral("/plugins/") + vout_module::category())) {
+    if (ownOutput && !writeOwnPlugin(target + QStringLiteral("/plugins/") + vout_module::category(),
+                                     vout_module::fileName(), ownOutputBytes())) {
         *error = QStringLiteral("cannot place plug-in %1").arg(vout_module::fileName());
+        return false;
+    }
+    // The player's own demux module, which the streams it relays are named
+    // for: libVLC probes no demuxer on a provider's bytes for them.
+    if (ownOutput && !writeOwnPlugin(target + QStringLiteral("/plugins/") + demux_module::category(),
+                                     demux_module::fileName(), demux_module::bytes())) {
+        *error = QStringLiteral("cannot place plug-in %1").arg(demux_module::fileName());
         return false;
     }
     return true;

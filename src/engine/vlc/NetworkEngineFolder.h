@@ -18,9 +18,10 @@
 // answers, the engine then has no module to open a local path with.
 //
 // A libVLC 3.0 engine's folder also holds the player's own video output
-// module (vout_module::bytes) among its "video_output" plug-ins; the folder's
-// name changes with the module, so a folder made with another build's module
-// is never reused.
+// module (vout_module::bytes) among its "video_output" plug-ins, and its own
+// demux module (demux_module::bytes) among the "demux" ones; the folder's
+// name changes with the modules, so a folder made with another build's
+// modules is never reused.
 namespace player::network_engine {
 
 // Whether a plug-in file of the engine's plug-in folder is kept: every file,

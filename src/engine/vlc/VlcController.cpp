@@ -8,11 +8,13 @@
 #include "engine/config/PlayerSettingsKeys.h"
 #include "engine/config/TrackDelayStore.h"
 #include "engine/config/VlcEngineConfig.h"
+#include "engine/demux_module/NamedDemuxModule.h"
 #include "engine/vlc/EngineLogFolder.h"
 #include "engine/vlc/VlcInstanceStart.h"
 #include "engine/vlc/VlcLibraryLoader.h"
 #include "engine/vlc/VlcPlayerRetirement.h"
 
+#include <QFileInfo>
 #include <QMetaType>
 #include <QSettings>
 #include <QThread>
@@ -164,6 +166,12 @@ bool VlcController::initialize()
             return false;
         }
     }
+
+    // The player's own demux module is in the engine's plug-ins when the
+    // engine folder wrote it there (a libVLC 3.0 engine).
+    m_namesDemuxer =
+        QFileInfo::exists(vlc_instance::pluginPath(engineDir) + QLatin1Char('/') + demux_module::category() +
+                          QLatin1Char('/') + demux_module::fileName());
 
     libvlc_media_player_t *player = m_api->libvlc_media_player_new(m_instance);
     if (!player) {

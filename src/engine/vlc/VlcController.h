@@ -362,6 +362,11 @@ private:
     // The request whose stream the relay refused: libVLC's own error that
     // follows says nothing more.
     std::atomic<quint64> m_relayRefusedRequest{0};
+    // Whether the engine's plug-ins hold the player's own demux module
+    // (demux_module::mediaOption), set once its instance is made; and the
+    // stream whose bytes that module found to be nothing the player plays.
+    bool m_namesDemuxer = false;
+    std::atomic<quint64> m_demuxRefusedStream{0};
     std::atomic<quint64> m_generation{0};
     // A new request and the "playing" of the latest one reach the show hook
     // in the order they happen.

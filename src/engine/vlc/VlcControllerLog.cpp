@@ -5,12 +5,14 @@
 #include "core/log/SafeUrl.h"
 #include "core/util/LogValue.h"
 #include "engine/config/VlcEngineConfig.h"
+#include "engine/demux_module/NamedDemuxModule.h"
 #include "engine/vlc/EngineLogFolder.h"
 #include "engine/vlc/VlcController.h"
 
 #include <QUrl>
 
 #include <cstdio>
+#include <cstring>
 
 namespace player {
 
@@ -45,7 +47,20 @@ void writeLine(int level, const QString &line)
 void VlcController::onVlcLog(void *data, int level, const libvlc_log_t *ctx, const char *fmt, va_list args)
 {
     auto *self = static_cast<VlcController *>(data);
-    if (!self || level < VlcEngineConfig::logThreshold())
+    if (!self)
+        return;
+    // The player's demux module refuses a stream only with an error line:
+    // heard whatever the log level, for the sentence the person reads.
+    if (level >= LIBVLC_ERROR && ctx && self->m_api->libvlc_log_get_context) {
+        const char *module = nullptr;
+        const char *file = nullptr;
+        unsigned line = 0;
+        self->m_api->libvlc_log_get_context(ctx, &module, &file, &line);
+        if (module && std::strcmp(module, demux_module::logName()) == 0)
+            self->m_demuxRefusedStream.store(self->m_mediaGeneration.load(std::memory_order_acquire),
+                                             std::memory_order_release);
+    }
+    if (level < VlcEngineConfig::logThreshold())
         return;
     // Nothing is formatted when the category would drop the line anyway.
     const QLoggingCategory &category = lcPlayer();

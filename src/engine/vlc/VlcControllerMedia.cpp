@@ -8,6 +8,7 @@
 #include "core/net/StreamRelay.h"
 #include "core/net/StreamSchemes.h"
 #include "core/util/LogValue.h"
+#include "engine/demux_module/NamedDemuxModule.h"
 #include "engine/vlc/GuiThreadPost.h"
 #include "engine/vlc/VlcPlayerRetirement.h"
 #include "engine/vlc/VlcTrackQuery.h"
@@ -299,6 +300,13 @@ void VlcController::swapMediaWorker(const QString &url, const QStringList &optio
     }
     for (const QString &option : options)
         m_api->libvlc_media_add_option(media.get(), option.toUtf8().constData());
+    // A stream the relay serves is read only with the demuxer of the
+    // container the player's own check finds in the bytes the demuxer reads
+    // (the player's demux module): libVLC probes none of its demuxers on a
+    // provider's bytes. Named last, so that no option of the stream's own
+    // names another.
+    if (relayed && m_namesDemuxer)
+        m_api->libvlc_media_add_option(media.get(), demux_module::mediaOption().toUtf8().constData());
     // No player holds the media yet: it goes here.
     if (!isCurrent(request) || isTearingDown())
         return;
@@ -741,6 +749,12 @@ void VlcController::onEvent(const libvlc_event_t *event, void *data)
             // The relay said why already.
             if (c->m_relayRefusedRequest.load(std::memory_order_acquire) == stream)
                 return;
+            // The player's demux module found nothing the player plays.
+            if (c->m_demuxRefusedStream.load(std::memory_order_acquire) == stream) {
+                qCWarning(lcPlayer).noquote() << QStringLiteral("stream refused reason=content by=demux");
+                emit c->errorMessage(refusalSentence(QStringLiteral("content"), {}));
+                return;
+            }
             emit c->errorMessage(tr("VLC playback error"));
         });
         break;

@@ -5,6 +5,7 @@
 
 #include "core/net/TsStillMarker.h"
 #include "support/TestMedia.h"
+#include "support/TsSoundAhead.h"
 
 #include <QFile>
 #include <QTest>
@@ -166,6 +167,15 @@ void TestTsStillMarker::ordinaryStreamsPassByteForByte_data()
     // Slow, but with a picture more often than the rewriter waits for.
     QTest::newRow("H.264 at 3 pictures a second")
         << clip(QStringLiteral("tsmarker-slow-h264"), QStringLiteral("3"), QStringLiteral("libx264"), 6);
+    // A muxer may send the sound well ahead of the pictures: its timestamps
+    // run past the last picture's by more than a marker waits, yet a picture
+    // follows every 40 ms.
+    const QString dense =
+        clip(QStringLiteral("tsmarker-dense-h264-10s"), QStringLiteral("25"), QStringLiteral("libx264"), 10);
+    QTest::newRow("H.264 at 25 pictures a second, sound 0.7 s ahead")
+        << testsupport::tsWithSoundAhead(dense, 700);
+    QTest::newRow("H.264 at 25 pictures a second, sound 2 s ahead")
+        << testsupport::tsWithSoundAhead(dense, 2000);
     QTest::newRow("sound only") << TestMedia::make(
         QStringLiteral("tsmarker-sound"),
         {QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),

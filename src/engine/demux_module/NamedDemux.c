@@ -1,0 +1,119 @@
+/*
+ * The player's libVLC 3.0 demux module: it reads a stream only with the
+ * demuxer of the container the player's own check finds in the stream's
+ * first bytes (ContainerChoice.h), never by letting libVLC probe every
+ * demuxer it has. libVLC's probing would hand a stream to whichever module
+ * claims it first, and its adaptive module claims a manifest it finds
+ * anywhere in the first kilobyte, behind any prefix; the bytes seen here are
+ * those the demuxer reads, after libVLC's own stream filters (a gzip file is
+ * seen inflated).
+ *
+ * The player names this module for every stream its relay serves
+ * (":demux=lumivex_demux"). The module it picks is loaded onto the same demux
+ * object, as if it had been named itself: it reads the same stream, writes
+ * to the same output, and libVLC's input talks to it directly.
+ */
+
+#include <stdlib.h>
+#include <string.h>
+
+#include <vlc_common.h>
+#include <vlc_demux.h>
+#include <vlc_modules.h>
+#include <vlc_plugin.h>
+
+#include "ContainerChoice.h"
+
+/* The bytes the check may need at most (ContainerSniff.h's kSniffBytes), and
+ * the first look: most containers show in a few bytes, and a peek waits until
+ * the bytes asked for have come (or the stream ended). */
+#define SNIFF_BYTES 2048
+#define FIRST_PEEK_BYTES 256
+
+/* Where the module picked and the demux name it replaced are kept for Close:
+ * the object's own data belongs to the picked module. */
+#define VAR_MODULE "lumivex-demux-module"
+#define VAR_NAME "lumivex-demux-name"
+
+static int Activate(void *func, va_list ap)
+{
+    int (*open)(vlc_object_t *) = func;
+    demux_t *demux = va_arg(ap, demux_t *);
+    if (vlc_stream_Tell(demux->s) != 0 && vlc_stream_Seek(demux->s, 0) != VLC_SUCCESS)
+        return VLC_EGENERIC;
+    return open(VLC_OBJECT(demux));
+}
+
+static void Deactivate(void *func, va_list ap)
+{
+    void (*close)(vlc_object_t *) = func;
+    close(va_arg(ap, vlc_object_t *));
+}
+
+static int Open(vlc_object_t *object)
+{
+    demux_t *demux = (demux_t *)object;
+    if (demux->s == NULL)
+        return VLC_EGENERIC;
+    const char *name = NULL;
+    lumivex_demuxer_answer answer = LUMIVEX_DEMUXER_NONE;
+    for (ssize_t want = FIRST_PEEK_BYTES; want <= SNIFF_BYTES; want *= 2) {
+        const uint8_t *peek = NULL;
+        ssize_t got = vlc_stream_Peek(demux->s, &peek, (size_t)want);
+        if (got < 0)
+            got = 0;
+        /* Fewer bytes than asked for: the stream ends there. */
+        answer = lumivex_demuxer_for(peek, (size_t)got, got < want, &name);
+        if (answer != LUMIVEX_DEMUXER_MORE)
+            break;
+    }
+    if (answer != LUMIVEX_DEMUXER_NAMED) {
+        /* The player tells the person from this line (its log handler). */
+        msg_Err(demux, "not a stream the player plays");
+        return VLC_EGENERIC;
+    }
+    /* The module reads the stream as when named by the person: its checks
+     * for a name it was given (demux_IsForced) see its own. */
+    char *own = strdup(name);
+    if (own == NULL)
+        return VLC_ENOMEM;
+    char *replaced = demux->psz_demux;
+    demux->psz_demux = own;
+    module_t *module = vlc_module_load(demux, "demux", name, true, Activate, demux);
+    if (module == NULL) {
+        demux->psz_demux = replaced;
+        free(own);
+        msg_Err(demux, "not a stream the player plays (%s refused it)", name);
+        return VLC_EGENERIC;
+    }
+    msg_Dbg(demux, "reading with demuxer %s", name);
+    var_Create(demux, VAR_MODULE, VLC_VAR_ADDRESS);
+    var_SetAddress(demux, VAR_MODULE, module);
+    var_Create(demux, VAR_NAME, VLC_VAR_ADDRESS);
+    var_SetAddress(demux, VAR_NAME, replaced);
+    return VLC_SUCCESS;
+}
+
+static void Close(vlc_object_t *object)
+{
+    demux_t *demux = (demux_t *)object;
+    module_t *module = var_GetAddress(demux, VAR_MODULE);
+    if (module != NULL)
+        vlc_module_unload(demux, module, Deactivate, demux);
+    char *replaced = var_GetAddress(demux, VAR_NAME);
+    free(demux->psz_demux);
+    demux->psz_demux = replaced;
+    var_Destroy(demux, VAR_MODULE);
+    var_Destroy(demux, VAR_NAME);
+}
+
+/* clang-format off */
+vlc_module_begin()
+    set_shortname("Lumivex demuxer choice")
+    set_description("Streams read with the demuxer of the container Lumivex Player found")
+    set_category(CAT_INPUT)
+    set_subcategory(SUBCAT_INPUT_DEMUX)
+    /* Never probed: only a stream the player names it for. */
+    set_capability("demux", 0)
+    set_callbacks(Open, Close)
+vlc_module_end()

@@ -1,0 +1,257 @@
+// A stream the player relays is read by the engine only with the demuxer of
+// the container the player's own check found in the bytes the demuxer reads:
+// libVLC probes none of its own on a provider's bytes. A DASH manifest behind
+// a prefix that makes it look like a container to a check of its first bytes
+// (an ISO box name at byte 4, sync bytes at 4 and 196, a gzip file that
+// libVLC inflates itself) once reached libVLC's adaptive module and crashed
+// the player; each now ends the channel with a sentence, and the next channel
+// plays. The containers the player plays still play. Through the real Player
+// on the real engine.
+
+#include "RealPlayerFixture.h"
+#include "engine/config/VlcEngineConfig.h"
+#include "player/ui/Player.h"
+#include "support/HttpServer.h"
+#include "support/TestMedia.h"
+
+#include <QGuiApplication>
+#include <QScopeGuard>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <zlib.h>
+
+using player::Player;
+using testsupport::HttpResponse;
+using testsupport::TestMedia;
+
+namespace {
+
+// One representation with only a BaseURL, without an XML declaration.
+QByteArray dashManifest(const QUrl &clip)
+{
+    return "<MPD xmlns=\"urn:mpeg:dash:schema:mpd:2011\" type=\"static\" "
+           "mediaPresentationDuration=\"PT6S\"><Period><AdaptationSet><Representation id=\"1\" "
+           "bandwidth=\"1\"><BaseURL>" +
+           clip.toEncoded() + "</BaseURL></Representation></AdaptationSet></Period></MPD>";
+}
+
+// An XML comment whose bytes put an MPEG-TS sync byte (a 'G') at byte 4 and
+// every 192 bytes after it up to byte `last`, then the manifest.
+QByteArray behindSyncBytes(const QByteArray &manifest, int last)
+{
+    QByteArray comment = "<!--G";
+    while (comment.size() <= last)
+        comment += comment.size() % 192 == 4 ? 'G' : 'x';
+    return comment + "-->" + manifest;
+}
+
+// A gzip file of `data` whose header puts a sync byte at byte 4 (the
+// modification time) and every 192 bytes after it up to byte `last` (the
+// file name).
+QByteArray gzipWithSyncBytes(const QByteArray &data, int last)
+{
+    QByteArray header("\x1f\x8b\x08\x08", 4);    // deflate, a file name follows
+    header += QByteArray("\x47\x00\x00\x00", 4); // the time: a sync byte first
+    header += QByteArray("\x00\x03", 2);         // no extra flags, Unix
+    while (header.size() <= last)
+        header += header.size() % 192 == 4 ? 'G' : 'a';
+    header += '\0';
+    QByteArray deflated(int(compressBound(uLong(data.size()))) + 64, '\0');
+    z_stream stream{};
+    deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
+    stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(data.constData()));
+    stream.avail_in = uInt(data.size());
+    stream.next_out = reinterpret_cast<Bytef *>(deflated.data());
+    stream.avail_out = uInt(deflated.size());
+    deflate(&stream, Z_FINISH);
+    deflated.truncate(qsizetype(stream.total_out));
+    deflateEnd(&stream);
+    const uLong crc = crc32(0, reinterpret_cast<const Bytef *>(data.constData()), uInt(data.size()));
+    QByteArray trailer(8, '\0');
+    for (int i = 0; i < 4; ++i) {
+        trailer[i] = char((crc >> (8 * i)) & 0xFF);
+        trailer[4 + i] = char((quint32(data.size()) >> (8 * i)) & 0xFF);
+    }
+    return header + deflated + trailer;
+}
+
+const QString kNotPlayed = QStringLiteral("The stream's server sent something that is not a video or radio "
+                                          "stream the player plays, so the stream was stopped.");
+
+} // namespace
+
+class TestPlayerNamedDemuxer : public QObject, private playertest::RealPlayerFixture
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase()
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            QSKIP("needs an X server with OpenGL (run under Xvfb)");
+        QVERIFY(!TestMedia::mpegTs().isEmpty());
+    }
+    void init() { QVERIFY(setUpRealPlayer()); }
+    void cleanup() { tearDownRealPlayer(); }
+
+    void aManifestBehindAPrefixEndsTheChannelAndTheNextPlays_data()
+    {
+        QTest::addColumn<QByteArray>("shape");
+        QTest::addColumn<QString>("sentence");
+        QTest::newRow("an ISO box name at byte 4") << QByteArray("ftyp") << kNotPlayed;
+        QTest::newRow("sync bytes at 4 and 196") << QByteArray("sync196") << kNotPlayed;
+        // MPEG-TS packets to every check of their first bytes: read as such
+        // (never as a manifest), they hold no stream.
+        QTest::newRow("sync bytes at every 192 bytes")
+            << QByteArray("sync") << QStringLiteral("Timed out waiting for the stream");
+        // libVLC inflates a gzip file itself: the demuxer's bytes are markup.
+        QTest::newRow("a gzip file with sync bytes at 4 and 196") << QByteArray("gzip196") << kNotPlayed;
+        QTest::newRow("a gzip file with sync bytes at every 192 bytes") << QByteArray("gzip") << kNotPlayed;
+    }
+
+    void aManifestBehindAPrefixEndsTheChannelAndTheNextPlays()
+    {
+        QFETCH(QByteArray, shape);
+        QFETCH(QString, sentence);
+        const QString clip = TestMedia::mpegTs();
+        m_server->route(QStringLiteral("/clip.ts"), HttpResponse::file(clip, "video/mp2t"));
+        m_server->route(QStringLiteral("/live/u/p/2.ts"), HttpResponse::file(clip, "video/mp2t"));
+        const QByteArray manifest = dashManifest(m_server->url(QStringLiteral("/clip.ts")));
+        QByteArray body;
+        if (shape == "ftyp")
+            body = "<!--ftyp-->" + manifest;
+        else if (shape == "sync196")
+            body = behindSyncBytes(manifest, 196);
+        else if (shape == "sync")
+            body = behindSyncBytes(manifest, 2048);
+        else if (shape == "gzip196")
+            body = gzipWithSyncBytes(manifest, 196);
+        else
+            body = gzipWithSyncBytes(manifest, 2048);
+        m_server->route(QStringLiteral("/live/u/p/1.ts"), HttpResponse::ok(body, "application/octet-stream"));
+        Player *p = makePlayer();
+        p->setDisplayMode(Player::Embedded);
+        QSignalSpy frames(p, &Player::framePresented);
+        p->play(live(QStringLiteral("/live/u/p/1.ts")));
+        QTRY_COMPARE_WITH_TIMEOUT(p->state(), Player::Error, 60000);
+        QCOMPARE(m_chrome->errorDetail, sentence);
+        QCOMPARE(frames.count(), 0);
+        // Nothing the manifest names was asked for.
+        QCOMPARE(m_server->requestCount(QStringLiteral("/clip.ts")), 0);
+        p->play(live(QStringLiteral("/live/u/p/2.ts")));
+        QTRY_VERIFY_WITH_TIMEOUT(frames.count() > 0, 30000);
+        QCOMPARE(p->state(), Player::Playing);
+    }
+
+    // Each container the player plays is read with its own demuxer.
+    void theContainersThePlayerPlaysPlay_data()
+    {
+        QTest::addColumn<QString>("clip");
+        QTest::addColumn<QByteArray>("type");
+        QTest::addColumn<bool>("pictures");
+        QTest::addColumn<QString>("demuxer");
+        QTest::newRow("MPEG-TS") << TestMedia::mpegTs() << QByteArray("video/mp2t") << true
+                                 << QStringLiteral("ts");
+        QTest::newRow("MP4") << TestMedia::mp4() << QByteArray("video/mp4") << true << QStringLiteral("mp4");
+        QTest::newRow("Matroska") << TestMedia::lavfiClip(QStringLiteral("named-demuxer-mkv"),
+                                                          QStringLiteral("testsrc2=size=320x240:rate=25"),
+                                                          QStringLiteral("sine=frequency=440"), 4, 25,
+                                                          QStringLiteral("mkv"))
+                                  << QByteArray("video/x-matroska") << true << QStringLiteral("mkv");
+        const QStringList tone{QStringLiteral("-f"), QStringLiteral("lavfi"),
+                               QStringLiteral("-i"), QStringLiteral("sine=frequency=440"),
+                               QStringLiteral("-t"), QStringLiteral("20")};
+        QTest::newRow("MP3") << TestMedia::make(
+                                    QStringLiteral("named-demuxer-mp3"),
+                                    tone + QStringList{QStringLiteral("-c:a"), QStringLiteral("libmp3lame")},
+                                    QStringLiteral("mp3"))
+                             << QByteArray("audio/mpeg") << false << QStringLiteral("es");
+        QTest::newRow("AAC") << TestMedia::make(QStringLiteral("named-demuxer-aac"),
+                                                tone +
+                                                    QStringList{QStringLiteral("-c:a"), QStringLiteral("aac"),
+                                                                QStringLiteral("-f"), QStringLiteral("adts")},
+                                                QStringLiteral("aac"))
+                             << QByteArray("audio/aac") << false << QStringLiteral("m4a");
+        // The other containers of movies, episodes and radio.
+        const QStringList picture{QStringLiteral("-f"), QStringLiteral("lavfi"),
+                                  QStringLiteral("-i"), QStringLiteral("testsrc2=size=320x240:rate=25"),
+                                  QStringLiteral("-t"), QStringLiteral("4")};
+        QTest::newRow("AVI") << TestMedia::make(
+                                    QStringLiteral("named-demuxer-avi"),
+                                    picture + QStringList{QStringLiteral("-c:v"), QStringLiteral("mpeg4")},
+                                    QStringLiteral("avi"))
+                             << QByteArray("video/x-msvideo") << true << QStringLiteral("avi");
+        QTest::newRow("FLV") << TestMedia::make(
+                                    QStringLiteral("named-demuxer-flv"),
+                                    picture + QStringList{QStringLiteral("-c:v"), QStringLiteral("flv1")},
+                                    QStringLiteral("flv"))
+                             << QByteArray("video/x-flv") << true << QStringLiteral("avformat");
+        QTest::newRow("MPEG-PS") << TestMedia::make(QStringLiteral("named-demuxer-mpg"),
+                                                    picture + QStringList{QStringLiteral("-c:v"),
+                                                                          QStringLiteral("mpeg2video"),
+                                                                          QStringLiteral("-f"),
+                                                                          QStringLiteral("vob")},
+                                                    QStringLiteral("mpg"))
+                                 << QByteArray("video/mpeg") << true << QStringLiteral("ps");
+        QTest::newRow("Ogg") << TestMedia::make(
+                                    QStringLiteral("named-demuxer-ogg"),
+                                    tone + QStringList{QStringLiteral("-c:a"), QStringLiteral("libvorbis")},
+                                    QStringLiteral("ogg"))
+                             << QByteArray("audio/ogg") << false << QStringLiteral("ogg");
+        QTest::newRow("FLAC") << TestMedia::make(QStringLiteral("named-demuxer-flac"), tone,
+                                                 QStringLiteral("flac"))
+                              << QByteArray("audio/flac") << false << QStringLiteral("flacsys");
+        QTest::newRow("WAV") << TestMedia::make(QStringLiteral("named-demuxer-wav"), tone,
+                                                QStringLiteral("wav"))
+                             << QByteArray("audio/wav") << false << QStringLiteral("wav");
+    }
+
+    void theContainersThePlayerPlaysPlay()
+    {
+        QFETCH(QString, clip);
+        QFETCH(QByteArray, type);
+        QFETCH(bool, pictures);
+        QVERIFY(!clip.isEmpty());
+        // libVLC's debug lines say which demuxer the player's module named.
+        const int logLevel = player::VlcEngineConfig::logLevel();
+        player::VlcEngineConfig::setLogLevel(3);
+        const auto restore = qScopeGuard([logLevel] { player::VlcEngineConfig::setLogLevel(logLevel); });
+        m_server->route(QStringLiteral("/movie/u/p/1"), HttpResponse::file(clip, type));
+        Player *p = makePlayer();
+        p->setDisplayMode(Player::Embedded);
+        QSignalSpy frames(p, &Player::framePresented);
+        p->play(live(QStringLiteral("/movie/u/p/1")));
+        if (pictures)
+            QTRY_VERIFY_WITH_TIMEOUT(frames.count() > 0 || p->state() == Player::Error, 30000);
+        else
+            QTRY_VERIFY_WITH_TIMEOUT(p->state() == Player::Playing || p->state() == Player::Error, 30000);
+        QVERIFY2(p->state() != Player::Error, qPrintable(m_chrome->errorDetail));
+        QFETCH(QString, demuxer);
+        QVERIFY(m_log->contains(QStringLiteral("reading with demuxer ") + demuxer));
+    }
+
+    // An HLS channel plays: its playlist, written anew by the relay, is read
+    // by the adaptive module, which the player names for it.
+    void hlsPlays()
+    {
+        const QString clip = TestMedia::mpegTs();
+        m_server->route(QStringLiteral("/hls/u/p/index.m3u8"),
+                        HttpResponse::ok("#EXTM3U\n#EXT-X-VERSION:3\n#EXT-X-TARGETDURATION:10\n"
+                                         "#EXT-X-MEDIA-SEQUENCE:0\n#EXTINF:10,\nseg0.ts\n#EXT-X-ENDLIST\n",
+                                         "application/vnd.apple.mpegurl"));
+        m_server->route(QStringLiteral("/hls/u/p/seg0.ts"), HttpResponse::file(clip, "video/mp2t"));
+        Player *p = makePlayer();
+        p->setDisplayMode(Player::Embedded);
+        QSignalSpy frames(p, &Player::framePresented);
+        const int logLevel = player::VlcEngineConfig::logLevel();
+        player::VlcEngineConfig::setLogLevel(3);
+        const auto restore = qScopeGuard([logLevel] { player::VlcEngineConfig::setLogLevel(logLevel); });
+        p->play(live(QStringLiteral("/hls/u/p/index.m3u8")));
+        QTRY_VERIFY_WITH_TIMEOUT(frames.count() > 0 || p->state() == Player::Error, 30000);
+        QVERIFY2(p->state() != Player::Error, qPrintable(m_chrome->errorDetail));
+        QVERIFY(m_log->contains(QStringLiteral("reading with demuxer adaptive")));
+    }
+};
+
+QTEST_MAIN(TestPlayerNamedDemuxer)
+#include "tst_playernameddemuxer.moc"
