@@ -16,6 +16,7 @@
 #include "session/maintenance/PlaylistMaintenance.h"
 #include "storage/Connection.h"
 #include "storage/DamagedFile.h"
+#include "storage/KeptCopy.h"
 #include "storage/PlaylistDb.h"
 #include "support/SqliteFileQuery.h"
 #include "support/TestHome.h"
@@ -485,6 +486,7 @@ private slots:
     void deletedSettingsStayDeletedAfterRepair_data();
     void deletedSettingsStayDeletedAfterRepair();
     void burstKilledThenDamagedKeepsEveryLandedFavourite();
+    void copyOfAnOlderProgramIsMadeAnew();
 
 private:
     std::unique_ptr<testsupport::TestHome> m_home;
@@ -1069,6 +1071,44 @@ void TestDamagedCache::burstKilledThenDamagedKeepsEveryLandedFavourite()
     const auto [favourites, positions] = keptCounts(repaired.first().first().toString());
     QCOMPARE(favourites, scalar(QStringLiteral("SELECT COUNT(*) FROM favorites")));
     QCOMPARE(positions, qint64(kPositions));
+}
+
+// An older program kept the copy of the person's rows as a plain file of its
+// own, which may hold rows removed since: the person's next write makes the
+// copy anew from the file, and a repair after keeps what the file held.
+void TestDamagedCache::copyOfAnOlderProgramIsMadeAnew()
+{
+    XtreamStandIn provider;
+    QVERIFY(seedPlaylist(provider) > 0);
+    QVERIFY(core::waitForRetiredThreads(60000));
+    for (const QString &file : storage::kept_copy::filesOf(dbPath()))
+        QFile::remove(file);
+    {
+        QFile old(storage::kept_copy::fileOf(dbPath()));
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        QVERIFY(old.write(QByteArray("LVRS") + QByteArray(200, '\x01')) > 0);
+    }
+    {
+        storage::PlaylistDb db;
+        db.setBackgroundWrites(true);
+        QVERIFY(db.open(1, kId));
+        QVERIFY(db.setLastActiveTab(QStringLiteral("movies")));
+        QVERIFY(db.waitForWrites(30000));
+    }
+    spoilPage(rootPageOf(QStringLiteral("favorites")));
+    if (QTest::currentTestFailed())
+        return;
+    storage::damaged_file::noteDamaged(dbPath());
+
+    Watch watch;
+    QSignalSpy repaired(&watch.session, SIGNAL(cacheRepaired(QString)));
+    watch.session.open(playlistFor(provider.playlistUrl()), true);
+    QTRY_VERIFY_WITH_TIMEOUT(watch.events.contains("finished") || watch.events.contains("failed"), 60000);
+    QCOMPARE(watch.failures, QStringList());
+    QCOMPARE(repaired.size(), 1);
+    verifyPersonalKept();
+    QCOMPARE(keptCounts(repaired.first().first().toString()),
+             std::make_pair(qint64(kFavourites), qint64(kPositions)));
 }
 
 int main(int argc, char **argv)
