@@ -3,6 +3,7 @@
 #include "core/log/LogCategories.h"
 #include "core/util/LogValue.h"
 #include "storage/Connection.h"
+#include "storage/KeptCopy.h"
 #include "storage/PlaylistDb.h"
 #include "storage/SqliteFailures.h"
 
@@ -35,7 +36,6 @@ constexpr char kSetAsideSuffix[] = ".damaged";
 constexpr char kDamagedMarkSuffix[] = "-damaged";
 constexpr char kUseMarkSuffix[] = "-inuse";
 constexpr char kRestoreOwedSuffix[] = "-restore";
-constexpr char kCopySuffix[] = "-kept";
 constexpr char kNewFileSuffix[] = "-new";
 constexpr quint32 kRestoreMagic = 0x4c565253; // "LVRS"
 constexpr quint32 kRestoreVersion = 1;
@@ -54,11 +54,6 @@ QString useMarkOf(const QString &path)
 QString restoreOwedOf(const QString &path)
 {
     return path + QLatin1String(kRestoreOwedSuffix);
-}
-
-QString copyOf(const QString &path)
-{
-    return path + QLatin1String(kCopySuffix);
 }
 
 // Where a repair builds the file that replaces a damaged one.
@@ -542,10 +537,10 @@ SetAsideOutcome setAside(const QString &path)
                                                             : SetAsideOutcome::RowsNotKept;
     }
     Salvage salvage = std::move(*read);
-    // A table the damage took rows of gets the rows of the copy the person's
-    // writer kept; the rows still read win, being as new or newer.
+    // A table the damage took rows of gets the rows of the copy kept in step
+    // with the file; the rows still read win, being as new.
     if (!(whole.favorites && whole.progress && whole.browsing)) {
-        if (const std::optional<Salvage> copy = readRows(copyOf(path))) {
+        if (const std::optional<kept_copy::Rows> copy = kept_copy::read(path)) {
             if (!whole.favorites)
                 salvage.favorites = merged(copy->favorites, salvage.favorites, 2);
             if (!whole.progress)
@@ -630,6 +625,9 @@ Restored restoreOwed(const QString &path)
         return restored;
     }
     Handle handle(path, SQLITE_OPEN_READWRITE);
+    // The restored rows go into the copy of the person's rows as well.
+    if (handle.db)
+        kept_copy::attach(handle.db);
     if (!handle.db || sqlite3_exec(handle.db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
         return restored;
     restored.favorites =
@@ -646,6 +644,9 @@ Restored restoreOwed(const QString &path)
                    salvage->progress);
     insertRows(handle.db, "INSERT INTO meta (key, value) VALUES (?, ?) ON CONFLICT DO NOTHING",
                salvage->browsing);
+    // A new file's first connection may have found the copy holding rows the
+    // file did not yet: from this commit on it holds the file's.
+    kept_copy::bringInStep(handle.db);
     reached(RepairStep::Restoring);
     if (sqlite3_exec(handle.db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
         qCWarning(lcDatabase()).noquote()
@@ -665,16 +666,21 @@ Restored restoreOwed(const QString &path)
     return restored;
 }
 
-void keepCopy(const QString &path, sqlite3 *db)
+bool forgetOwedFavoritesAndPositions(const QString &path)
 {
-    Wholeness whole;
-    const std::optional<Salvage> rows = readSalvage(db, whole);
-    // A copy is only replaced by a whole one.
-    if (!rows || !(whole.favorites && whole.progress && whole.browsing))
-        return;
-    if (!writeRows(copyOf(path), *rows))
-        qCWarning(lcDatabase()).noquote() << QStringLiteral("copy of the person's rows not written path=%1")
-                                                 .arg(util::logValue(copyOf(path)));
+    if (!QFileInfo::exists(restoreOwedOf(path)))
+        return true;
+    std::optional<Salvage> owed = readRows(restoreOwedOf(path));
+    if (!owed) // unreadable: it restores nothing
+        return QFile::remove(restoreOwedOf(path));
+    owed->favorites.clear();
+    owed->progress.clear();
+    if (!writeRows(restoreOwedOf(path), *owed)) {
+        qCWarning(lcDatabase()).noquote()
+            << QStringLiteral("owed restore not rewritten path=%1").arg(util::logValue(restoreOwedOf(path)));
+        return false;
+    }
+    return true;
 }
 
 void setRepairStepHook(std::function<void(RepairStep)> hook)
@@ -685,12 +691,9 @@ void setRepairStepHook(std::function<void(RepairStep)> hook)
 
 QStringList companionFiles(const QString &path)
 {
-    QStringList files = {path + QLatin1String(kSetAsideSuffix),
-                         damagedMarkOf(path),
-                         useMarkOf(path),
-                         restoreOwedOf(path),
-                         copyOf(path),
-                         newFileOf(path)};
+    QStringList files = {path + QLatin1String(kSetAsideSuffix), damagedMarkOf(path), useMarkOf(path),
+                         restoreOwedOf(path), newFileOf(path)};
+    files << kept_copy::filesOf(path);
     for (const char *suffix : kJournalSuffixes)
         files << path + QLatin1String(kSetAsideSuffix) + QLatin1String(suffix)
               << newFileOf(path) + QLatin1String(suffix);

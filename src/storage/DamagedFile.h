@@ -6,8 +6,6 @@
 
 #include <functional>
 
-struct sqlite3;
-
 namespace storage {
 
 // A playlist file SQLite can no longer read whole: how it is found, set
@@ -42,15 +40,10 @@ Verdict inspect(const QString &path, bool thorough);
 // even when this process ends first. Any thread.
 void noteDamaged(const QString &path);
 
-// Keeps a copy of the person's rows, as the connection `db` to the file at
-// `path` reads them now, beside the file (written whole or not at all). A
-// repair adds from it the rows of a table whose pages the damage took (the
-// schema's page, a table's only page). Called by the person's writer after
-// its writes.
-void keepCopy(const QString &path, sqlite3 *db);
-
 // Reads what can still be read of the person's rows in the damaged file at
-// `path` (favourites, watch positions, the last tab and categories) and
+// `path` (favourites, watch positions, the last tab and categories; a table
+// whose pages the damage took gets the rows of the copy kept beside the
+// file, storage/KeptCopy.h) and
 // keeps them as a restore owed to `path`, in a file beside it written whole
 // or not at all (added to a restore still owed from an earlier repair); only
 // then moves the file and its journal files to "<path>.damaged", replacing
@@ -83,6 +76,12 @@ struct Restored
 // already holds left as they are, and forgets them once that has committed.
 // A restore that fails stays owed, for the next open.
 Restored restoreOwed(const QString &path);
+
+// Forgets the favourites and watch positions of a restore owed to the file
+// at `path` (the person deleted theirs), so that no later restore brings
+// them back; the last tab and categories stay owed. True when none is owed
+// or it holds none of them now.
+bool forgetOwedFavoritesAndPositions(const QString &path);
 
 // The steps of a check and a repair, for tests that end a process, hold a
 // thread or change the file at one of them.

@@ -4,6 +4,7 @@
 #include "core/util/LogValue.h"
 #include "storage/BatchInsert.h"
 #include "storage/CatalogueConverters.h"
+#include "storage/KeptCopy.h"
 #include "storage/RowBinding.h"
 #include "storage/ScopedTransaction.h"
 #include "storage/SqliteStatement.h"
@@ -461,6 +462,10 @@ bool writeCatalogue(SyncWorker &worker, QSqlDatabase &db, const QList<playlist::
         return abandon();
     if (!mapStagedUrls(db, staged.stagingName()))
         return abandon();
+    // The prunes and the relink in the swap change the person's favourites:
+    // the copy kept beside the file follows each change in the swap's own
+    // transaction (attached here, outside any transaction).
+    kept_copy::attach(sqliteHandleOf(db));
     steps.letWritesIn();
 
     // The swap: one transaction, of renames and of the small tables.
@@ -502,6 +507,7 @@ bool writeCatalogue(SyncWorker &worker, QSqlDatabase &db, const QList<playlist::
         }
     }
 
+    kept_copy::bringInStep(sqliteHandleOf(db));
     dropDuplicateFavourites(db);
     relinkLiveFavourites(db);
     {

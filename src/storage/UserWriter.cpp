@@ -6,6 +6,7 @@
 #include "core/util/LogValue.h"
 #include "storage/Connection.h"
 #include "storage/DamagedFile.h"
+#include "storage/KeptCopy.h"
 #include "storage/SchemaMigrations.h"
 #include "storage/ScopedTransaction.h"
 #include "storage/SqliteStatement.h"
@@ -119,6 +120,10 @@ struct WriterLink
     QString name;
     QSqlDatabase db;
     sqlite3 *handle = nullptr;
+    // Whether a write on this connection has made sure that the copy of the
+    // person's rows holds what the file holds; from then on the triggers
+    // keep it so, write by write.
+    bool copyInStep = false;
 
     bool open(const QString &path)
     {
@@ -136,6 +141,10 @@ struct WriterLink
             return false;
         }
         sqlite3_busy_timeout(handle, kBusyStepMs);
+        // Each write changes the copy of the person's rows in its own
+        // transaction. Without it (logged) the writes still land.
+        copyInStep = false;
+        kept_copy::attach(handle);
         return true;
     }
 
@@ -346,6 +355,10 @@ UserWriter::State::Outcome UserWriter::State::runOne(WriterLink &link, const Ite
             return *notOpen;
         return runOne(link, item, announced, drainDeadline, cause);
     }
+    // The copy parts from the file only where a process ended between the
+    // two commits or a write went without it: set right once a connection,
+    // inside its first write.
+    const bool copyChecked = !link.copyInStep && kept_copy::bringInStep(handle);
     if (!item.write(link.db)) {
         // The statement's error, before the rollback replaces it.
         cause = sqlite_failures::kindOfLast(handle);
@@ -361,6 +374,7 @@ UserWriter::State::Outcome UserWriter::State::runOne(WriterLink &link, const Ite
         transaction.rollback();
         return waitsForRoom(*cause) ? Outcome::Retry : Outcome::Dropped;
     }
+    link.copyInStep = link.copyInStep || copyChecked;
     return Outcome::Landed;
 }
 
@@ -501,15 +515,6 @@ void UserWriter::State::run()
         } else if (outcome == Outcome::Landed) {
             troubled = false;
             retryMs = kFirstRetryMs;
-            // After the last write of a run: the copy a repair falls back on
-            // when the damage took the pages of the person's rows.
-            bool last = false;
-            {
-                std::lock_guard lock(mutex);
-                last = queue.empty();
-            }
-            if (last)
-                damaged_file::keepCopy(path, link.handle);
         } else if (cause) {
             qCWarning(lcDatabase()).noquote()
                 << QStringLiteral("user write dropped op=%1 reason=%2")

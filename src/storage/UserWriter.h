@@ -21,7 +21,8 @@ namespace storage {
 // A write waits as long as another writer (a guide import, a catalogue store)
 // holds the file's lock and runs once it is free: a write is never dropped
 // because the file is busy. Each write is one immediate transaction, so it
-// either lands whole or not at all.
+// either lands whole or not at all, with the change of the copy of the
+// person's rows kept beside the file (storage/KeptCopy.h).
 //
 // A write the file cannot take now (the disk is full, the file or its folder
 // cannot be written, the disk fails to write) stays first in the queue and

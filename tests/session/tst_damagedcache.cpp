@@ -13,8 +13,10 @@
 #include "core/config/CacheConfig.h"
 #include "core/thread/RetiredThreads.h"
 #include "session/PlaylistSession.h"
+#include "session/maintenance/PlaylistMaintenance.h"
 #include "storage/Connection.h"
 #include "storage/DamagedFile.h"
+#include "storage/KeptCopy.h"
 #include "storage/PlaylistDb.h"
 #include "storage/UserWriteNotices.h"
 #include "support/SqliteFileQuery.h"
@@ -31,6 +33,7 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QScopeGuard>
 #include <QSemaphore>
 #include <QSignalSpy>
@@ -59,7 +62,10 @@ namespace {
 const char *kChildVariable = "LUMIVEX_DAMAGE_CHILD";
 const char *kChildStopVariable = "LUMIVEX_DAMAGE_CHILD_STOP";     // the repair step the child stops at
 const char *kChildWritesVariable = "LUMIVEX_DAMAGE_CHILD_WRITES"; // the child writes favourites
-constexpr int kBatch = 40;                                        // favourites the child writes in one go
+const char *kChildBurstVariable = "LUMIVEX_DAMAGE_CHILD_BURST";   // the child writes a burst of them
+constexpr int kBurstFirst = 5000;                                 // the id of the burst's first favourite
+constexpr int kBurst = 2000; // favourites in the burst, all queued at once
+constexpr int kBatch = 40;   // favourites the child writes in one go
 const QString kId = QStringLiteral("pl_1");
 constexpr qint64 kNow = 1'800'000'000'000; // the injected clock
 constexpr qint64 kHour = 3'600'000;
@@ -310,6 +316,43 @@ void runWriterChild(PlaylistSession &session)
     });
 }
 
+// The newest favourite of the burst the file holds, as the child last saw it.
+QString burstLandedMark()
+{
+    return childMark("burst-landed");
+}
+
+qint64 burstLanded()
+{
+    QFile mark(burstLandedMark());
+    return mark.open(QIODevice::ReadOnly) ? mark.readAll().toLongLong() : 0;
+}
+
+// The child as a person who adds favourites faster than the file takes them:
+// all of the burst is queued at once, and the child says how far the file
+// has taken it as the writer goes (read through a connection of its own).
+void runBurstChild(PlaylistSession &session)
+{
+    QObject::connect(&session, &PlaylistSession::readyToBrowse, &session, [&session] {
+        for (int id = kBurstFirst; id < kBurstFirst + kBurst; ++id) {
+            storage::ContentRow row;
+            row.kind = QStringLiteral("live");
+            row.id = id;
+            row.name = QStringLiteral("Burst %1").arg(id);
+            session.database()->addFavorite(row);
+        }
+        auto *poll = new QTimer(&session);
+        QObject::connect(poll, &QTimer::timeout, &session, [] {
+            const qint64 landed = testsupport::sqliteFileScalar(
+                dbPath(), QStringLiteral("SELECT COALESCE(MAX(xtream_id), 0) FROM favorites"));
+            QSaveFile mark(burstLandedMark());
+            if (mark.open(QIODevice::WriteOnly) && mark.write(QByteArray::number(landed)) > 0)
+                mark.commit();
+        });
+        poll->start(5);
+    });
+}
+
 int runChild(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
@@ -324,6 +367,8 @@ int runChild(int argc, char **argv)
     });
     if (qEnvironmentVariableIsSet(kChildWritesVariable))
         runWriterChild(session);
+    if (qEnvironmentVariableIsSet(kChildBurstVariable))
+        runBurstChild(session);
     session.open(playlistFor(qEnvironmentVariable(kChildVariable)), true);
     return app.exec();
 }
@@ -425,6 +470,27 @@ QByteArray fileDigest(const QString &path)
     return hash.result().toHex();
 }
 
+// Bytes no page of SQLite's begins with over one page of the file (from 1),
+// once every connection has let go of it and its log is in it: a read of the
+// table whose root the page is fails.
+void spoilPage(qint64 page)
+{
+    QVERIFY(core::waitForRetiredThreads(60000));
+    QVERIFY(execSql(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")));
+    const qint64 pageSize = scalar(QStringLiteral("PRAGMA page_size"));
+    QVERIFY(page >= 1 && pageSize >= 512);
+    QFile file(dbPath());
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.seek((page - 1) * pageSize));
+    QCOMPARE(file.write(QByteArray(pageSize, char(0xa5))), pageSize);
+}
+
+qint64 rootPageOf(const QString &table)
+{
+    return scalar(
+        QStringLiteral("SELECT rootpage FROM sqlite_master WHERE type = 'table' AND name = '%1'").arg(table));
+}
+
 // Everything the person kept is in the playlist's file.
 void verifyPersonalKept()
 {
@@ -457,6 +523,10 @@ private slots:
     void secondProcessWritesReachTheNewFile_data();
     void secondProcessWritesReachTheNewFile();
     void eachDamagedPageKeepsEverything();
+    void deletedSettingsStayDeletedAfterRepair_data();
+    void deletedSettingsStayDeletedAfterRepair();
+    void burstKilledThenDamagedKeepsEveryLandedFavourite();
+    void copyOfAnOlderProgramIsMadeAnew();
 
 private:
     std::unique_ptr<testsupport::TestHome> m_home;
@@ -1028,6 +1098,154 @@ void TestDamagedCache::eachDamagedPageKeepsEverything()
     }
     QVERIFY2(partlyLost.isEmpty(), qPrintable(QStringLiteral("rows of the person's lost to the damage of ") +
                                               partlyLost.join(QStringLiteral(", "))));
+}
+
+void TestDamagedCache::deletedSettingsStayDeletedAfterRepair_data()
+{
+    QTest::addColumn<QString>("repairStep");   // the repair a killed run left owing its restore; "": none
+    QTest::addColumn<QString>("damagedTable"); // the table whose root page is damaged after; "": none
+    QTest::newRow("favourites' root damaged") << ""
+                                              << "favorites";
+    QTest::newRow("positions' root damaged") << ""
+                                             << "watch_progress";
+    QTest::newRow("restore owed, file set aside") << "set aside"
+                                                  << "";
+    QTest::newRow("restore owed, new file made") << "new file"
+                                                 << "";
+}
+
+// "Delete settings" removes the favourites and watch positions; a repair of
+// the file afterwards, or one a killed run left owing, never brings them
+// back, and its notice counts what it kept: nothing of them.
+void TestDamagedCache::deletedSettingsStayDeletedAfterRepair()
+{
+    QFETCH(QString, repairStep);
+    QFETCH(QString, damagedTable);
+    XtreamStandIn provider;
+    QVERIFY(seedPlaylist(provider) > 0);
+    if (!repairStep.isEmpty()) {
+        {
+            QFile file(dbPath());
+            QVERIFY(file.resize(file.size() / 2));
+        }
+        killedAtRepairStep(provider, repairStep);
+        if (QTest::currentTestFailed())
+            return;
+    }
+
+    // As the playlist list's "Delete settings" does it.
+    QVERIFY(app::playlist_maintenance::clearSettings(1, kId));
+    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM favorites")), qint64(0));
+    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM watch_progress")), qint64(0));
+    if (!damagedTable.isEmpty()) {
+        spoilPage(rootPageOf(damagedTable));
+        if (QTest::currentTestFailed())
+            return;
+        // As SQLite's report of it does.
+        storage::damaged_file::noteDamaged(dbPath());
+    }
+
+    Watch watch;
+    QSignalSpy repaired(&watch.session, SIGNAL(cacheRepaired(QString)));
+    watch.session.open(playlistFor(provider.playlistUrl()), true);
+    QTRY_VERIFY_WITH_TIMEOUT(watch.events.contains("finished") || watch.events.contains("failed"), 60000);
+    QCOMPARE(watch.failures, QStringList());
+    QCOMPARE(integrity(), QStringLiteral("ok"));
+    QCOMPARE(repaired.size(), 1);
+    const auto [favourites, positions] = keptCounts(repaired.first().first().toString());
+    QCOMPARE(favourites, qint64(0));
+    QCOMPARE(positions, qint64(0));
+    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM favorites")), qint64(0));
+    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM watch_progress")), qint64(0));
+    QVERIFY(!watch.session.database()->isFavorite(QStringLiteral("live"), 100));
+}
+
+// A run killed while its writer works through a burst of favourites, then
+// the favourites' root page damaged: the repair brings back every favourite
+// the file had taken when the run ended.
+void TestDamagedCache::burstKilledThenDamagedKeepsEveryLandedFavourite()
+{
+    XtreamStandIn provider;
+    QVERIFY(seedPlaylist(provider) > 0);
+    {
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment(); // the test home included
+        env.insert(QString::fromLatin1(kChildVariable), provider.playlistUrl());
+        env.insert(QString::fromLatin1(kChildBurstVariable), QStringLiteral("1"));
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(QCoreApplication::applicationFilePath(), {});
+        QVERIFY(child.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(burstLanded() >= kBurstFirst + 100 || child.state() == QProcess::NotRunning,
+                                 60000);
+        QCOMPARE(child.state(), QProcess::Running);
+        child.kill();
+        QVERIFY(child.waitForFinished());
+    }
+    // The newest favourite the child saw in the file may have been taken by
+    // the file and not yet by the copy when the kill came (the two commit one
+    // after the other): the writer had ended every one before it.
+    const qint64 landed = burstLanded() - 1;
+    QVERIFY2(landed < kBurstFirst + kBurst - 2,
+             qPrintable(QStringLiteral("the burst ended before the kill: %1").arg(landed)));
+    spoilPage(rootPageOf(QStringLiteral("favorites")));
+    if (QTest::currentTestFailed())
+        return;
+
+    // The killed run's open file is checked page by page at the next open.
+    Watch watch;
+    QSignalSpy repaired(&watch.session, SIGNAL(cacheRepaired(QString)));
+    watch.session.open(playlistFor(provider.playlistUrl()), true);
+    QTRY_VERIFY_WITH_TIMEOUT(watch.events.contains("finished") || watch.events.contains("failed"), 60000);
+    QCOMPARE(watch.failures, QStringList());
+    QCOMPARE(repaired.size(), 1);
+    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM favorites WHERE xtream_id BETWEEN %1 AND %2")
+                        .arg(kBurstFirst)
+                        .arg(landed)),
+             landed - kBurstFirst + 1);
+    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM favorites WHERE xtream_id < %1").arg(kBurstFirst)),
+             qint64(kFavourites));
+    const auto [favourites, positions] = keptCounts(repaired.first().first().toString());
+    QCOMPARE(favourites, scalar(QStringLiteral("SELECT COUNT(*) FROM favorites")));
+    QCOMPARE(positions, qint64(kPositions));
+}
+
+// An older program kept the copy of the person's rows as a plain file of its
+// own, which may hold rows removed since: the person's next write makes the
+// copy anew from the file, and a repair after keeps what the file held.
+void TestDamagedCache::copyOfAnOlderProgramIsMadeAnew()
+{
+    XtreamStandIn provider;
+    QVERIFY(seedPlaylist(provider) > 0);
+    QVERIFY(core::waitForRetiredThreads(60000));
+    for (const QString &file : storage::kept_copy::filesOf(dbPath()))
+        QFile::remove(file);
+    {
+        QFile old(storage::kept_copy::fileOf(dbPath()));
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        QVERIFY(old.write(QByteArray("LVRS") + QByteArray(200, '\x01')) > 0);
+    }
+    {
+        storage::PlaylistDb db;
+        db.setBackgroundWrites(true);
+        QVERIFY(db.open(1, kId));
+        QVERIFY(db.setLastActiveTab(QStringLiteral("movies")));
+        QVERIFY(db.waitForWrites(30000));
+    }
+    spoilPage(rootPageOf(QStringLiteral("favorites")));
+    if (QTest::currentTestFailed())
+        return;
+    storage::damaged_file::noteDamaged(dbPath());
+
+    Watch watch;
+    QSignalSpy repaired(&watch.session, SIGNAL(cacheRepaired(QString)));
+    watch.session.open(playlistFor(provider.playlistUrl()), true);
+    QTRY_VERIFY_WITH_TIMEOUT(watch.events.contains("finished") || watch.events.contains("failed"), 60000);
+    QCOMPARE(watch.failures, QStringList());
+    QCOMPARE(repaired.size(), 1);
+    verifyPersonalKept();
+    QCOMPARE(keptCounts(repaired.first().first().toString()),
+             std::make_pair(qint64(kFavourites), qint64(kPositions)));
 }
 
 int main(int argc, char **argv)

@@ -9,8 +9,10 @@
 #include "backend/ApiClient.h"
 #include "core/config/CacheConfig.h"
 #include "core/config/EpgConfig.h"
+#include "core/thread/RetiredThreads.h"
 #include "session/PlaylistSession.h"
 #include "storage/Connection.h"
+#include "storage/DamagedFile.h"
 #include "storage/PlaylistDb.h"
 #include "storage/ScopedTransaction.h"
 #include "storage/SqliteStatement.h"
@@ -21,9 +23,11 @@
 #include "support/XtreamStandIn.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QHash>
 #include <QScopeGuard>
 #include <QSemaphore>
+#include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTest>
@@ -182,6 +186,7 @@ class TestResyncFavourites : public QObject
 private slots:
     void favouritesFollowTheirAddress();
     void relinkWorkGrowsWithTheSum();
+    void prunedFavouritesStayPrunedAfterRepair();
 };
 
 // Favourites of two channels, and one the person adds while the re-sync
@@ -344,6 +349,84 @@ void TestResyncFavourites::relinkWorkGrowsWithTheSum()
                        .arg(double(large) / double(small), 0, 'f', 2)
                        .arg(large)
                        .arg(small)));
+}
+
+// The re-sync drops a favourite of an address the playlist lists twice (the
+// older of two favourites of that address) and a favourite from before
+// favourites kept their address; the favourites' root page damaged after:
+// the repair brings back the favourites the re-sync kept, and its notice
+// counts those, never the ones it dropped.
+void TestResyncFavourites::prunedFavouritesStayPrunedAfterRepair()
+{
+    testsupport::TestHome home;
+    QVERIFY(home.isValid());
+    XtreamStandIn provider;
+    QList<Entry> entries;
+    for (int i = 0; i < 6; ++i)
+        entries.append({QStringLiteral("Channel %1").arg(i), addressOf(i)});
+    serve(provider, m3uOf(entries));
+    OpenSession open(provider);
+    QTRY_VERIFY_WITH_TIMEOUT(open.loads + open.failures > 0, kWaitMs);
+    QCOMPARE(open.failures, 0);
+    storage::PlaylistDb *db = open.session.database();
+    const QString path = db->dbPath();
+    {
+        FileProbe file(path);
+        // Two favourites of channel 1's address (the second on an id it had
+        // once), and one without an address, as an older program left them.
+        QVERIFY(
+            file.exec(QStringLiteral("INSERT INTO favorites (type, xtream_id, name, url, added_at) VALUES "
+                                     "('live', 9001, 'Old 1', '%1', 1), ('live', 9002, 'Legacy', '', 2)")
+                          .arg(addressOf(1))));
+    }
+    // The person's own favourites, through the page's writer.
+    QHash<QString, int> ids;
+    for (const storage::M3uChannelRow &row : db->m3uChannelsFor(-1, 0, 100))
+        ids.insert(row.url, row.id);
+    QVERIFY(db->addFavorite(favouriteOf(ids.value(addressOf(1)), addressOf(1))));
+    QVERIFY(db->addFavorite(favouriteOf(ids.value(addressOf(3)), addressOf(3))));
+    QVERIFY(db->waitForWrites(kWaitMs));
+    QCOMPARE(testsupport::sqliteFileScalar(path, QStringLiteral("SELECT COUNT(*) FROM favorites")), 4);
+
+    const int loadsBefore = open.loads;
+    open.reopenWithSync();
+    QTRY_VERIFY_WITH_TIMEOUT(open.failures > 0 || open.loads > loadsBefore, kWaitMs);
+    QCOMPARE(open.failures, 0);
+    QVERIFY(db->waitForWrites(kWaitMs));
+    // The re-sync kept the newest favourite of each address.
+    QCOMPARE(testsupport::sqliteFileScalar(path, QStringLiteral("SELECT COUNT(*) FROM favorites")), 2);
+
+    // Everything lets go of the file; then the favourites' root page is damaged.
+    open.session.reset();
+    QVERIFY(core::waitForRetiredThreads(kWaitMs));
+    QCOMPARE(testsupport::sqliteFileScalar(path, QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")), 0);
+    const qint64 pageSize = testsupport::sqliteFileScalar(path, QStringLiteral("PRAGMA page_size"));
+    const qint64 root = testsupport::sqliteFileScalar(
+        path,
+        QStringLiteral("SELECT rootpage FROM sqlite_master WHERE type = 'table' AND name = 'favorites'"));
+    QVERIFY(pageSize >= 512 && root >= 1);
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.seek((root - 1) * pageSize));
+        QCOMPARE(file.write(QByteArray(pageSize, char(0xa5))), pageSize);
+    }
+    // As SQLite's report of it does.
+    storage::damaged_file::noteDamaged(path);
+
+    QSignalSpy repaired(&open.session, SIGNAL(cacheRepaired(QString)));
+    QVERIFY(repaired.isValid());
+    const int loadsBeforeRepair = open.loads;
+    open.session.open(playlistFor(open.url), false);
+    QTRY_VERIFY_WITH_TIMEOUT(open.failures > 0 || open.loads > loadsBeforeRepair, kWaitMs);
+    QCOMPARE(open.failures, 0);
+    QCOMPARE(repaired.size(), 1);
+    const QString notice = repaired.first().first().toString();
+    QVERIFY2(notice.contains(QStringLiteral("Favourites kept: 2.")), qPrintable(notice));
+    QCOMPARE(testsupport::sqliteFileScalar(path, QStringLiteral("SELECT COUNT(*) FROM favorites")), 2);
+    QCOMPARE(testsupport::sqliteFileScalar(
+                 path, QStringLiteral("SELECT COUNT(*) FROM favorites WHERE name IN ('Old 1', 'Legacy')")),
+             0);
 }
 
 int main(int argc, char **argv)

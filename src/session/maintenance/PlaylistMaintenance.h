@@ -12,9 +12,11 @@ namespace app::playlist_maintenance {
 // succeeded; the settings group is removed either way.
 bool clearCache(int playlistId, const QString &publicId, bool keepEpg);
 
-// Empties favourites and watch progress and removes the playlist's
-// connection, guide, player, parental-lock and hidden-category settings. True
-// when the database part succeeded; the settings are removed either way.
+// Empties favourites and watch progress (through the person's writer of the
+// file, waiting for it; and in a restore a repair still owes) and removes the
+// playlist's connection, guide, player, parental-lock and hidden-category
+// settings. True when the database part succeeded; the settings are removed
+// either way.
 bool clearSettings(int playlistId, const QString &publicId);
 
 } // namespace app::playlist_maintenance
