@@ -1930,6 +1930,18 @@ Connect once to download it, then it will be available offline.</source>
         <source>The player could not start its reader for network streams.</source>
         <translation>تعذّر على المشغل بدء قارئه لبثوث الشبكة.</translation>
     </message>
+    <message>
+        <source>The stream&apos;s server sent the player on to another address on this computer, which the player does not follow, so the stream was not opened.</source>
+        <translation>أرسل خادم البث المشغّل إلى عنوان آخر على هذا الحاسوب، لا يتّبعه المشغّل، لذلك لم يُفتح البث.</translation>
+    </message>
+    <message>
+        <source>The stream&apos;s server sent the player on to an address on the local network link, which the player does not follow, so the stream was not opened.</source>
+        <translation>أرسل خادم البث المشغّل إلى عنوان على وصلة الشبكة المحلية، لا يتّبعه المشغّل، لذلك لم يُفتح البث.</translation>
+    </message>
+    <message>
+        <source>The stream&apos;s server kept sending interim answers instead of the stream, so the stream was not opened.</source>
+        <translation>ظلّ خادم البث يرسل ردودًا مؤقتة بدلًا من البث، لذلك لم يُفتح البث.</translation>
+    </message>
 </context>
 <context>
     <name>storage::SyncWorker</name>

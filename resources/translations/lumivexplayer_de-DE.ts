@@ -1906,6 +1906,18 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
         <source>The player could not start its reader for network streams.</source>
         <translation>Der Player konnte seinen Leser für Netzwerkstreams nicht starten.</translation>
     </message>
+    <message>
+        <source>The stream&apos;s server sent the player on to another address on this computer, which the player does not follow, so the stream was not opened.</source>
+        <translation>Der Server des Streams hat den Player an eine andere Adresse auf diesem Computer weitergeleitet, der der Player nicht folgt, daher wurde der Stream nicht geöffnet.</translation>
+    </message>
+    <message>
+        <source>The stream&apos;s server sent the player on to an address on the local network link, which the player does not follow, so the stream was not opened.</source>
+        <translation>Der Server des Streams hat den Player an eine Adresse im lokalen Netzwerksegment weitergeleitet, der der Player nicht folgt, daher wurde der Stream nicht geöffnet.</translation>
+    </message>
+    <message>
+        <source>The stream&apos;s server kept sending interim answers instead of the stream, so the stream was not opened.</source>
+        <translation>Der Server des Streams hat statt des Streams immer wieder Zwischenantworten gesendet, daher wurde der Stream nicht geöffnet.</translation>
+    </message>
 </context>
 <context>
     <name>storage::SyncWorker</name>

@@ -1906,6 +1906,18 @@ Conéctate una vez para descargarlo; después estará disponible sin conexión.<
         <source>The player could not start its reader for network streams.</source>
         <translation>El reproductor no pudo iniciar su lector de emisiones de red.</translation>
     </message>
+    <message>
+        <source>The stream&apos;s server sent the player on to another address on this computer, which the player does not follow, so the stream was not opened.</source>
+        <translation>El servidor de la emisión envió el reproductor a otra dirección de este ordenador, que el reproductor no sigue, así que la emisión no se abrió.</translation>
+    </message>
+    <message>
+        <source>The stream&apos;s server sent the player on to an address on the local network link, which the player does not follow, so the stream was not opened.</source>
+        <translation>El servidor de la emisión envió el reproductor a una dirección del enlace de red local, que el reproductor no sigue, así que la emisión no se abrió.</translation>
+    </message>
+    <message>
+        <source>The stream&apos;s server kept sending interim answers instead of the stream, so the stream was not opened.</source>
+        <translation>El servidor de la emisión siguió enviando respuestas provisionales en lugar de la emisión, así que la emisión no se abrió.</translation>
+    </message>
 </context>
 <context>
     <name>storage::SyncWorker</name>

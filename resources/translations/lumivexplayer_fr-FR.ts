@@ -1906,6 +1906,18 @@ Connectez-vous une fois pour la télécharger&#xa0;; elle sera ensuite disponibl
         <source>The player could not start its reader for network streams.</source>
         <translation>Le lecteur n&apos;a pas pu démarrer son lecteur de flux réseau.</translation>
     </message>
+    <message>
+        <source>The stream&apos;s server sent the player on to another address on this computer, which the player does not follow, so the stream was not opened.</source>
+        <translation>Le serveur du flux a renvoyé le lecteur vers une autre adresse de cet ordinateur, que le lecteur ne suit pas, le flux n&apos;a donc pas été ouvert.</translation>
+    </message>
+    <message>
+        <source>The stream&apos;s server sent the player on to an address on the local network link, which the player does not follow, so the stream was not opened.</source>
+        <translation>Le serveur du flux a renvoyé le lecteur vers une adresse du lien réseau local, que le lecteur ne suit pas, le flux n&apos;a donc pas été ouvert.</translation>
+    </message>
+    <message>
+        <source>The stream&apos;s server kept sending interim answers instead of the stream, so the stream was not opened.</source>
+        <translation>Le serveur du flux a continué d&apos;envoyer des réponses provisoires au lieu du flux, le flux n&apos;a donc pas été ouvert.</translation>
+    </message>
 </context>
 <context>
     <name>storage::SyncWorker</name>

@@ -1906,6 +1906,18 @@ Connettiti una volta per scaricarli, poi sarà disponibile offline.</translation
         <source>The player could not start its reader for network streams.</source>
         <translation>Il lettore non è riuscito ad avviare il proprio lettore dei flussi di rete.</translation>
     </message>
+    <message>
+        <source>The stream&apos;s server sent the player on to another address on this computer, which the player does not follow, so the stream was not opened.</source>
+        <translation>Il server del flusso ha rimandato il lettore a un altro indirizzo di questo computer, che il lettore non segue, quindi il flusso non è stato aperto.</translation>
+    </message>
+    <message>
+        <source>The stream&apos;s server sent the player on to an address on the local network link, which the player does not follow, so the stream was not opened.</source>
+        <translation>Il server del flusso ha rimandato il lettore a un indirizzo del collegamento di rete locale, che il lettore non segue, quindi il flusso non è stato aperto.</translation>
+    </message>
+    <message>
+        <source>The stream&apos;s server kept sending interim answers instead of the stream, so the stream was not opened.</source>
+        <translation>Il server del flusso ha continuato a inviare risposte provvisorie invece del flusso, quindi il flusso non è stato aperto.</translation>
+    </message>
 </context>
 <context>
     <name>storage::SyncWorker</name>

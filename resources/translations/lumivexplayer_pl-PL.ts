@@ -1912,6 +1912,18 @@ Połącz się raz, aby ją pobrać — potem będzie dostępna offline.</transla
         <source>The player could not start its reader for network streams.</source>
         <translation>Odtwarzacz nie mógł uruchomić swojego czytnika strumieni sieciowych.</translation>
     </message>
+    <message>
+        <source>The stream&apos;s server sent the player on to another address on this computer, which the player does not follow, so the stream was not opened.</source>
+        <translation>Serwer strumienia przekierował odtwarzacz na inny adres na tym komputerze, za którym odtwarzacz nie podąża, więc strumień nie został otwarty.</translation>
+    </message>
+    <message>
+        <source>The stream&apos;s server sent the player on to an address on the local network link, which the player does not follow, so the stream was not opened.</source>
+        <translation>Serwer strumienia przekierował odtwarzacz na adres w lokalnym łączu sieciowym, za którym odtwarzacz nie podąża, więc strumień nie został otwarty.</translation>
+    </message>
+    <message>
+        <source>The stream&apos;s server kept sending interim answers instead of the stream, so the stream was not opened.</source>
+        <translation>Serwer strumienia zamiast strumienia wciąż wysyłał odpowiedzi tymczasowe, więc strumień nie został otwarty.</translation>
+    </message>
 </context>
 <context>
     <name>storage::SyncWorker</name>

@@ -1906,6 +1906,18 @@ Conecte-se uma vez para baixá-lo; depois ela ficará disponível offline.</tran
         <source>The player could not start its reader for network streams.</source>
         <translation>O player não conseguiu iniciar seu leitor de transmissões de rede.</translation>
     </message>
+    <message>
+        <source>The stream&apos;s server sent the player on to another address on this computer, which the player does not follow, so the stream was not opened.</source>
+        <translation>O servidor da transmissão enviou o player para outro endereço deste computador, que o player não segue, então a transmissão não foi aberta.</translation>
+    </message>
+    <message>
+        <source>The stream&apos;s server sent the player on to an address on the local network link, which the player does not follow, so the stream was not opened.</source>
+        <translation>O servidor da transmissão enviou o player para um endereço do enlace de rede local, que o player não segue, então a transmissão não foi aberta.</translation>
+    </message>
+    <message>
+        <source>The stream&apos;s server kept sending interim answers instead of the stream, so the stream was not opened.</source>
+        <translation>O servidor da transmissão continuou enviando respostas provisórias em vez da transmissão, então a transmissão não foi aberta.</translation>
+    </message>
 </context>
 <context>
     <name>storage::SyncWorker</name>

@@ -1912,6 +1912,18 @@ Connect once to download it, then it will be available offline.</source>
         <source>The player could not start its reader for network streams.</source>
         <translation>Проигрывателю не удалось запустить средство чтения сетевых потоков.</translation>
     </message>
+    <message>
+        <source>The stream&apos;s server sent the player on to another address on this computer, which the player does not follow, so the stream was not opened.</source>
+        <translation>Сервер потока перенаправил плеер на другой адрес этого компьютера, по которому плеер не переходит, поэтому поток не был открыт.</translation>
+    </message>
+    <message>
+        <source>The stream&apos;s server sent the player on to an address on the local network link, which the player does not follow, so the stream was not opened.</source>
+        <translation>Сервер потока перенаправил плеер на адрес локального сетевого канала, по которому плеер не переходит, поэтому поток не был открыт.</translation>
+    </message>
+    <message>
+        <source>The stream&apos;s server kept sending interim answers instead of the stream, so the stream was not opened.</source>
+        <translation>Сервер потока продолжал присылать промежуточные ответы вместо потока, поэтому поток не был открыт.</translation>
+    </message>
 </context>
 <context>
     <name>storage::SyncWorker</name>

@@ -1900,6 +1900,18 @@ Connect once to download it, then it will be available offline.</source>
         <source>The player could not start its reader for network streams.</source>
         <translation>Oynatıcı, ağ yayınları için okuyucusunu başlatamadı.</translation>
     </message>
+    <message>
+        <source>The stream&apos;s server sent the player on to another address on this computer, which the player does not follow, so the stream was not opened.</source>
+        <translation>Yayının sunucusu oynatıcıyı bu bilgisayardaki başka bir adrese yönlendirdi; oynatıcı bunu izlemez, bu yüzden yayın açılmadı.</translation>
+    </message>
+    <message>
+        <source>The stream&apos;s server sent the player on to an address on the local network link, which the player does not follow, so the stream was not opened.</source>
+        <translation>Yayının sunucusu oynatıcıyı yerel ağ bağlantısındaki bir adrese yönlendirdi; oynatıcı bunu izlemez, bu yüzden yayın açılmadı.</translation>
+    </message>
+    <message>
+        <source>The stream&apos;s server kept sending interim answers instead of the stream, so the stream was not opened.</source>
+        <translation>Yayının sunucusu yayın yerine ara yanıtlar göndermeyi sürdürdü, bu yüzden yayın açılmadı.</translation>
+    </message>
 </context>
 <context>
     <name>storage::SyncWorker</name>

@@ -10,6 +10,9 @@ namespace {
 // No real server sends a chunk size line (or a trailer line) past a few dozen
 // bytes.
 constexpr int kMaxChunkLineBytes = 1024;
+// A trailer carries a checksum or a signature: a few fields. A server that
+// sends trailer lines without end never ends its body.
+constexpr int kMaxTrailerLines = 32;
 
 } // namespace
 
@@ -36,6 +39,8 @@ bool ChunkedDecoder::feed(const QByteArray &in, QByteArray &out)
             } else if (m_state == State::Trailer) {
                 if (line.isEmpty())
                     m_state = State::Done;
+                else if (++m_trailerLines > kMaxTrailerLines)
+                    return false;
             } else {
                 const qsizetype semicolon = line.indexOf(';');
                 bool ok = false;

@@ -5,7 +5,8 @@
 namespace net {
 
 // Decodes a chunked HTTP body as it arrives. The chunk size lines are
-// bounded, so a peer that never ends a line costs no more than the bound;
+// bounded, and so is the trailer's count of lines, so a peer that never ends
+// a line or its trailer costs no more than the bound;
 // the data bytes pass through as they come. Whether the last chunk and its
 // trailer arrived tells a whole body from one cut short.
 class ChunkedDecoder
@@ -20,6 +21,7 @@ private:
     State m_state = State::Size;
     QByteArray m_line;
     qint64 m_left = 0;
+    int m_trailerLines = 0;
 };
 
 } // namespace net

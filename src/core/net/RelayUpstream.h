@@ -16,8 +16,9 @@
 // The stream relay's side towards the provider (StreamRelay.h): one request
 // on a connection of its own, TLS verified on the player's side, its
 // redirects followed here (http and https only, a bounded number of hops,
-// every answer with a Location whatever its status), and the answer's head
-// read within bounds. Blocking, on the relay thread that serves the engine's
+// every answer with a Location whatever its status, none to another server
+// on this computer or its local link), and the answer's head read within
+// bounds, interim answers skipped. Blocking, on the relay thread that serves the engine's
 // request; every wait is cut into short slices that end when `stopped` says so.
 namespace net::relay_upstream {
 
@@ -30,6 +31,10 @@ inline constexpr int kMaxHops = 8;
 // cut: a line dropped could be the one that decides (a Location).
 inline constexpr int kMaxHeaderLines = http_head::kMaxHeaderLines;
 inline constexpr int kMaxHeaderLineBytes = http_head::kMaxHeaderLineBytes;
+
+// Interim answers (1xx) skipped before an answer: a server sends one or two
+// (100 Continue, 103 Early Hints); more is a server that never answers.
+inline constexpr int kMaxInterimAnswers = 8;
 
 // How long an answer's head may take: for one hop, and for the whole chain.
 struct Deadlines
@@ -48,9 +53,11 @@ struct Answer
     QUrl url;        // the address that answered
     int hops = 0;    // redirects followed
     // Not to be relayed: "scheme" (a hop off http and https), "loop" (too
-    // many hops, or round in a circle), "timeout", "unreachable", "tls",
-    // "headers" (a head past the bounds), "error" (anything else); empty
-    // when answered.
+    // many hops, or round in a circle), "loopback" or "link-local" (a
+    // redirect to another server on this computer or its local link),
+    // "timeout", "unreachable", "tls", "headers" (a head past the bounds),
+    // "interim" (more interim answers than kMaxInterimAnswers), "error"
+    // (anything else); empty when answered.
     QString refusal;
     QString error;        // a failed connection: the socket error's name
     bool stopped = false; // ended by `stopped`

@@ -2,6 +2,7 @@
 
 #include "core/net/HlsPlaylist.h"
 #include "core/net/RelayContent.h"
+#include "core/net/RelayListener.h"
 #include "core/net/RelayUpstream.h"
 #include "core/net/TsStillMarker.h"
 #include "core/thread/ExitWork.h"
@@ -14,11 +15,11 @@
 #include <QList>
 #include <QMessageAuthenticationCode>
 #include <QRandomGenerator>
-#include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
 
 #include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -36,10 +37,12 @@ using relay_upstream::Headers;
 // How long one blocking wait may last before the relay looks whether the
 // stream or the program has ended.
 constexpr int kSliceMs = 100;
-// The engine's request: a handful of lines, sent at once.
-constexpr int kMaxRequestLines = 64;
-constexpr int kMaxRequestLineBytes = 8 * 1024;
-constexpr int kRequestWaitMs = 10000;
+// The engine's connections served at once, over every stream: a playing
+// stream takes one to a few (the stream, libVLC's second request for
+// internet radio metadata, a playlist and the segments it reads ahead), and
+// a stream that was left ends its connections within a slice. Each holds a
+// thread, the engine's connection and at most one provider's.
+constexpr std::size_t kMaxServedConnections = 32;
 // A key or session data of a playlist: a few bytes, never more than this.
 constexpr qint64 kMaxDataBytes = 64 * 1024;
 // How long the first bytes of a body may take before the stream is refused.
@@ -78,21 +81,6 @@ struct Entry
     bool accepted = false; // a body start was let through
 };
 
-struct Request
-{
-    QByteArray target;
-    Headers headers;
-};
-
-class Listener : public QTcpServer
-{
-public:
-    std::function<void(qintptr)> onIncoming;
-
-protected:
-    void incomingConnection(qintptr descriptor) override { onIncoming(descriptor); }
-};
-
 // The streams whose relayed bytes showed a channel of stills with its clock
 // on the stills (TsStillMarker::clockRidesOnStills), the latest last; a few
 // dozen, so it stays small whatever the person zaps through.
@@ -113,41 +101,6 @@ bool isWeb(const QUrl &url)
 {
     const QString scheme = url.scheme().toLower();
     return scheme == QLatin1String("http") || scheme == QLatin1String("https");
-}
-
-// Reads the engine's request head within its bounds.
-std::optional<Request> readRequest(QTcpSocket &engine, const std::function<bool()> &stopped)
-{
-    Request request;
-    const QDeadlineTimer deadline(kRequestWaitMs);
-    bool first = true;
-    int lines = 0;
-    while (!stopped() && !deadline.hasExpired()) {
-        if (!engine.canReadLine()) {
-            if (engine.bytesAvailable() > kMaxRequestLineBytes ||
-                engine.state() != QAbstractSocket::ConnectedState)
-                return std::nullopt;
-            engine.waitForReadyRead(kSliceMs);
-            continue;
-        }
-        QByteArray line = engine.readLine(kMaxRequestLineBytes + 1).trimmed();
-        if (++lines > kMaxRequestLines)
-            return std::nullopt;
-        if (first) {
-            const QList<QByteArray> parts = line.split(' ');
-            if (parts.size() != 3 || parts.at(0) != "GET")
-                return std::nullopt;
-            request.target = parts.at(1);
-            first = false;
-            continue;
-        }
-        if (line.isEmpty())
-            return request;
-        const qsizetype colon = line.indexOf(':');
-        if (colon > 0)
-            request.headers.append({line.left(colon).trimmed(), line.mid(colon + 1).trimmed()});
-    }
-    return std::nullopt;
 }
 
 // The end of an answer: everything written, the sending side shut, and
@@ -291,7 +244,12 @@ private:
     {
         std::promise<quint16> listening;
         std::future<quint16> port = listening.get_future();
-        m_listener.reset(QThread::create([this, &listening] { listen(listening); }));
+        m_listener.reset(QThread::create([this, &listening] {
+            relay_listener::run(listening, m_stopping,
+                                [this](qintptr descriptor, relay_request::Request request) {
+                                    return admit(descriptor, std::move(request));
+                                });
+        }));
         m_listener->setObjectName(QStringLiteral("stream-relay"));
         m_listener->start();
         m_port = port.get();
@@ -312,19 +270,6 @@ private:
         return true;
     }
 
-    void listen(std::promise<quint16> &listening)
-    {
-        Listener server;
-        server.onIncoming = [this](qintptr descriptor) { spawn(descriptor); };
-        if (!server.listen(QHostAddress::LocalHost, 0)) {
-            listening.set_value(0);
-            return;
-        }
-        listening.set_value(server.serverPort());
-        while (!m_stopping.load())
-            server.waitForNewConnection(kSliceMs);
-    }
-
     bool waitForThreads(int remainingMs)
     {
         const QDeadlineTimer deadline(std::max(remainingMs, 0));
@@ -337,15 +282,34 @@ private:
         return true;
     }
 
-    // On the listening thread.
-    void spawn(qintptr descriptor)
+    // On the listening thread, with a head read whole: a connection that
+    // names a registered stream gets a thread of its own, within the bound.
+    relay_listener::Admission admit(qintptr descriptor, relay_request::Request request)
     {
+        // "/<token>/<name>": the stream; "/<token>/<relative address>": a
+        // part of it (a playlist's entry).
+        const QByteArray &target = request.target;
+        const qsizetype slash = target.indexOf('/', 1);
+        std::shared_ptr<Entry> entry =
+            target.startsWith('/') && slash > 1 ? find(target.mid(1, slash - 1)) : nullptr;
+        if (!entry || m_stopping.load())
+            return relay_listener::Admission::Unknown;
         std::lock_guard lock(m_mutex);
         std::erase_if(m_workers, [](const std::unique_ptr<QThread> &t) { return t->isFinished(); });
-        auto *worker = QThread::create([this, descriptor] { serve(descriptor); });
+        if (m_workers.size() >= kMaxServedConnections)
+            return relay_listener::Admission::Busy;
+        auto *worker = QThread::create(
+            [this, descriptor, entry = std::move(entry), rest = target.mid(slash + 1),
+             headers = std::move(request.headers)] { serve(descriptor, entry, rest, headers); });
         worker->setObjectName(QStringLiteral("stream-relay-conn"));
         m_workers.emplace_back(worker);
         worker->start();
+        // A thread the system would not start leaves the connection here.
+        if (!worker->isRunning() && !worker->isFinished()) {
+            m_workers.pop_back();
+            return relay_listener::Admission::Busy;
+        }
+        return relay_listener::Admission::Taken;
     }
 
     std::shared_ptr<Entry> find(const QByteArray &token)
@@ -414,7 +378,8 @@ private:
             .left(32);
     }
 
-    void serve(qintptr descriptor);
+    void serve(qintptr descriptor, const std::shared_ptr<Entry> &entry, const QByteArray &rest,
+               const Headers &requestHeaders);
     void relayBody(QTcpSocket &engine, Entry &entry, Answer &answer, std::optional<hls::Part> part,
                    const std::function<bool()> &stopped);
 
@@ -426,29 +391,17 @@ private:
     quint16 m_port = 0;
 };
 
-void Relay::serve(qintptr descriptor)
+void Relay::serve(qintptr descriptor, const std::shared_ptr<Entry> &entry, const QByteArray &rest,
+                  const Headers &requestHeaders)
 {
     QTcpSocket engine;
-    if (!engine.setSocketDescriptor(descriptor))
-        return;
-    const auto ended = [this] { return m_stopping.load(); };
-    const std::optional<Request> request = readRequest(engine, ended);
-    if (!request)
-        return;
-    // "/<token>/<name>": the stream; "/<token>/<relative address>": a part
-    // of it (a playlist's entry) on the same server.
-    const QByteArray &target = request->target;
-    const qsizetype slash = target.indexOf('/', 1);
-    const std::shared_ptr<Entry> entry =
-        target.startsWith('/') && slash > 1 ? find(target.mid(1, slash - 1)) : nullptr;
-    if (!entry) {
-        answerWith(engine, "404 Not Found", ended);
+    if (!engine.setSocketDescriptor(descriptor)) {
+        ::close(int(descriptor));
         return;
     }
     const auto stopped = [this, &entry] { return m_stopping.load() || entry->closed.load(); };
     // The stream itself, or an address of one of its playlists, which only
     // the relay's signature opens.
-    const QByteArray rest = target.mid(slash + 1);
     const bool main = rest == entry->name;
     std::optional<Signed> part;
     if (!main)
@@ -470,7 +423,7 @@ void Relay::serve(qintptr descriptor)
         return;
     }
     Headers forwarded;
-    for (const auto &[name, value] : request->headers)
+    for (const auto &[name, value] : requestHeaders)
         if (isOneOf(name, kForwardedHeaders))
             forwarded.append({name, value});
     Answer answer = relay_upstream::fetch(upstream, forwarded, {}, stopped);

@@ -23,16 +23,25 @@
 // request headers (User-Agent, Referer, Range, Icy-MetaData, Cookie) passed
 // on; the provider sees the connections the engine would have made itself.
 //
-// Threads: one listening thread and one thread per engine connection, all
-// ended within the program's exit bound (core/thread/ExitWork.h).
+// Any local program may connect to the relay's port, so a connection costs
+// nothing beyond a small bound until it shows a registered stream's token:
+// one listening thread reads the request heads on its event loop, with at
+// most 32 connections waiting for theirs, each for at most 3 s
+// (RelayListener.h); only a head that names a registered stream gets a
+// thread, and at most 32 such connections are served at once, each with its
+// engine's and at most one provider's connection. So however many
+// connections arrive, the relay holds at most 33 threads and about 130
+// descriptors. Every thread ends within the program's exit bound
+// (core/thread/ExitWork.h).
 namespace net::relay {
 
 // Why a stream was refused, for the log and the person's sentence.
 struct Refusal
 {
-    // "scheme", "loop", "timeout", "unreachable", "tls", "headers", "error"
-    // (see RelayUpstream.h), or "content" (the body is nothing the player
-    // plays) or "mms" (the server turns the engine to MMS over HTTP).
+    // "scheme", "loop", "loopback", "link-local", "timeout", "unreachable",
+    // "tls", "headers", "interim", "error" (see RelayUpstream.h), or
+    // "content" (the body is nothing the player plays) or "mms" (the server
+    // turns the engine to MMS over HTTP).
     QString reason;
     QUrl url;      // the address the refusal is about (a redirect's target)
     int hops = 0;  // redirects followed

@@ -86,6 +86,16 @@ QString refusalSentence(const QString &reason, const QUrl &url)
         return VlcController::tr(
             "The stream's server sent the player to an address that is not a network stream.");
     }
+    if (reason == QLatin1String("loopback"))
+        return VlcController::tr(
+            "The stream's server sent the player on to another address on this computer, "
+            "which the player does not follow, so the stream was not opened.");
+    if (reason == QLatin1String("link-local"))
+        return VlcController::tr("The stream's server sent the player on to an address on the local network "
+                                 "link, which the player does not follow, so the stream was not opened.");
+    if (reason == QLatin1String("interim"))
+        return VlcController::tr("The stream's server kept sending interim answers instead of the stream, so "
+                                 "the stream was not opened.");
     if (reason == QLatin1String("loop"))
         return VlcController::tr(
             "The stream's server redirected the player too many times, so the stream was not opened.");
@@ -447,9 +457,9 @@ void VlcController::stopOnNewPlayer(quint64 request, const PlayerSettings &setti
 void VlcController::relayRefused(quint64 request, const QUrl &asked, const net::relay::Refusal &refusal)
 {
     m_relayRefusedRequest.store(request, std::memory_order_release);
-    const bool redirect = refusal.reason != QLatin1String("content") &&
-                          refusal.reason != QLatin1String("playlist") &&
-                          refusal.reason != QLatin1String("mms");
+    const bool redirect =
+        refusal.reason != QLatin1String("content") && refusal.reason != QLatin1String("playlist") &&
+        refusal.reason != QLatin1String("mms") && refusal.reason != QLatin1String("interim");
     QString line = QStringLiteral("stream %1 refused reason=%2 hops=%3 scheme=%4 url=%5")
                        .arg(redirect ? QStringLiteral("redirect") : QStringLiteral("relay"), refusal.reason)
                        .arg(refusal.hops)
