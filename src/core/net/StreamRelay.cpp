@@ -2,6 +2,7 @@
 
 #include "core/net/HlsPlaylist.h"
 #include "core/net/RelayContent.h"
+#include "core/net/RelayTurns.h"
 #include "core/net/RelayUpstream.h"
 #include "core/net/TsStillMarker.h"
 #include "core/thread/ExitWork.h"
@@ -74,6 +75,10 @@ struct Entry
     QUrl asked; // the address registered, as the player names the stream
     QUrl base;  // the provider's address; the one its redirects led to once answered
     RefusalHandler onRefused;
+    // The player reading the stream (0: one that reads beside any other), and
+    // this registration's place among its openings (RelayTurns.h).
+    quintptr reader = 0;
+    quint64 opening = 0;
     bool refused = false;
     bool accepted = false; // a body start was let through
 };
@@ -419,6 +424,7 @@ private:
                    const std::function<bool()> &stopped);
 
     std::mutex m_mutex;
+    RelayTurns m_turns;
     QHash<QByteArray, std::shared_ptr<Entry>> m_streams;
     std::vector<std::unique_ptr<QThread>> m_workers;
     std::unique_ptr<QThread> m_listener;
@@ -445,7 +451,11 @@ void Relay::serve(qintptr descriptor)
         answerWith(engine, "404 Not Found", ended);
         return;
     }
-    const auto stopped = [this, &entry] { return m_stopping.load() || entry->closed.load(); };
+    // Ends the request once a later opening of its stream asks (RelayTurns.h).
+    std::optional<RelayTurns::Turn> turn;
+    const auto stopped = [this, &entry, &turn] {
+        return m_stopping.load() || entry->closed.load() || (turn && turn->superseded());
+    };
     // The stream itself, or an address of one of its playlists, which only
     // the relay's signature opens.
     const QByteArray rest = target.mid(slash + 1);
@@ -468,6 +478,15 @@ void Relay::serve(qintptr descriptor)
     if (!upstream.isValid()) {
         answerWith(engine, "404 Not Found", stopped);
         return;
+    }
+    if (entry->reader != 0) {
+        // Before the provider is asked, an earlier opening's connection to
+        // it is closed (the turn outlives the answer below).
+        turn = m_turns.take({entry->reader, entry->asked}, entry->opening, stopped, kFirstBytesWaitMs);
+        if (!turn) {
+            answerWith(engine, "503 Service Unavailable", stopped);
+            return;
+        }
     }
     Headers forwarded;
     for (const auto &[name, value] : request->headers)
@@ -695,8 +714,9 @@ bool clockRidesOnStills(const QUrl &upstream)
     return g_stillClockStreams.contains(upstream);
 }
 
-std::unique_ptr<Registration> registerStream(const QUrl &upstream, RefusalHandler onRefused)
+std::unique_ptr<Registration> registerStream(const QUrl &upstream, RefusalHandler onRefused, quintptr reader)
 {
+    static std::atomic<quint64> openings{0};
     Relay *relay = Relay::instance();
     if (!relay || !isRelayed(upstream))
         return nullptr;
@@ -707,6 +727,8 @@ std::unique_ptr<Registration> registerStream(const QUrl &upstream, RefusalHandle
     entry->asked = upstream;
     entry->base = upstream;
     entry->onRefused = std::move(onRefused);
+    entry->reader = reader;
+    entry->opening = openings.fetch_add(1) + 1;
     relay->add(entry);
     return std::make_unique<RelayRegistration>(*relay, std::move(entry));
 }
