@@ -16,6 +16,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cerrno>
 #include <limits>
 #include <utility>
 
@@ -250,6 +251,24 @@ public:
                 beginAnswer(c);
             }
         }
+    }
+
+    // Connections other than `index` whose client has not closed them, as
+    // the kernel tells now (a close not yet seen by the event loop counts as
+    // closed). On the server's thread.
+    int openBesides(int index) const
+    {
+        int open = 0;
+        for (const Connection *c : m_connections) {
+            if (c->index == index || !c->socket || c->socket->state() != QAbstractSocket::ConnectedState)
+                continue;
+            char byte = 0;
+            const ssize_t peeked =
+                ::recv(int(c->socket->socketDescriptor()), &byte, 1, MSG_PEEK | MSG_DONTWAIT);
+            if (peeked > 0 || (peeked < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)))
+                ++open;
+        }
+        return open;
     }
 
     void closeAll()
@@ -795,6 +814,11 @@ void HttpServer::clearRequests()
 {
     QMutexLocker lock(&m_worker->mutex);
     m_worker->log.clear();
+}
+
+int HttpServer::openConnectionsBesides(int connectionIndex) const
+{
+    return m_worker->openBesides(connectionIndex);
 }
 
 int HttpServer::connectionCount() const

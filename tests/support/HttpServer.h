@@ -148,6 +148,11 @@ public:
     HttpRequest lastRequest() const;
     void clearRequests();
     int connectionCount() const; // TCP connections accepted so far
+    // Connections open now besides the one of that index (HttpRequest's
+    // connectionIndex): a provider that allows one connection at a time
+    // refuses a request while another is open. Only from a handler (the
+    // server's thread).
+    int openConnectionsBesides(int connectionIndex) const;
 
     // Processes events of the calling thread until count requests have arrived.
     bool waitForRequests(int count, int timeoutMs = 5000) const;

@@ -3,6 +3,7 @@
 #include "core/net/HlsPlaylist.h"
 #include "core/net/RelayContent.h"
 #include "core/net/RelayListener.h"
+#include "core/net/RelayTurns.h"
 #include "core/net/RelayUpstream.h"
 #include "core/net/TsStillMarker.h"
 #include "core/thread/ExitWork.h"
@@ -77,6 +78,10 @@ struct Entry
     QUrl asked; // the address registered, as the player names the stream
     QUrl base;  // the provider's address; the one its redirects led to once answered
     RefusalHandler onRefused;
+    // The player reading the stream (0: one that reads beside any other), and
+    // this registration's place among its openings (RelayTurns.h).
+    quintptr reader = 0;
+    quint64 opening = 0;
     bool refused = false;
     bool accepted = false; // a body start was let through
 };
@@ -384,6 +389,7 @@ private:
                    const std::function<bool()> &stopped);
 
     std::mutex m_mutex;
+    RelayTurns m_turns;
     QHash<QByteArray, std::shared_ptr<Entry>> m_streams;
     std::vector<std::unique_ptr<QThread>> m_workers;
     std::unique_ptr<QThread> m_listener;
@@ -399,7 +405,11 @@ void Relay::serve(qintptr descriptor, const std::shared_ptr<Entry> &entry, const
         ::close(int(descriptor));
         return;
     }
-    const auto stopped = [this, &entry] { return m_stopping.load() || entry->closed.load(); };
+    // Ends the request once a later opening of its stream asks (RelayTurns.h).
+    std::optional<RelayTurns::Turn> turn;
+    const auto stopped = [this, &entry, &turn] {
+        return m_stopping.load() || entry->closed.load() || (turn && turn->superseded());
+    };
     // The stream itself, or an address of one of its playlists, which only
     // the relay's signature opens.
     const bool main = rest == entry->name;
@@ -421,6 +431,15 @@ void Relay::serve(qintptr descriptor, const std::shared_ptr<Entry> &entry, const
     if (!upstream.isValid()) {
         answerWith(engine, "404 Not Found", stopped);
         return;
+    }
+    if (entry->reader != 0) {
+        // Before the provider is asked, an earlier opening's connection to
+        // it is closed (the turn outlives the answer below).
+        turn = m_turns.take({entry->reader, entry->asked}, entry->opening, stopped, kFirstBytesWaitMs);
+        if (!turn) {
+            answerWith(engine, "503 Service Unavailable", stopped);
+            return;
+        }
     }
     Headers forwarded;
     for (const auto &[name, value] : requestHeaders)
@@ -648,8 +667,9 @@ bool clockRidesOnStills(const QUrl &upstream)
     return g_stillClockStreams.contains(upstream);
 }
 
-std::unique_ptr<Registration> registerStream(const QUrl &upstream, RefusalHandler onRefused)
+std::unique_ptr<Registration> registerStream(const QUrl &upstream, RefusalHandler onRefused, quintptr reader)
 {
+    static std::atomic<quint64> openings{0};
     Relay *relay = Relay::instance();
     if (!relay || !isRelayed(upstream))
         return nullptr;
@@ -660,6 +680,8 @@ std::unique_ptr<Registration> registerStream(const QUrl &upstream, RefusalHandle
     entry->asked = upstream;
     entry->base = upstream;
     entry->onRefused = std::move(onRefused);
+    entry->reader = reader;
+    entry->opening = openings.fetch_add(1) + 1;
     relay->add(entry);
     return std::make_unique<RelayRegistration>(*relay, std::move(entry));
 }

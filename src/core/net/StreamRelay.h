@@ -71,8 +71,16 @@ bool isRelayed(const QUrl &url);
 bool clockRidesOnStills(const QUrl &upstream);
 
 // Registers a stream. `onRefused` runs on a relay thread, at most once per
-// refusal and never after the registration is dropped. Null when the relay
+// refusal and never after the registration is dropped. `reader`, when not 0,
+// names the player that reads it: a registration of the same stream by the
+// same reader opens it anew (the reopen on the timestamps' clock, the person
+// choosing the channel again, a reconnect), and before each of its requests
+// goes to the provider the connections of that reader's earlier
+// registrations of the stream are closed, and none of those asks again
+// (RelayTurns.h): a provider that allows one connection sees one. Other
+// readers (a probe, another screen) read beside it. Null when the relay
 // could not listen on 127.0.0.1.
-std::unique_ptr<Registration> registerStream(const QUrl &upstream, RefusalHandler onRefused = {});
+std::unique_ptr<Registration> registerStream(const QUrl &upstream, RefusalHandler onRefused = {},
+                                             quintptr reader = 0);
 
 } // namespace net::relay

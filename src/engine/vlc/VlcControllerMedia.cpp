@@ -261,11 +261,13 @@ void VlcController::swapMediaWorker(const QString &url, const QStringList &optio
     std::shared_ptr<net::relay::Registration> relayed;
     if (net::relay::isRelayed(asked)) {
         relayed = net::relay::registerStream(
-            asked, [listener = m_relayListener, request, asked](const net::relay::Refusal &refusal) {
+            asked,
+            [listener = m_relayListener, request, asked](const net::relay::Refusal &refusal) {
                 std::lock_guard lock(listener->mutex);
                 if (listener->controller)
                     listener->controller->relayRefused(request, asked, refusal);
-            });
+            },
+            quintptr(this));
         if (!relayed) {
             qCWarning(lcPlayer).noquote()
                 << QStringLiteral("stream refused reason=relay url=%1").arg(logger::safeUrl(asked));

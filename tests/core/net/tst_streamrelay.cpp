@@ -154,6 +154,75 @@ private Q_SLOTS:
         QCOMPARE(engine.state(), QAbstractSocket::UnconnectedState);
     }
 
+    // A stream registered anew by the player that reads it (the reopen on
+    // the timestamps' clock, the channel chosen again) asks its provider only
+    // once the earlier registration's connection to it is closed, and the
+    // earlier one asks no more; another reader (a probe) reads beside it.
+    void aStreamOpenedAnewClosesTheEarlierConnectionFirst_data()
+    {
+        QTest::addColumn<bool>("sameReader");
+        QTest::newRow("the same player") << true;
+        QTest::newRow("another reader") << false;
+    }
+
+    void aStreamOpenedAnewClosesTheEarlierConnectionFirst()
+    {
+        QFETCH(bool, sameReader);
+        HttpServer server;
+        HttpServer *provider = &server;
+        // The connections open besides each request's, as the provider saw
+        // them when the request came.
+        auto openBesides = std::make_shared<QList<int>>();
+        auto mutex = std::make_shared<std::mutex>();
+        server.route(QStringLiteral("/live.ts"),
+                     [provider, openBesides, mutex](const testsupport::HttpRequest &r) {
+                         {
+                             std::lock_guard lock(*mutex);
+                             openBesides->append(provider->openConnectionsBesides(r.connectionIndex));
+                         }
+                         HttpResponse live = HttpResponse::ok(tsPackets(50), "video/mp2t");
+                         live.endless = true;
+                         live.bytesPerSecond = 200000;
+                         return live;
+                     });
+        const QUrl upstream = server.url(QStringLiteral("/live.ts"));
+        constexpr quintptr kPlayer = 1;
+        auto first = net::relay::registerStream(upstream, {}, kPlayer);
+        QVERIFY(first);
+        QTcpSocket engine;
+        engine.connectToHost(QHostAddress::LocalHost, quint16(first->localUrl().port()));
+        QVERIFY(engine.waitForConnected(10000));
+        engine.write("GET " + first->localUrl().path().toLatin1() + " HTTP/1.1\r\n\r\n");
+        QVERIFY(engine.waitForReadyRead(10000));
+
+        auto second = net::relay::registerStream(upstream, {}, sameReader ? kPlayer : 2);
+        QVERIFY(second);
+        const RawAnswer anew = get(second->localUrl(), {}, 188 * 10);
+        QVERIFY2(anew.statusLine.startsWith("HTTP/1.1 200"), anew.statusLine.constData());
+        {
+            std::lock_guard lock(*mutex);
+            QCOMPARE(*openBesides, (QList<int>{0, sameReader ? 0 : 1}));
+        }
+        if (!sameReader) {
+            // The earlier connection is still served: more bytes come on it.
+            engine.readAll();
+            QVERIFY(engine.waitForReadyRead(10000));
+            QCOMPARE(engine.state(), QAbstractSocket::ConnectedState);
+            return;
+        }
+        // The earlier opening's engine connection was ended by the relay.
+        QDeadlineTimer deadline(10000);
+        while (engine.state() == QAbstractSocket::ConnectedState && !deadline.hasExpired()) {
+            engine.waitForReadyRead(100);
+            engine.readAll();
+        }
+        QCOMPARE(engine.state(), QAbstractSocket::UnconnectedState);
+        // The earlier opening asking again reaches no provider.
+        const int asked = server.requestCount(QStringLiteral("/live.ts"));
+        QVERIFY(get(first->localUrl()).statusLine.startsWith("HTTP/1.1 503"));
+        QCOMPARE(server.requestCount(QStringLiteral("/live.ts")), asked);
+    }
+
     // The engine's request headers reach the provider, a range among them,
     // and a movie's range comes back as the provider sent it.
     void requestHeadersAndRangesPassThrough()

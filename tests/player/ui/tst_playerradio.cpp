@@ -5,6 +5,7 @@
 #include "support/HttpServer.h"
 #include "support/LiveClipResponse.h"
 #include "support/LogCapture.h"
+#include "support/StillRadioClips.h"
 #include "support/TestMedia.h"
 #include "support/WindowWait.h"
 
@@ -19,7 +20,10 @@
 #include <iterator>
 
 using player::Player;
+using testsupport::colouredStillsWithSound;
 using testsupport::HttpResponse;
+using testsupport::kColouredStills;
+using testsupport::stillIndex;
 using testsupport::TestMedia;
 using Card = player::PlayerChrome::Card;
 
@@ -74,59 +78,6 @@ QString stillsWithSound(int pictureEvery, const QString &colour)
                             QStringLiteral("-c:a"),
                             QStringLiteral("aac")},
                            QStringLiteral("ts"));
-}
-
-// The stills of a channel with a picture every few seconds, each of its own
-// colour so that the one on the screen can be told: six hues 60 degrees
-// apart, then a grey one whose beginning completes the sixth.
-// Red, yellow, green, cyan, blue, magenta: their hues in degrees.
-constexpr int kStillHues[] = {0, 60, 120, 180, 240, 300};
-constexpr int kColouredStills = int(std::size(kStillHues));
-
-// A tone and a still of another colour every `pictureEvery` seconds: those
-// of kStillHues, then a grey one, coded with the encoder arguments
-// `videoCodec`. Muxed as stillsWithSound() does.
-QString colouredStillsWithSound(int pictureEvery, const QStringList &videoCodec)
-{
-    // The still's number, from the time of its picture, picks each channel's
-    // level: high in the stills named, low in the others, grey in the last.
-    const QString still = QStringLiteral("trunc(T/%1+0.5)").arg(pictureEvery);
-    auto level = [&still](const QString &high) {
-        return QStringLiteral("'if(eq(%1,%2),128,if(%3,208,48))'")
-            .arg(still)
-            .arg(kColouredStills)
-            .arg(QString(high).replace(QStringLiteral("K"), still));
-    };
-    const QString graph =
-        QStringLiteral("color=c=black:size=320x240:rate=1/%1,format=gbrp,geq=r=%2:g=%3:b=%4")
-            .arg(pictureEvery)
-            .arg(level(QStringLiteral("lte(K,1)+eq(K,5)")), level(QStringLiteral("between(K,1,3)")),
-                 level(QStringLiteral("between(K,3,5)")));
-    return TestMedia::make(
-        QStringLiteral("radio-coloured-stills-") + videoCodec.value(1),
-        QStringList{QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"), graph,
-                    QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
-                    QStringLiteral("sine=frequency=440"), QStringLiteral("-t"),
-                    QString::number(pictureEvery * (kColouredStills + 1))} +
-            videoCodec +
-            QStringList{QStringLiteral("-threads"), QStringLiteral("1"), QStringLiteral("-pix_fmt"),
-                        QStringLiteral("yuv420p"), QStringLiteral("-c:a"), QStringLiteral("aac")},
-        QStringLiteral("ts"));
-}
-
-// Which of the stills `colour` is, or -1 for none (the black the widget
-// starts with, the grey still).
-int stillIndex(const QColor &colour)
-{
-    if (colour.hsvSaturation() <= 80)
-        return -1;
-    const int hue = colour.hsvHue();
-    for (int i = 0; i < kColouredStills; ++i) {
-        const int distance = std::abs(hue - kStillHues[i]);
-        if (std::min(distance, 360 - distance) <= 20)
-            return i;
-    }
-    return -1;
 }
 
 } // namespace

@@ -6,18 +6,25 @@
 
 #include "RealPlayerFixture.h"
 #include "player/ui/Player.h"
+#include "player/video/VideoSurface.h"
 #include "support/DistantPort.h"
 #include "support/HttpServer.h"
 #include "support/LiveClipResponse.h"
 #include "support/SecureProvider.h"
+#include "support/StillRadioClips.h"
 #include "support/TestMedia.h"
+#include "support/WindowWait.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
+#include <QImage>
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
 #include <atomic>
+#include <iterator>
 #include <memory>
 
 using player::Player;
@@ -33,6 +40,9 @@ QByteArray dashManifest(const QUrl &clip)
            "bandwidth=\"1\"><BaseURL>" +
            clip.toEncoded() + "</BaseURL></Representation></AdaptationSet></Period></MPD>";
 }
+
+// How soon after its packets began to arrive a radio still is drawn.
+constexpr qint64 kWithinMs = 5000;
 
 const QString kNotPlayed = QStringLiteral("The stream's server sent something that is not a video or radio "
                                           "stream the player plays, so the stream was stopped.");
@@ -139,6 +149,119 @@ private Q_SLOTS:
         QCOMPARE(p->state(), Player::Playing);
         QCOMPARE(asked->load(), 1);
         QCOMPARE(m_server->connectionCount(), 1);
+    }
+
+    // Radio of still pictures with sound from such a provider: the player
+    // opens the channel again on its timestamps' clock soon after its first
+    // request, and again when the person chooses the channel while it plays.
+    // Each opening's connection to the provider is closed before the next
+    // opening asks, so the provider, which refuses a request while another
+    // connection is open, never refuses, and each still shows soon after it
+    // came.
+    void radioFromAProviderAllowingOneConnectionPlays_data()
+    {
+        QTest::addColumn<QStringList>("videoCodec"); // the encoder's arguments
+        QTest::addColumn<QString>("size");
+        const QStringList h264{QStringLiteral("-c:v"), QStringLiteral("libx264"), QStringLiteral("-preset"),
+                               QStringLiteral("ultrafast")};
+        QTest::newRow("H.264 stills") << h264 << QStringLiteral("320x240");
+        QTest::newRow("MPEG-2 stills") << QStringList{QStringLiteral("-c:v"),    QStringLiteral("mpeg2video"),
+                                                      QStringLiteral("-strict"), QStringLiteral("unofficial"),
+                                                      QStringLiteral("-flags"),  QStringLiteral("+low_delay")}
+                                       << QStringLiteral("320x240");
+        QTest::newRow("720p H.264 stills") << h264 << QStringLiteral("1280x720");
+    }
+
+    void radioFromAProviderAllowingOneConnectionPlays()
+    {
+        QFETCH(QStringList, videoCodec);
+        QFETCH(QString, size);
+        // A still every 10 s: its clock rides on the stills, and the player
+        // opens it again on its timestamps' clock.
+        constexpr int kPictureEvery = 10;
+        const QString clip = testsupport::colouredStillsWithSound(kPictureEvery, videoCodec, size);
+        QVERIFY(!clip.isEmpty());
+        const QString path = QStringLiteral("/live/u/p/9.ts");
+        QElapsedTimer clock;
+        clock.start();
+        // When the provider began its latest answer, and the requests it
+        // refused.
+        auto answeredAtMs = std::make_shared<std::atomic<qint64>>(-1);
+        auto refused = std::make_shared<std::atomic_int>(0);
+        testsupport::HttpServer *server = m_server.get();
+        m_server->route(path,
+                        [server, clip, answeredAtMs, refused, &clock](const testsupport::HttpRequest &r) {
+                            if (server->openConnectionsBesides(r.connectionIndex) > 0) {
+                                refused->fetch_add(1);
+                                return HttpResponse::withStatus(403, "Max connections reached");
+                            }
+                            answeredAtMs->store(clock.elapsed());
+                            return testsupport::liveClipResponse(clip);
+                        });
+        Player *p = makePlayer();
+        p->show();
+        QVERIFY(QTest::qWaitForWindowExposed(p, testsupport::kWindowWaitMs));
+        // How long after its own packets began to arrive each still was first
+        // drawn (still i comes i still times after the answer began), in the
+        // answer measured.
+        qint64 lateByMs[testsupport::kColouredStills];
+        const auto measureAnew = [&] { std::fill(std::begin(lateByMs), std::end(lateByMs), -1); };
+        measureAnew();
+        qint64 measuredFromMs = 0; // frames drawn before this are of an earlier answer
+        connect(p->surface(), &player::VideoSurface::framePresented, this, [&] {
+            QWidget *video = p->surface()->renderWidget();
+            const qint64 answeredAt = answeredAtMs->load();
+            if (!video || answeredAt < measuredFromMs)
+                return;
+            const QImage picture = video->grab().toImage();
+            const int still =
+                testsupport::stillIndex(picture.pixelColor(picture.width() / 2, picture.height() / 2));
+            if (still < 0 || lateByMs[still] >= 0)
+                return;
+            lateByMs[still] =
+                std::max<qint64>(clock.elapsed() - answeredAt - qint64(still) * kPictureEvery * 1000, 0);
+        });
+        const auto shownInTime = [&](int stills) {
+            for (int i = 0; i < stills; ++i)
+                if (lateByMs[i] < 0 || lateByMs[i] > kWithinMs)
+                    return false;
+            return true;
+        };
+        const auto report = [&] {
+            QString line = QStringLiteral("refused %1, state %2, error \"%3\";")
+                               .arg(refused->load())
+                               .arg(int(p->state()))
+                               .arg(m_chrome->errorDetail);
+            for (int i = 0; i < testsupport::kColouredStills; ++i)
+                line += QStringLiteral(" %1:%2ms").arg(i).arg(lateByMs[i]);
+            return line;
+        };
+        const auto waitForStills = [&](int stills) {
+            return QTest::qWaitFor(
+                [&] {
+                    return shownInTime(stills) || p->state() == Player::Error || m_chrome->errorShows > 0 ||
+                           std::any_of(std::begin(lateByMs), std::end(lateByMs),
+                                       [](qint64 late) { return late > kWithinMs; });
+                },
+                (kPictureEvery * stills + 60) * 1000);
+        };
+
+        p->play(live(path));
+        QVERIFY(waitForStills(3));
+        qInfo("first opening: %s", qPrintable(report()));
+        QVERIFY2(shownInTime(3) && m_chrome->errorShows == 0, qPrintable(report()));
+        QCOMPARE(m_log->count(QStringLiteral("clock rides on its stills, reopening")), 1);
+
+        // Chosen again while it plays: opened once more, on the same one
+        // connection.
+        measuredFromMs = clock.elapsed();
+        measureAnew();
+        p->play(live(path));
+        QVERIFY(waitForStills(2));
+        qInfo("chosen again: %s", qPrintable(report()));
+        QVERIFY2(shownInTime(2) && m_chrome->errorShows == 0, qPrintable(report()));
+        QCOMPARE(refused->load(), 0);
+        QCOMPARE(p->state(), Player::Playing);
     }
 
     // A playlist of two million segments is refused by the relay before the
