@@ -5,39 +5,61 @@
 #include <QUrl>
 
 #include <functional>
+#include <optional>
 
 // An HLS playlist (master or media) as the stream relay reads it before the
-// engine does: whole, within bounds no real playlist reaches, and with every
-// address in it (variants, segments, keys, maps, renditions) rewritten to go
-// through the relay too. libVLC's adaptive module would otherwise read a
-// playlist of any size (millions of segments cost it gigabytes and a minute
-// of CPU before anything plays) and open the addresses in it itself, from
-// the provider or from a local path.
+// engine does: whole, within the bounds of what providers send, and written
+// anew from what was read. The engine is given only the tags it plays by
+// (RFC 8216's basic, media and master tags that libVLC's adaptive module
+// reads), each with only the attributes it knows, in one spelling, and every
+// address in them (variants, renditions, segments, keys, maps) one of the
+// relay's. A tag or attribute the player does not know, a comment, a segment's
+// title is left out: whatever its spelling (an address quoted or not, blanks
+// around an "="), no address of the provider reaches the engine, which would
+// otherwise fetch it itself, unbounded, with its own headers.
 namespace net::hls {
 
-// A live playlist holds a window of tens of segments; a movie of three hours
-// in two-second segments some 5,400; a day's recording in one-second segments
-// 86,400 at the very most. No real playlist comes near 131,072 addresses, nor,
-// with addresses of about a hundred bytes each, 16 MB.
-inline constexpr qint64 kMaxPlaylistBytes = 16 * 1024 * 1024;
-inline constexpr int kMaxEntries = 131072;
+// What providers send. A live channel's window holds a few to a few dozen
+// segments; the long ones are an event kept whole while it runs (a match, a
+// concert, a night's news) or a film, of up to four hours in the two-second
+// segments of the shortest common target duration: 7,200 segments. 8,192
+// leaves room above that. The bound is on what libVLC costs: it parses a live
+// playlist again at every reload, every target duration, so a window of a
+// hundred thousand segments kept it busy at three quarters of a core; at this
+// bound a live playlist costs at most about 1.2 times the CPU of a window of
+// 20 (bench/hls_playback).
+inline constexpr int kMaxSegments = 8192;
+// A master playlist names a handful of variants (qualities), up to a few
+// dozen with several codecs or frame rates, and renditions (audio languages,
+// subtitles) in the tens: 256 of both together is well above any provider's.
+inline constexpr int kMaxVariants = 256;
+// 8,192 segments, each with its few tags and a signed address of a content
+// network of some hundreds of bytes, stay well under 8 MB.
+inline constexpr qint64 kMaxPlaylistBytes = 8 * 1024 * 1024;
+// A line the engine is given (a tag or an address): the relay's own request
+// line is bounded at 8 KB, so no longer address could be fetched through it.
+inline constexpr int kMaxLineBytes = 8 * 1024;
 
 // What an address of a playlist leads to, and so what its body must be.
 enum class Part : char {
-    Playlist = 'p', // a variant, a rendition, an I-frame playlist: HLS again
-    Segment = 's',  // a segment, a part, an initialisation map
-    Data = 'k',     // a key or session data: a few raw bytes
+    Playlist = 'p',         // a variant or a rendition: HLS again
+    Segment = 's',          // a segment or an initialisation map
+    EncryptedSegment = 'e', // one the playlist declares encrypted (EXT-X-KEY)
+    Data = 'k',             // a key: a few raw bytes
 };
+
+// The part a one-letter code names, as written by Part's values.
+std::optional<Part> partFromCode(char code);
 
 struct Result
 {
-    QByteArray text; // the playlist with every address rewritten
+    QByteArray text; // the playlist written anew
     // Empty when it may be passed on; otherwise "playlist" (past the bounds)
     // or "content" (an address that is not http or https).
     QString refusal;
 };
 
-// Rewrites `playlist`, read from `base`: every address, resolved against
+// Writes `playlist`, read from `base`, anew: every address, resolved against
 // `base`, is replaced by what `relayed` makes of it.
 Result rewrite(const QByteArray &playlist, const QUrl &base,
                const std::function<QByteArray(Part, const QUrl &)> &relayed);
