@@ -85,4 +85,9 @@ Kind classify(const QByteArray &head, bool complete, bool segment)
     return Kind::Refused;
 }
 
+bool checksFirstBytes(std::optional<hls::Part> part)
+{
+    return part != hls::Part::EncryptedSegment;
+}
+
 } // namespace net::relay_content
