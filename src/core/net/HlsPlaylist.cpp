@@ -170,6 +170,10 @@ public:
 
     Result finish()
     {
+        // A playlist that goes on is read again at every reload: its bound
+        // is the smaller one.
+        if (!m_endList && m_segments > kMaxLiveSegments)
+            return {{}, QStringLiteral("playlist")};
         if (m_endList)
             m_text += "#EXT-X-ENDLIST\n";
         return {std::move(m_text), {}};

@@ -19,22 +19,29 @@
 // otherwise fetch it itself, unbounded, with its own headers.
 namespace net::hls {
 
-// What providers send. A live channel's window holds a few to a few dozen
-// segments; the long ones are an event kept whole while it runs (a match, a
-// concert, a night's news) or a film, of up to four hours in the two-second
-// segments of the shortest common target duration: 7,200 segments. 8,192
-// leaves room above that. The bound is on what libVLC costs: it parses a live
-// playlist again at every reload, every target duration, so a window of a
-// hundred thousand segments kept it busy at three quarters of a core; at this
-// bound a live playlist costs at most about 1.2 times the CPU of a window of
-// 20 (bench/hls_playback).
-inline constexpr int kMaxSegments = 8192;
-// A master playlist names a handful of variants (qualities), up to a few
-// dozen with several codecs or frame rates, and renditions (audio languages,
-// subtitles) in the tens: 256 of both together is well above any provider's.
+// What providers send, and what it costs the engine. A playlist that goes on
+// (no EXT-X-ENDLIST: a live channel, an event while it runs) is read again by
+// libVLC at every reload, every target duration, so its cost comes back as
+// long as it plays. A live channel's window holds a few to a few dozen
+// segments; the long ones are an event kept whole while it runs (a match with
+// its build-up, a concert) of up to two hours in the two-second segments of
+// the shortest common target duration: 3,600. At this bound a live playlist
+// costs 1.3 to 1.4 times the CPU of a window of 20 (bench/hls_playback); a
+// window of 131,071 costs 17 times as much.
+inline constexpr int kMaxLiveSegments = 3600;
+// A playlist that ends is read once: a film or a recording of up to eight
+// hours in two-second segments, 14,400; 16,384 leaves room above that.
+inline constexpr int kMaxSegments = 16384;
+// A master playlist is read once, but libVLC keeps every variant and
+// rendition it names and weighs them while it plays: a master of 131,071
+// variants cost 8.6 times the CPU of one of one variant. A provider's names a
+// handful of variants (qualities), up to a few dozen with several codecs or
+// frame rates, and renditions (audio languages, subtitles) in the tens: 256
+// of both together is well above any provider's, and costs about 1.05 times
+// one variant.
 inline constexpr int kMaxVariants = 256;
-// 8,192 segments, each with its few tags and a signed address of a content
-// network of some hundreds of bytes, stay well under 8 MB.
+// 16,384 segments, each with its few tags and a signed address of a content
+// network of a few hundred bytes, stay under 8 MB.
 inline constexpr qint64 kMaxPlaylistBytes = 8 * 1024 * 1024;
 // A line the engine is given (a tag or an address): the relay's own request
 // line is bounded at 8 KB, so no longer address could be fetched through it.

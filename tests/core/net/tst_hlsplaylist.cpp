@@ -148,8 +148,11 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("playlist");
         QTest::addColumn<QString>("refusal");
-        QTest::newRow("one segment past the bound")
-            << segments(net::hls::kMaxSegments + 1) << QStringLiteral("playlist");
+        QTest::newRow("a live playlist one segment past its bound")
+            << segments(net::hls::kMaxLiveSegments + 1) << QStringLiteral("playlist");
+        QTest::newRow("an ended playlist one segment past its bound")
+            << segments(net::hls::kMaxSegments + 1) + "#EXT-X-ENDLIST\n"
+            << QStringLiteral("playlist");
         QTest::newRow("one variant past the bound")
             << variants(net::hls::kMaxVariants + 1) << QStringLiteral("playlist");
         QTest::newRow("renditions and variants past the bound together")
@@ -184,11 +187,12 @@ private Q_SLOTS:
         QVERIFY(result.text.isEmpty());
     }
 
-    // What providers send passes: a playlist at each bound, and a line left
-    // out however long it is.
+    // What providers send passes: a playlist at each bound (a live one, one
+    // that ends, a master), and a line left out however long it is.
     void atTheBoundsPasses()
     {
-        QVERIFY(rewrite(segments(net::hls::kMaxSegments)).refusal.isEmpty());
+        QVERIFY(rewrite(segments(net::hls::kMaxLiveSegments)).refusal.isEmpty());
+        QVERIFY(rewrite(segments(net::hls::kMaxSegments) + "#EXT-X-ENDLIST\n").refusal.isEmpty());
         QVERIFY(rewrite(variants(net::hls::kMaxVariants)).refusal.isEmpty());
         QVERIFY(
             rewrite(segments(1, "#EXT-X-OWN:" + QByteArray(net::hls::kMaxLineBytes * 2, 'a') + "\na.ts\n"))
