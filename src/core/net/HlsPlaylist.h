@@ -24,11 +24,13 @@ namespace net::hls {
 // libVLC at every reload, every target duration, so its cost comes back as
 // long as it plays. A live channel's window holds a few to a few dozen
 // segments; the long ones are an event kept whole while it runs (a match with
-// its build-up, a concert) of up to two hours in the two-second segments of
-// the shortest common target duration: 3,600. At this bound a live playlist
-// costs 1.3 to 1.4 times the CPU of a window of 20 (bench/hls_playback); a
-// window of 131,071 costs 17 times as much.
-inline constexpr int kMaxLiveSegments = 3600;
+// its build-up, a concert): four hours in the six-second segments most
+// providers use, 2,400, or 80 minutes in two-second ones. Each segment of the
+// window costs the relay (writing and signing its address) and libVLC
+// (parsing it again) some 10 microseconds a reload: at this bound a live
+// playlist of small pictures costs 1.2 to 1.4 times the CPU of a window of 20
+// (bench/hls_playback), at 3,600 up to 1.5 times, at 131,071 17 times.
+inline constexpr int kMaxLiveSegments = 2400;
 // A playlist that ends is read once: a film or a recording of up to eight
 // hours in two-second segments, 14,400; 16,384 leaves room above that.
 inline constexpr int kMaxSegments = 16384;
