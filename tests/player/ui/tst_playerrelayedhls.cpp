@@ -7,6 +7,7 @@
 // muxer.
 
 #include "RealPlayerFixture.h"
+#include "core/net/HlsPlaylist.h"
 #include "player/ui/Player.h"
 #include "player/video/VideoSurface.h"
 #include "support/HlsClip.h"
@@ -207,6 +208,49 @@ private Q_SLOTS:
         for (const testsupport::HttpRequest &request : m_server->requests())
             QVERIFY2(sentByThePlayersReader(request),
                      (request.target + '\n' + request.rawHeaders).constData());
+    }
+
+    // The playlist bounds are what providers send: a live window or a
+    // playlist that ends, at its bound, plays; one segment more is refused
+    // with a sentence before the engine reads any of it.
+    void playlistsAtTheBoundPlay_data()
+    {
+        QTest::addColumn<int>("segments");
+        QTest::addColumn<bool>("ends");
+        QTest::addColumn<bool>("plays");
+        QTest::newRow("live, at the bound") << net::hls::kMaxLiveSegments << false << true;
+        QTest::newRow("live, one past") << net::hls::kMaxLiveSegments + 1 << false << false;
+        QTest::newRow("ended, at the bound") << net::hls::kMaxSegments << true << true;
+        QTest::newRow("ended, one past") << net::hls::kMaxSegments + 1 << true << false;
+    }
+
+    void playlistsAtTheBoundPlay()
+    {
+        QFETCH(int, segments);
+        QFETCH(bool, ends);
+        QFETCH(bool, plays);
+        // The clip's three segments over and over, in their order at the
+        // live edge, where the engine begins a live window.
+        QByteArray media = "#EXTM3U\n#EXT-X-VERSION:3\n#EXT-X-TARGETDURATION:2\n#EXT-X-MEDIA-SEQUENCE:0\n";
+        for (int i = 0; i < segments; ++i)
+            media += "#EXTINF:2.000,\nseg" + QByteArray::number(((i - segments) % 3 + 3) % 3) + ".ts\n";
+        if (ends)
+            media += "#EXT-X-ENDLIST\n";
+        m_server->route(QStringLiteral("/hls/clear/long.m3u8"),
+                        HttpResponse::ok(media, "application/vnd.apple.mpegurl"));
+        Player *p = makePlayer();
+        p->setDisplayMode(Player::Embedded);
+        QSignalSpy frames(p, &Player::framePresented);
+        p->play(live(QStringLiteral("/hls/clear/long.m3u8")));
+        QTRY_VERIFY_WITH_TIMEOUT(frames.count() > 0 || p->state() == Player::Error, 30000);
+        if (plays) {
+            QVERIFY2(p->state() != Player::Error, qPrintable(m_chrome->errorDetail));
+            return;
+        }
+        QCOMPARE(p->state(), Player::Error);
+        QCOMPARE(m_chrome->errorDetail, kPlaylistTooLarge);
+        QCOMPARE(frames.count(), 0);
+        QCOMPARE(m_server->requestCount(QStringLiteral("/hls/clear/seg0.ts")), 0);
     }
 
     // A channel encrypted with AES-128 (the key named by the playlist, as
