@@ -1,89 +1,16 @@
 #include "core/net/HlsPlaylist.h"
 
 #include "core/net/HlsAttributes.h"
+#include "core/net/HlsTags.h"
 
 #include <QList>
 
 #include <algorithm>
-#include <span>
 #include <string_view>
 
 namespace net::hls {
 
 namespace {
-
-// Where a tag belongs, and so when it is written.
-enum class Place {
-    Header,      // either playlist, once, before the first segment or variant
-    MediaHeader, // a media playlist, once, before its first segment
-    Segment,     // a media playlist: applies from the next segment on
-    End,         // a media playlist, written last
-    Rendition,   // a master playlist: an EXT-X-MEDIA
-    Variant,     // a master playlist: written with the address on the next line
-};
-
-// How a tag's value is read and written again.
-enum class Form {
-    Bare,       // no value
-    Integer,    // a decimal integer
-    Duration,   // EXTINF's "<seconds>,<title>", written without the title
-    ByteRange,  // "<length>[@<offset>]"
-    Enumerated, // an upper-case word (EVENT, VOD)
-    DateTime,   // an ISO 8601 date and time
-    Attributes, // an attribute list, of which only the names below are kept
-};
-
-using Names = std::span<const std::string_view>;
-
-constexpr std::string_view kStart[] = {"TIME-OFFSET", "PRECISE"};
-constexpr std::string_view kKey[] = {"METHOD", "URI", "IV", "KEYFORMAT", "KEYFORMATVERSIONS"};
-constexpr std::string_view kMap[] = {"URI", "BYTERANGE"};
-constexpr std::string_view kMedia[] = {"TYPE",           "URI",         "GROUP-ID",        "LANGUAGE",
-                                       "ASSOC-LANGUAGE", "NAME",        "DEFAULT",         "AUTOSELECT",
-                                       "FORCED",         "INSTREAM-ID", "CHARACTERISTICS", "CHANNELS"};
-constexpr std::string_view kStreamInf[] = {"BANDWIDTH",  "AVERAGE-BANDWIDTH", "CODECS",    "RESOLUTION",
-                                           "FRAME-RATE", "HDCP-LEVEL",        "AUDIO",     "VIDEO",
-                                           "SUBTITLES",  "CLOSED-CAPTIONS",   "PROGRAM-ID"};
-
-struct TagRule
-{
-    std::string_view name; // between '#' and ':'
-    Place place;
-    Form form;
-    Names attributes = {};
-};
-
-// The tags the engine plays by. Everything else (EXT-X-SESSION-KEY,
-// EXT-X-SESSION-DATA, EXT-X-I-FRAME-STREAM-INF, EXT-X-DATERANGE, the
-// low-latency EXT-X-PART, EXT-X-PRELOAD-HINT and EXT-X-RENDITION-REPORT, a
-// provider's own) is left out: libVLC plays without them.
-constexpr TagRule kTags[] = {
-    {"EXT-X-VERSION", Place::Header, Form::Integer},
-    {"EXT-X-INDEPENDENT-SEGMENTS", Place::Header, Form::Bare},
-    {"EXT-X-START", Place::Header, Form::Attributes, kStart},
-    {"EXT-X-TARGETDURATION", Place::MediaHeader, Form::Integer},
-    {"EXT-X-MEDIA-SEQUENCE", Place::MediaHeader, Form::Integer},
-    {"EXT-X-DISCONTINUITY-SEQUENCE", Place::MediaHeader, Form::Integer},
-    {"EXT-X-PLAYLIST-TYPE", Place::MediaHeader, Form::Enumerated},
-    {"EXT-X-I-FRAMES-ONLY", Place::MediaHeader, Form::Bare},
-    {"EXTINF", Place::Segment, Form::Duration},
-    {"EXT-X-BYTERANGE", Place::Segment, Form::ByteRange},
-    {"EXT-X-DISCONTINUITY", Place::Segment, Form::Bare},
-    {"EXT-X-PROGRAM-DATE-TIME", Place::Segment, Form::DateTime},
-    {"EXT-X-KEY", Place::Segment, Form::Attributes, kKey},
-    {"EXT-X-MAP", Place::Segment, Form::Attributes, kMap},
-    {"EXT-X-ENDLIST", Place::End, Form::Bare},
-    {"EXT-X-MEDIA", Place::Rendition, Form::Attributes, kMedia},
-    {"EXT-X-STREAM-INF", Place::Variant, Form::Attributes, kStreamInf},
-};
-
-const TagRule *ruleFor(QByteArrayView name)
-{
-    for (const TagRule &rule : kTags)
-        if (QByteArrayView(rule.name.data(), qsizetype(rule.name.size())) == name)
-            return &rule;
-    return nullptr;
-}
 
 bool allOf(QByteArrayView text, qsizetype maxSize, auto allowed)
 {
