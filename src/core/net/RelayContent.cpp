@@ -22,4 +22,9 @@ Kind classify(const QByteArray &head, bool complete, bool segment)
     }
 }
 
+bool checksFirstBytes(std::optional<hls::Part> part)
+{
+    return part != hls::Part::EncryptedSegment;
+}
+
 } // namespace net::relay_content

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "core/net/HlsPlaylist.h"
+
 #include <QByteArray>
+
+#include <optional>
 
 // What the stream relay (StreamRelay.h) lets through to the engine, decided
 // from the first bytes of an answer's body, the very bytes it forwards: the
@@ -24,5 +28,13 @@ enum class Kind {
 // `head` is the body's start; `complete` when the body ended there. A
 // segment of an HLS playlist may also be WebVTT subtitles (a Container).
 Kind classify(const QByteArray &head, bool complete, bool segment = false);
+
+// Whether the first bytes of a body, asked for as `part` of a playlist (or as
+// the stream itself), are checked with classify(). A segment the playlist
+// declares encrypted (EXT-X-KEY METHOD=AES-128 or SAMPLE-AES) is not: its
+// bytes are ciphertext until the engine decrypts them with the playlist's key,
+// which the relay fetched too, within its own small bound; it looks like no
+// container, and checking it refused every encrypted channel.
+bool checksFirstBytes(std::optional<hls::Part> part);
 
 } // namespace net::relay_content

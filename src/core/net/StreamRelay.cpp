@@ -359,11 +359,10 @@ private:
         const QList<QByteArray> fields = rest.split('/');
         if (fields.size() != 4 || fields.at(0) != "u" || fields.at(1).size() < 2)
             return std::nullopt;
-        const char kind = fields.at(1).at(0);
-        if (kind != char(hls::Part::Playlist) && kind != char(hls::Part::Segment) &&
-            kind != char(hls::Part::Data))
+        const std::optional<hls::Part> known = hls::partFromCode(fields.at(1).at(0));
+        if (!known)
             return std::nullopt;
-        const auto part = hls::Part(kind);
+        const hls::Part part = *known;
         const QByteArray encoded = QByteArray::fromBase64(
             fields.at(2), QByteArray::Base64UrlEncoding | QByteArray::AbortOnBase64DecodingErrors);
         const QByteArray expected = signature(entry, part, encoded);
@@ -494,6 +493,8 @@ void Relay::relayBody(QTcpSocket &engine, Entry &entry, Answer &answer, std::opt
         if (answer.status == 206 && rangeStart(answer) > 0)
             kind = entry.accepted ? Kind::Container : Kind::Refused;
     }
+    if (!relay_content::checksFirstBytes(part))
+        kind = Kind::Container;
     // A key is raw bytes: read whole, within its bound.
     const bool data = part == hls::Part::Data;
     const QDeadlineTimer firstBytes(kFirstBytesWaitMs);

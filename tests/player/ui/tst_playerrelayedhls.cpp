@@ -1,0 +1,287 @@
+// An HLS channel reaches the engine only through the player's stream relay,
+// which writes every playlist anew: whatever tag names an address, and however
+// the address is spelled (quoted or not, blanks around the "="), the engine
+// fetches nothing from the provider itself, and a rendition past the
+// playlist bound is refused. A channel encrypted with AES-128 plays. Through
+// the real Player on the real engine, against clips made by ffmpeg's hls
+// muxer.
+
+#include "RealPlayerFixture.h"
+#include "core/net/HlsPlaylist.h"
+#include "player/ui/Player.h"
+#include "player/video/VideoSurface.h"
+#include "support/HlsClip.h"
+#include "support/HttpServer.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QSignalSpy>
+#include <QTest>
+
+using player::Player;
+using testsupport::HlsClip;
+using testsupport::HttpResponse;
+
+namespace {
+
+const QString kPlaylistTooLarge =
+    QStringLiteral("The stream's playlist is larger than any the player reads, so the stream was stopped.");
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// What the playlists below name, made once per run.
+struct Clips
+{
+    QString clear;     // TS segments with pictures and sound
+    QString encrypted; // the same, encrypted with AES-128
+    QString fmp4;      // fragmented MP4 with an initialisation map
+    QString sound;     // an audio rendition
+};
+
+Clips makeClips()
+{
+    Clips clips;
+    clips.clear = HlsClip{QStringLiteral("relay-clear"), HlsClip::pictureAndSound()}.make();
+    HlsClip encrypted{QStringLiteral("relay-aes"), HlsClip::pictureAndSound()};
+    encrypted.encrypted = true;
+    clips.encrypted = encrypted.make();
+    HlsClip fmp4{QStringLiteral("relay-fmp4"), HlsClip::pictureAndSound()};
+    fmp4.segments = HlsClip::Segments::FragmentedMp4;
+    clips.fmp4 = fmp4.make();
+    clips.sound = HlsClip{QStringLiteral("relay-sound"), HlsClip::soundOnly()}.make();
+    return clips;
+}
+
+// The request headers the player's reader sends a provider: the request
+// line's host, the engine's own headers it passes on (StreamRelay.cpp), and
+// its "Connection: close". libVLC's own requests carry others (Accept,
+// Cache-Control, …): one among a provider's requests is a request the engine
+// made itself.
+bool sentByThePlayersReader(const testsupport::HttpRequest &request)
+{
+    static const QList<QByteArray> kSent = {"host",   "connection",     "user-agent",   "referer",
+                                            "range",  "if-range",       "icy-metadata", "cookie",
+                                            "origin", "accept-language"};
+    for (const auto &[name, value] : request.headers)
+        if (!kSent.contains(name.toLower()))
+            return false;
+    return request.header("Connection") == "close";
+}
+
+} // namespace
+
+class TestPlayerRelayedHls : public QObject, private playertest::RealPlayerFixture
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase()
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            QSKIP("needs an X server with OpenGL (run under Xvfb)");
+        m_clips = makeClips();
+        QVERIFY(!m_clips.clear.isEmpty() && !m_clips.encrypted.isEmpty() && !m_clips.fmp4.isEmpty() &&
+                !m_clips.sound.isEmpty());
+    }
+    void init()
+    {
+        QVERIFY(setUpRealPlayer());
+        HlsClip::serve(*m_server, m_clips.clear, QStringLiteral("/hls/clear/"));
+        HlsClip::serve(*m_server, m_clips.encrypted, QStringLiteral("/hls/aes/"));
+        HlsClip::serve(*m_server, m_clips.fmp4, QStringLiteral("/hls/fmp4/"));
+        HlsClip::serve(*m_server, m_clips.sound, QStringLiteral("/hls/audio/"));
+    }
+    void cleanup() { tearDownRealPlayer(); }
+
+    // Every tag of HLS that names an address, each address spelled as the
+    // row says: a master with an audio rendition, session key and data and
+    // an I-frame playlist, whose variant carries the low-latency tags; a
+    // playlist encrypted with AES-128 (its key); and a fragmented MP4
+    // playlist (its map). The channel plays, and the provider sees no
+    // request the engine made itself.
+    void noRequestReachesTheProviderButThePlayers_data()
+    {
+        QTest::addColumn<QString>("shape");
+        QTest::addColumn<QString>("spelling"); // %1: the address
+        const QList<QPair<const char *, QString>> spellings = {
+            {"unquoted", QStringLiteral("URI=%1")},
+            {"quoted", QStringLiteral("URI=\"%1\"")},
+            {"blanks, quoted", QStringLiteral(" URI = \"%1\" ")},
+            {"blanks, unquoted", QStringLiteral("URI =  %1 ")},
+        };
+        for (const char *shape : {"master", "key", "map"})
+            for (const auto &[name, spelling] : spellings)
+                QTest::newRow(
+                    qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(shape), QLatin1String(name))))
+                    << QString::fromLatin1(shape) << spelling;
+    }
+
+    void noRequestReachesTheProviderButThePlayers()
+    {
+        QFETCH(QString, shape);
+        QFETCH(QString, spelling);
+        const auto uri = [&](const char *path) {
+            return spelling.arg(m_server->url(QString::fromLatin1(path)).toString()).toUtf8();
+        };
+        const auto playlist = [](const QByteArray &text) {
+            return HttpResponse::ok(text, "application/vnd.apple.mpegurl");
+        };
+        QString channel;
+        QString awaited; // asked for once the tags were read
+        if (shape == QLatin1String("master")) {
+            m_server->route(
+                QStringLiteral("/hls/master.m3u8"),
+                playlist("#EXTM3U\n#EXT-X-VERSION:3\n"
+                         "#EXT-X-SESSION-KEY:METHOD=AES-128," +
+                         uri("/hls/aes/key.bin") + "\n#EXT-X-SESSION-DATA:DATA-ID=\"com.example.title\"," +
+                         uri("/hls/session.json") +
+                         "\n#EXT-X-MEDIA:TYPE=AUDIO,GROUP-ID=\"aud\",NAME=\"en\",DEFAULT=YES,"
+                         "AUTOSELECT=YES," +
+                         uri("/hls/audio/index.m3u8") + "\n#EXT-X-I-FRAME-STREAM-INF:BANDWIDTH=100000," +
+                         uri("/hls/iframes.m3u8") +
+                         "\n#EXT-X-STREAM-INF:BANDWIDTH=500000,AUDIO=\"aud\"\n"
+                         "clear/variant.m3u8\n"));
+            QByteArray variant = readFile(m_clips.clear + QStringLiteral("/index.m3u8"));
+            variant.replace("#EXTINF", "#EXT-X-PRELOAD-HINT:TYPE=PART," + uri("/hls/hint.ts") +
+                                           "\n#EXT-X-RENDITION-REPORT:" + uri("/hls/report.m3u8") +
+                                           ",LAST-MSN=1\n#EXT-X-PART:DURATION=1.0," + uri("/hls/part.ts") +
+                                           "\n#EXTINF");
+            m_server->route(QStringLiteral("/hls/clear/variant.m3u8"), playlist(variant));
+            channel = QStringLiteral("/hls/master.m3u8");
+            awaited = QStringLiteral("/hls/audio/seg0.ts");
+        } else if (shape == QLatin1String("key")) {
+            QByteArray media = readFile(m_clips.encrypted + QStringLiteral("/index.m3u8"));
+            QVERIFY(media.contains("URI=\"key.bin\""));
+            media.replace("URI=\"key.bin\"", uri("/hls/aes/key.bin"));
+            m_server->route(QStringLiteral("/hls/aes/media.m3u8"), playlist(media));
+            channel = QStringLiteral("/hls/aes/media.m3u8");
+            awaited = QStringLiteral("/hls/aes/key.bin");
+        } else {
+            QByteArray media = readFile(m_clips.fmp4 + QStringLiteral("/index.m3u8"));
+            QVERIFY(media.contains("URI=\"init.mp4\""));
+            media.replace("URI=\"init.mp4\"", uri("/hls/fmp4/init.mp4"));
+            m_server->route(QStringLiteral("/hls/fmp4/media.m3u8"), playlist(media));
+            channel = QStringLiteral("/hls/fmp4/media.m3u8");
+            awaited = QStringLiteral("/hls/fmp4/init.mp4");
+        }
+        Player *p = makePlayer();
+        p->setDisplayMode(Player::Embedded);
+        QSignalSpy frames(p, &Player::framePresented);
+        p->play(live(channel));
+        QTRY_VERIFY_WITH_TIMEOUT(frames.count() > 0 || p->state() == Player::Error, 30000);
+        QVERIFY2(p->state() != Player::Error, qPrintable(m_chrome->errorDetail));
+        QTRY_VERIFY_WITH_TIMEOUT(m_server->requestCount(awaited) > 0, 30000);
+        for (const testsupport::HttpRequest &request : m_server->requests())
+            QVERIFY2(sentByThePlayersReader(request),
+                     (request.target + '\n' + request.rawHeaders).constData());
+    }
+
+    // An audio rendition of two million segments, named by an unquoted
+    // address: refused by the relay before the engine reads any of it, a
+    // sentence, and nothing of it asked for by the engine itself.
+    void aHugeRenditionIsRefused()
+    {
+        QByteArray rendition = "#EXTM3U\n#EXT-X-TARGETDURATION:2\n";
+        rendition.reserve(2000000 * 24);
+        for (int i = 0; i < 2000000; ++i)
+            rendition += "#EXTINF:2,\ns" + QByteArray::number(i) + ".ts\n";
+        m_server->route(QStringLiteral("/hls/huge/index.m3u8"),
+                        HttpResponse::ok(rendition, "application/vnd.apple.mpegurl"));
+        rendition.clear();
+        m_server->route(
+            QStringLiteral("/hls/master.m3u8"),
+            HttpResponse::ok("#EXTM3U\n#EXT-X-MEDIA:TYPE=AUDIO,GROUP-ID=\"aud\",NAME=\"en\","
+                             "DEFAULT=YES,AUTOSELECT=YES,URI=" +
+                                 m_server->url(QStringLiteral("/hls/huge/index.m3u8")).toEncoded() +
+                                 "\n#EXT-X-STREAM-INF:BANDWIDTH=500000,AUDIO=\"aud\"\n"
+                                 "clear/index.m3u8\n",
+                             "application/vnd.apple.mpegurl"));
+        Player *p = makePlayer();
+        p->setDisplayMode(Player::Embedded);
+        p->play(live(QStringLiteral("/hls/master.m3u8")));
+        QTRY_COMPARE_WITH_TIMEOUT(p->state(), Player::Error, 30000);
+        QCOMPARE(m_chrome->errorDetail, kPlaylistTooLarge);
+        QCOMPARE(m_server->requestCount(QStringLiteral("/hls/huge/s0.ts")), 0);
+        for (const testsupport::HttpRequest &request : m_server->requests())
+            QVERIFY2(sentByThePlayersReader(request),
+                     (request.target + '\n' + request.rawHeaders).constData());
+    }
+
+    // The playlist bounds are what providers send: a live window or a
+    // playlist that ends, at its bound, plays; one segment more is refused
+    // with a sentence before the engine reads any of it.
+    void playlistsAtTheBoundPlay_data()
+    {
+        QTest::addColumn<int>("segments");
+        QTest::addColumn<bool>("ends");
+        QTest::addColumn<bool>("plays");
+        QTest::newRow("live, at the bound") << net::hls::kMaxLiveSegments << false << true;
+        QTest::newRow("live, one past") << net::hls::kMaxLiveSegments + 1 << false << false;
+        QTest::newRow("ended, at the bound") << net::hls::kMaxSegments << true << true;
+        QTest::newRow("ended, one past") << net::hls::kMaxSegments + 1 << true << false;
+    }
+
+    void playlistsAtTheBoundPlay()
+    {
+        QFETCH(int, segments);
+        QFETCH(bool, ends);
+        QFETCH(bool, plays);
+        // The clip's three segments over and over, in their order at the
+        // live edge, where the engine begins a live window.
+        QByteArray media = "#EXTM3U\n#EXT-X-VERSION:3\n#EXT-X-TARGETDURATION:2\n#EXT-X-MEDIA-SEQUENCE:0\n";
+        for (int i = 0; i < segments; ++i)
+            media += "#EXTINF:2.000,\nseg" + QByteArray::number(((i - segments) % 3 + 3) % 3) + ".ts\n";
+        if (ends)
+            media += "#EXT-X-ENDLIST\n";
+        m_server->route(QStringLiteral("/hls/clear/long.m3u8"),
+                        HttpResponse::ok(media, "application/vnd.apple.mpegurl"));
+        Player *p = makePlayer();
+        p->setDisplayMode(Player::Embedded);
+        QSignalSpy frames(p, &Player::framePresented);
+        p->play(live(QStringLiteral("/hls/clear/long.m3u8")));
+        QTRY_VERIFY_WITH_TIMEOUT(frames.count() > 0 || p->state() == Player::Error, 30000);
+        if (plays) {
+            QVERIFY2(p->state() != Player::Error, qPrintable(m_chrome->errorDetail));
+            return;
+        }
+        QCOMPARE(p->state(), Player::Error);
+        QCOMPARE(m_chrome->errorDetail, kPlaylistTooLarge);
+        QCOMPARE(frames.count(), 0);
+        QCOMPARE(m_server->requestCount(QStringLiteral("/hls/clear/seg0.ts")), 0);
+    }
+
+    // A channel encrypted with AES-128 (the key named by the playlist, as
+    // ffmpeg's hls muxer writes it) plays, pictures and sound, its key
+    // fetched through the relay.
+    void anEncryptedChannelPlays()
+    {
+        Player *p = makePlayer();
+        p->setDisplayMode(Player::Embedded);
+        QSignalSpy frames(p, &Player::framePresented);
+        int playedAudio = 0;
+        int soundBeats = 0;
+        connect(p->surface(), &player::VideoSurface::statsChanged, this, [&](const player::StatsSnapshot &s) {
+            if (s.valid && s.playedAudioBuffers > playedAudio) {
+                playedAudio = s.playedAudioBuffers;
+                ++soundBeats;
+            }
+        });
+        p->play(live(QStringLiteral("/hls/aes/index.m3u8")));
+        QTRY_VERIFY_WITH_TIMEOUT((frames.count() >= 25 && soundBeats >= 2) || p->state() == Player::Error,
+                                 30000);
+        QVERIFY2(p->state() != Player::Error, qPrintable(m_chrome->errorDetail));
+        QVERIFY(m_server->requestCount(QStringLiteral("/hls/aes/key.bin")) >= 1);
+        for (const testsupport::HttpRequest &request : m_server->requests())
+            QVERIFY2(sentByThePlayersReader(request),
+                     (request.target + '\n' + request.rawHeaders).constData());
+    }
+
+private:
+    Clips m_clips;
+};
+
+QTEST_MAIN(TestPlayerRelayedHls)
+#include "tst_playerrelayedhls.moc"
