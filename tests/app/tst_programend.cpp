@@ -69,35 +69,6 @@ private:
     QString m_name = QStringLiteral("tst_programend");
 };
 
-// A display of the run's own, that the test can take away; the child's
-// environment is pointed at it.
-bool startOwnDisplay(QProcess &display, QProcessEnvironment &env)
-{
-    display.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"),
-                                           QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-    if (!display.waitForStarted(kWaitMs))
-        return false;
-    const QByteArray number = nextLine(display);
-    if (number.isEmpty())
-        return false;
-    env.insert(QStringLiteral("DISPLAY"), QLatin1Char(':') + QString::fromLatin1(number));
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    return true;
-}
-
-// Ends the child the way `end` names.
-void askToEnd(QProcess &child, QProcess &display, const QString &end)
-{
-    if (end == QLatin1String("close"))
-        child.write("close\n");
-    else if (end == QLatin1String("display"))
-        display.kill();
-    else
-        ::kill(pid_t(child.processId()), end == QLatin1String("SIGTERM")  ? SIGTERM
-                                         : end == QLatin1String("SIGHUP") ? SIGHUP
-                                                                          : SIGINT);
-}
-
 // The player's own run in a second process, with the playlist open.
 class Child
 {
@@ -111,14 +82,48 @@ public:
         }
     }
 
-    // Starts it; the path of the playlist's file, empty when it did not open.
+    // Puts it on a display of the run's own, that the test can take away
+    // (see askToEnd); false when none could be started.
+    bool useOwnDisplay()
+    {
+        m_display.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"),
+                                                 QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+        if (!m_display.waitForStarted(kWaitMs))
+            return false;
+        const QByteArray number = nextLine(m_display);
+        if (number.isEmpty())
+            return false;
+        QProcessEnvironment env = m_process.processEnvironment();
+        env.insert(QStringLiteral("DISPLAY"), QLatin1Char(':') + QString::fromLatin1(number));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        m_process.setProcessEnvironment(env);
+        return true;
+    }
+
+    // Starts it; the path of the playlist's file, empty when it did not open
+    // (opened() then holds what it said instead).
     QString start()
     {
         m_process.start(QStringLiteral(PROGRAMEND_CHILD), {});
         if (!m_process.waitForStarted(kWaitMs))
             return {};
-        const QByteArray opened = nextLine(m_process);
-        return opened.startsWith("opened ") ? QString::fromUtf8(opened.mid(7)) : QString();
+        m_opened = nextLine(m_process);
+        return m_opened.startsWith("opened ") ? QString::fromUtf8(m_opened.mid(7)) : QString();
+    }
+    const QByteArray &opened() const { return m_opened; }
+
+    // Ends it the way `end` names: "close" (the window), "display" (its
+    // display goes away; see useOwnDisplay) or a signal's name.
+    void askToEnd(const QString &end)
+    {
+        if (end == QLatin1String("close"))
+            send("close");
+        else if (end == QLatin1String("display"))
+            m_display.kill();
+        else
+            ::kill(pid_t(m_process.processId()), end == QLatin1String("SIGTERM")  ? SIGTERM
+                                                 : end == QLatin1String("SIGHUP") ? SIGHUP
+                                                                                  : SIGINT);
     }
 
     // Sends a command and returns the child's next line.
@@ -133,12 +138,14 @@ public:
 
     // Whether its log (standard error) says `text`, waiting for it; false
     // when the process ended without it.
-    bool logSays(const QByteArray &text)
+    bool logSays(const QByteArray &text) { return logSaysOrEnded(text) && log().contains(text); }
+
+    // Waits until its log says `text` or the process ends; false when
+    // neither came.
+    bool logSaysOrEnded(const QByteArray &text)
     {
         return QTest::qWaitFor(
-                   [&] { return log().contains(text) || m_process.state() == QProcess::NotRunning; },
-                   kWaitMs) &&
-               log().contains(text);
+            [&] { return log().contains(text) || m_process.state() == QProcess::NotRunning; }, kWaitMs);
     }
 
     bool ends() { return m_process.state() == QProcess::NotRunning || m_process.waitForFinished(kWaitMs); }
@@ -150,7 +157,9 @@ public:
     }
 
 private:
+    QProcess m_display; // before m_process, so that it outlives the child
     QProcess m_process;
+    QByteArray m_opened;
     QByteArray m_log;
 };
 
@@ -183,6 +192,8 @@ int numberAfter(const QByteArray &log, const QByteArray &key)
 
 const QString kFavoriteCount = QStringLiteral("SELECT COUNT(*) FROM favorites WHERE xtream_id = 7");
 const QString kProgressCount = QStringLiteral("SELECT COUNT(*) FROM watch_progress WHERE xtream_id = 4242");
+const QString kProgressPosition =
+    QStringLiteral("SELECT position_secs FROM watch_progress WHERE xtream_id = 4242");
 
 // The child's disk is full: its file writes fail as a full disk's do, the
 // log file's included.
@@ -229,52 +240,30 @@ private Q_SLOTS:
         testsupport::TestHome home;
         QVERIFY(home.isValid());
 
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment(); // the test home included
-        QProcess display;
-        if (end == QLatin1String("display") && !startOwnDisplay(display, env))
+        Child child; // the test home in its environment
+        if (end == QLatin1String("display") && !child.useOwnDisplay())
             QSKIP("Xvfb cannot be started");
-
-        QProcess child;
-        child.setProcessEnvironment(env);
-        child.start(QStringLiteral(PROGRAMEND_CHILD), {});
-        QVERIFY(child.waitForStarted(kWaitMs));
-        const auto stopChild = qScopeGuard([&] {
-            if (child.state() != QProcess::NotRunning) {
-                child.kill();
-                child.waitForFinished(kWaitMs);
-            }
-        });
-        const QByteArray opened = nextLine(child);
-        QVERIFY2(opened.startsWith("opened "), opened.constData());
-        const QString path = QString::fromUtf8(opened.mid(7));
+        const QString path = child.start();
+        QVERIFY2(!path.isEmpty(), child.opened().constData());
 
         // The lock the person's writes wait for, from before they are made.
         Holder file(path);
         QVERIFY(file.exec(QStringLiteral("BEGIN IMMEDIATE")));
-        child.write("write\n");
-        QCOMPARE(nextLine(child), QByteArray("posted"));
+        QCOMPARE(child.tell("write"), QByteArray("posted"));
 
-        askToEnd(child, display, end);
+        child.askToEnd(end);
 
         // The end waits for the writes (and says so), or the process ends
         // without them.
-        QByteArray log;
-        QVERIFY(QTest::qWaitFor(
-            [&] {
-                log += child.readAllStandardError();
-                return log.contains("waiting for user writes") || child.state() == QProcess::NotRunning;
-            },
-            kWaitMs));
+        QVERIFY(child.logSaysOrEnded("waiting for user writes"));
         QVERIFY(file.exec(QStringLiteral("COMMIT")));
-        QVERIFY(child.state() == QProcess::NotRunning || child.waitForFinished(kWaitMs));
-        log += child.readAllStandardError();
+        QVERIFY(child.ends());
+        const QByteArray log = child.log();
 
-        QCOMPARE(file.scalar(QStringLiteral("SELECT COUNT(*) FROM favorites WHERE xtream_id = 7")), 1);
-        QCOMPARE(
-            file.scalar(QStringLiteral("SELECT position_secs FROM watch_progress WHERE xtream_id = 4242")),
-            1234);
-        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(child.exitCode(), exitCode);
+        QCOMPARE(file.scalar(kFavoriteCount), 1);
+        QCOMPARE(file.scalar(kProgressPosition), 1234);
+        QCOMPARE(child.process().exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.process().exitCode(), exitCode);
         if (exitCode == 0)
             QVERIFY2(log.contains("shutting down"), log.right(2000).constData());
     }
@@ -297,58 +286,36 @@ private Q_SLOTS:
         testsupport::TestHome home;
         QVERIFY(home.isValid());
 
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        QProcess display;
-        if (end == QLatin1String("display") && !startOwnDisplay(display, env))
+        Child child;
+        if (end == QLatin1String("display") && !child.useOwnDisplay())
             QSKIP("Xvfb cannot be started");
-        QProcess child;
-        child.setProcessEnvironment(env);
-        child.start(QStringLiteral(PROGRAMEND_CHILD), {});
-        QVERIFY(child.waitForStarted(kWaitMs));
-        const auto stopChild = qScopeGuard([&] {
-            if (child.state() != QProcess::NotRunning) {
-                child.kill();
-                child.waitForFinished(kWaitMs);
-            }
-        });
-        const QByteArray opened = nextLine(child);
-        QVERIFY2(opened.startsWith("opened "), opened.constData());
-        Holder file(QString::fromUtf8(opened.mid(7)));
+        const QString path = child.start();
+        QVERIFY2(!path.isEmpty(), child.opened().constData());
+        Holder file(path);
         QVERIFY(file.exec(QStringLiteral("BEGIN IMMEDIATE")));
-        child.write("write\n");
-        QCOMPARE(nextLine(child), QByteArray("posted"));
-        child.write("stuck\n");
-        QCOMPARE(nextLine(child), QByteArray("stuck"));
+        QCOMPARE(child.tell("write"), QByteArray("posted"));
+        QCOMPARE(child.tell("stuck"), QByteArray("stuck"));
 
-        askToEnd(child, display, end);
+        child.askToEnd(end);
 
         // The writes are drained first: while they wait for the file, nothing
         // has been asked to stop.
-        QByteArray log;
-        QVERIFY(QTest::qWaitFor(
-            [&] {
-                log += child.readAllStandardError();
-                return log.contains("waiting for user writes") || child.state() == QProcess::NotRunning;
-            },
-            kWaitMs));
-        QVERIFY2(log.contains("waiting for user writes"), log.right(2000).constData());
-        QByteArray said = child.readAllStandardOutput();
+        QVERIFY2(child.logSays("waiting for user writes"), child.log().right(2000).constData());
+        QByteArray said = child.process().readAllStandardOutput();
         QVERIFY2(!said.contains("stopping"), said.constData());
         QVERIFY(file.exec(QStringLiteral("COMMIT")));
 
         // Then the rest is asked to stop, and as the old player never stops,
         // the process ends by itself once the bound is spent.
-        QVERIFY(child.state() == QProcess::NotRunning || child.waitForFinished(kWaitMs));
-        said += child.readAllStandardOutput();
-        log += child.readAllStandardError();
+        QVERIFY(child.ends());
+        said += child.process().readAllStandardOutput();
+        const QByteArray log = child.log();
         QVERIFY2(said.contains("stopping"), said.constData());
         QVERIFY2(log.contains("background work unfinished at exit"), log.right(2000).constData());
-        QCOMPARE(file.scalar(QStringLiteral("SELECT COUNT(*) FROM favorites WHERE xtream_id = 7")), 1);
-        QCOMPARE(
-            file.scalar(QStringLiteral("SELECT position_secs FROM watch_progress WHERE xtream_id = 4242")),
-            1234);
-        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(child.exitCode(), exitCode);
+        QCOMPARE(file.scalar(kFavoriteCount), 1);
+        QCOMPARE(file.scalar(kProgressPosition), 1234);
+        QCOMPARE(child.process().exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.process().exitCode(), exitCode);
     }
 
     void guideDownloadEndsWithTheProgram_data()
@@ -394,27 +361,15 @@ private Q_SLOTS:
         });
         const QString guideUrl = server.url(QStringLiteral("/guide.xml")).toString();
 
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        QProcess display;
-        if (end == QLatin1String("display") && !startOwnDisplay(display, env))
+        Child child;
+        if (end == QLatin1String("display") && !child.useOwnDisplay())
             QSKIP("Xvfb cannot be started");
-        QProcess child;
-        child.setProcessEnvironment(env);
-        child.start(QStringLiteral(PROGRAMEND_CHILD), {});
-        QVERIFY(child.waitForStarted(kWaitMs));
-        const auto stopChild = qScopeGuard([&] {
-            server.release();
-            if (child.state() != QProcess::NotRunning) {
-                child.kill();
-                child.waitForFinished(kWaitMs);
-            }
-        });
-        const QByteArray opened = nextLine(child);
-        QVERIFY2(opened.startsWith("opened "), opened.constData());
-        const QString path = QString::fromUtf8(opened.mid(7));
+        // Before the child is ended: a held answer would keep it waiting.
+        const auto releaseServer = qScopeGuard([&] { server.release(); });
+        const QString path = child.start();
+        QVERIFY2(!path.isEmpty(), child.opened().constData());
 
-        child.write("guide " + guideUrl.toUtf8() + '\n');
-        QCOMPARE(nextLine(child), QByteArray("guide"));
+        QCOMPARE(child.tell("guide " + guideUrl.toUtf8()), QByteArray("guide"));
         if (answerHeld) {
             QVERIFY(QTest::qWaitFor(
                 [&] {
@@ -425,17 +380,17 @@ private Q_SLOTS:
                 },
                 kWaitMs));
         } else {
-            QCOMPARE(nextLine(child), QByteArray("downloading"));
+            QCOMPARE(child.next(), QByteArray("downloading"));
         }
 
-        askToEnd(child, display, end);
+        child.askToEnd(end);
         server.release();
 
-        QVERIFY(child.state() == QProcess::NotRunning || child.waitForFinished(kWaitMs));
-        const QByteArray log = child.readAllStandardError();
-        QVERIFY2(child.exitStatus() == QProcess::NormalExit,
+        QVERIFY(child.ends());
+        const QByteArray log = child.log();
+        QVERIFY2(child.process().exitStatus() == QProcess::NormalExit,
                  ("the process crashed\n" + log.right(3000)).constData());
-        QCOMPARE(child.exitCode(), exitCode);
+        QCOMPARE(child.process().exitCode(), exitCode);
         // Stopped by the end: a download left running to the process's end
         // would have left the status it set as it began.
         Holder file(path);
@@ -460,31 +415,18 @@ private Q_SLOTS:
         QFETCH(int, exitCode);
         testsupport::TestHome home;
         QVERIFY(home.isValid());
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        QProcess display;
-        if (end == QLatin1String("display") && !startOwnDisplay(display, env))
+        Child child;
+        if (end == QLatin1String("display") && !child.useOwnDisplay())
             QSKIP("Xvfb cannot be started");
-        QProcess child;
-        child.setProcessEnvironment(env);
-        child.start(QStringLiteral(PROGRAMEND_CHILD), {});
-        QVERIFY(child.waitForStarted(kWaitMs));
-        const auto stopChild = qScopeGuard([&] {
-            if (child.state() != QProcess::NotRunning) {
-                child.kill();
-                child.waitForFinished(kWaitMs);
-            }
-        });
-        const QByteArray opened = nextLine(child);
-        QVERIFY2(opened.startsWith("opened "), opened.constData());
-        child.write("media\n");
-        QCOMPARE(nextLine(child), QByteArray("media"));
+        QVERIFY2(!child.start().isEmpty(), child.opened().constData());
+        QCOMPARE(child.tell("media"), QByteArray("media"));
 
-        askToEnd(child, display, end);
+        child.askToEnd(end);
 
-        QVERIFY(child.state() == QProcess::NotRunning || child.waitForFinished(kWaitMs));
-        const QByteArray said = child.readAllStandardOutput();
-        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(child.exitCode(), exitCode);
+        QVERIFY(child.ends());
+        const QByteArray said = child.process().readAllStandardOutput();
+        QCOMPARE(child.process().exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.process().exitCode(), exitCode);
         QVERIFY2(said.contains("media worker cancelled\nmedia worker ended"), said.constData());
     }
 
@@ -526,51 +468,29 @@ private Q_SLOTS:
         testsupport::TestHome home;
         QVERIFY(home.isValid());
 
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        QProcess display;
-        if (end == QLatin1String("display") && !startOwnDisplay(display, env))
+        Child child;
+        if (end == QLatin1String("display") && !child.useOwnDisplay())
             QSKIP("Xvfb cannot be started");
-        QProcess child;
-        child.setProcessEnvironment(env);
-        child.start(QStringLiteral(PROGRAMEND_CHILD), {});
-        QVERIFY(child.waitForStarted(kWaitMs));
-        const auto stopChild = qScopeGuard([&] {
-            service.resume();
-            if (child.state() != QProcess::NotRunning) {
-                child.kill();
-                child.waitForFinished(kWaitMs);
-            }
-        });
-        const QByteArray opened = nextLine(child);
-        QVERIFY2(opened.startsWith("opened "), opened.constData());
-        child.write("secret first\n");
-        QCOMPARE(nextLine(child), QByteArray("secret keychain"));
-        child.write("settle\n");
-        QCOMPARE(nextLine(child), QByteArray("settled"));
+        // Before the child is ended: a paused keychain would keep it waiting.
+        const auto resumeService = qScopeGuard([&] { service.resume(); });
+        QVERIFY2(!child.start().isEmpty(), child.opened().constData());
+        QCOMPARE(child.tell("secret first"), QByteArray("secret keychain"));
+        QCOMPARE(child.tell("settle"), QByteArray("settled"));
 
         // The keychain answers only once the end waits for it: the second
         // secret waits in it for an answer, and the third in the program,
         // behind the second.
         service.pause();
-        child.write("secret second\n");
-        QCOMPARE(nextLine(child), QByteArray("secret keychain"));
-        child.write("secret third\n");
-        QCOMPARE(nextLine(child), QByteArray("secret keychain"));
-        child.write("pending\n");
-        QCOMPARE(nextLine(child), QByteArray("busy"));
-        askToEnd(child, display, end);
-        QByteArray log;
-        QVERIFY(QTest::qWaitFor(
-            [&] {
-                log += child.readAllStandardError();
-                return log.contains("waiting for keychain work") || child.state() == QProcess::NotRunning;
-            },
-            kWaitMs));
+        QCOMPARE(child.tell("secret second"), QByteArray("secret keychain"));
+        QCOMPARE(child.tell("secret third"), QByteArray("secret keychain"));
+        QCOMPARE(child.tell("pending"), QByteArray("busy"));
+        child.askToEnd(end);
+        QVERIFY(child.logSaysOrEnded("waiting for keychain work"));
         service.resume();
-        QVERIFY(child.state() == QProcess::NotRunning || child.waitForFinished(kWaitMs));
-        log += child.readAllStandardError();
-        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(child.exitCode(), exitCode);
+        QVERIFY(child.ends());
+        const QByteArray log = child.log();
+        QCOMPARE(child.process().exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.process().exitCode(), exitCode);
 
         // The next run reads what the keychain keeps.
         Child next;
