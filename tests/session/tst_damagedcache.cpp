@@ -97,6 +97,7 @@ struct Watch
     QStringList events;
     QStringList notices;
     QStringList failures;
+    QSignalSpy repaired{&session, SIGNAL(cacheRepaired(QString))};
 
     Watch()
     {
@@ -373,21 +374,40 @@ int runChild(int argc, char **argv)
     return app.exec();
 }
 
-// Runs the child until it has the playlist open, then kills it.
-void killedWhileOpen(XtreamStandIn &provider)
+// Starts this test's program as the child process (the test home in its
+// environment) on the playlist `provider` serves, with `variable` set to
+// `value` where one is named.
+void startChild(QProcess &child, XtreamStandIn &provider, const char *variable = nullptr,
+                const QString &value = {})
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(kChildVariable), provider.playlistUrl());
+    if (variable)
+        env.insert(QString::fromLatin1(variable), value);
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(), {});
+}
+
+// Runs the child (see startChild), its log on this one's, until `reached`
+// holds, then kills it.
+void runChildThenKill(XtreamStandIn &provider, const char *variable, const QString &value,
+                      const std::function<bool()> &reached, int timeoutMs)
 {
     QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment(); // the test home included
-    env.insert(QString::fromLatin1(kChildVariable), provider.playlistUrl());
-    child.setProcessEnvironment(env);
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    child.start(QCoreApplication::applicationFilePath(), {});
+    startChild(child, provider, variable, value);
     QVERIFY(child.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(childOpenMark()) || child.state() == QProcess::NotRunning,
-                             30000);
+    QTRY_VERIFY_WITH_TIMEOUT(reached() || child.state() == QProcess::NotRunning, timeoutMs);
     QCOMPARE(child.state(), QProcess::Running);
     child.kill();
     QVERIFY(child.waitForFinished());
+}
+
+// Runs the child until it has the playlist open, then kills it.
+void killedWhileOpen(XtreamStandIn &provider)
+{
+    runChildThenKill(
+        provider, nullptr, {}, [] { return QFileInfo::exists(childOpenMark()); }, 30000);
     QFile::remove(childOpenMark());
 }
 
@@ -395,19 +415,8 @@ void killedWhileOpen(XtreamStandIn &provider)
 // the repair, then kills it.
 void killedAtRepairStep(XtreamStandIn &provider, const QString &step)
 {
-    QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment(); // the test home included
-    env.insert(QString::fromLatin1(kChildVariable), provider.playlistUrl());
-    env.insert(QString::fromLatin1(kChildStopVariable), step);
-    child.setProcessEnvironment(env);
-    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    child.start(QCoreApplication::applicationFilePath(), {});
-    QVERIFY(child.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(childStopMark()) || child.state() == QProcess::NotRunning,
-                             60000);
-    QCOMPARE(child.state(), QProcess::Running);
-    child.kill();
-    QVERIFY(child.waitForFinished());
+    runChildThenKill(
+        provider, kChildStopVariable, step, [] { return QFileInfo::exists(childStopMark()); }, 60000);
     QFile::remove(childStopMark());
 }
 
@@ -491,6 +500,16 @@ qint64 rootPageOf(const QString &table)
         QStringLiteral("SELECT rootpage FROM sqlite_master WHERE type = 'table' AND name = '%1'").arg(table));
 }
 
+// Opens the playlist in `watch` and waits for the open to end: without a
+// failure, having repaired the file once.
+void openRepairsOnce(Watch &watch, XtreamStandIn &provider)
+{
+    watch.session.open(playlistFor(provider.playlistUrl()), true);
+    QTRY_VERIFY_WITH_TIMEOUT(watch.events.contains("finished") || watch.events.contains("failed"), 60000);
+    QCOMPARE(watch.failures, QStringList());
+    QCOMPARE(watch.repaired.size(), 1);
+}
+
 // Everything the person kept is in the playlist's file.
 void verifyPersonalKept()
 {
@@ -564,7 +583,6 @@ void TestDamagedCache::damagedFileOpensAndLoadsAnew()
     cathide::setHidden(kId, true, hiddenCategory, true);
 
     Watch watch;
-    QSignalSpy repaired(&watch.session, SIGNAL(cacheRepaired(QString)));
     watch.session.open(playlistFor(provider.playlistUrl()), true);
     QTRY_VERIFY_WITH_TIMEOUT(watch.events.contains("finished") || watch.events.contains("failed"), 60000);
     QCOMPARE(watch.failures, QStringList());
@@ -572,15 +590,15 @@ void TestDamagedCache::damagedFileOpensAndLoadsAnew()
     // A visible load of the whole catalogue, announced to the person.
     QCOMPARE(watch.events.first(), QStringLiteral("syncStarting"));
     QCOMPARE(integrity(), QStringLiteral("ok"));
-    QVERIFY(repaired.isValid());
-    QCOMPARE(repaired.size(), 1);
-    QVERIFY(repaired.first().first().toString().contains(QStringLiteral("damaged")));
+    QVERIFY(watch.repaired.isValid());
+    QCOMPARE(watch.repaired.size(), 1);
+    QVERIFY(watch.repaired.first().first().toString().contains(QStringLiteral("damaged")));
     // The notice says what was kept.
-    QVERIFY2(repaired.first().first().toString().contains(
+    QVERIFY2(watch.repaired.first().first().toString().contains(
                  QStringLiteral("Favourites kept: %1. Watch positions kept: %2.")
                      .arg(kFavourites)
                      .arg(kPositions)),
-             qPrintable(repaired.first().first().toString()));
+             qPrintable(watch.repaired.first().first().toString()));
 
     QCOMPARE(integrity(), QStringLiteral("ok"));
     QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM live_streams")),
@@ -609,7 +627,6 @@ void TestDamagedCache::guideDamageFoundByItsReads()
     QVERIFY(integrity() != u"ok");
 
     Watch watch;
-    QSignalSpy repaired(&watch.session, SIGNAL(cacheRepaired(QString)));
     watch.session.open(playlistFor(provider.playlistUrl()), true);
     // The last run ended well and the catalogue reads well: served as it is.
     QCOMPARE(watch.events, QStringList{QStringLiteral("readyToBrowse")});
@@ -621,8 +638,8 @@ void TestDamagedCache::guideDamageFoundByItsReads()
     db->epgProgrammeCount();
 
     QTRY_VERIFY_WITH_TIMEOUT(watch.events.contains("syncStarting"), 60000);
-    QVERIFY(repaired.isValid());
-    QCOMPARE(repaired.size(), 1);
+    QVERIFY(watch.repaired.isValid());
+    QCOMPARE(watch.repaired.size(), 1);
     QTRY_VERIFY_WITH_TIMEOUT(watch.events.contains("finished") || watch.events.contains("failed"), 60000);
     QCOMPARE(watch.failures, QStringList());
     QCOMPARE(integrity(), QStringLiteral("ok"));
@@ -646,11 +663,10 @@ void TestDamagedCache::guideDamageFoundAfterKilledRun()
     noiseInGuide(beforeGuide);
 
     Watch watch;
-    QSignalSpy repaired(&watch.session, SIGNAL(cacheRepaired(QString)));
     watch.session.open(playlistFor(provider.playlistUrl()), true);
     // Found by the open's check, before anything is served.
-    QVERIFY(repaired.isValid());
-    QTRY_COMPARE_WITH_TIMEOUT(repaired.size(), 1, 60000);
+    QVERIFY(watch.repaired.isValid());
+    QTRY_COMPARE_WITH_TIMEOUT(watch.repaired.size(), 1, 60000);
     QVERIFY(!watch.events.contains("readyToBrowse"));
     QTRY_VERIFY_WITH_TIMEOUT(watch.events.contains("finished") || watch.events.contains("failed"), 60000);
     QCOMPARE(watch.failures, QStringList());
@@ -680,7 +696,6 @@ void TestDamagedCache::intactFileAfterKilledRunIsKept()
     });
     const auto noHook = qScopeGuard([] { storage::damaged_file::setRepairStepHook({}); });
     Watch watch;
-    QSignalSpy repaired(&watch.session, SIGNAL(cacheRepaired(QString)));
     watch.session.open(playlistFor(provider.playlistUrl()), true);
     QVERIFY(checking.tryAcquire(1, 60000));
     QCOMPARE(watch.events, QStringList());
@@ -689,8 +704,8 @@ void TestDamagedCache::intactFileAfterKilledRunIsKept()
     QTRY_VERIFY_WITH_TIMEOUT(!watch.events.isEmpty(), 60000);
     QVERIFY2(endedByTest, "the check held the window's thread");
     QCOMPARE(watch.events, QStringList{QStringLiteral("readyToBrowse")});
-    QVERIFY(repaired.isValid());
-    QCOMPARE(repaired.size(), 0);
+    QVERIFY(watch.repaired.isValid());
+    QCOMPARE(watch.repaired.size(), 0);
     QVERIFY(!QFileInfo::exists(dbPath() + QStringLiteral(".damaged")));
     QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM epg_programmes")), qint64(20001));
 }
@@ -753,15 +768,14 @@ void TestDamagedCache::checkpointDuringTheOpenCheckIsNoDamage()
     const auto noHook = qScopeGuard([] { storage::damaged_file::setRepairStepHook({}); });
 
     Watch watch;
-    QSignalSpy repaired(&watch.session, SIGNAL(cacheRepaired(QString)));
-    QVERIFY(repaired.isValid());
+    QVERIFY(watch.repaired.isValid());
     watch.session.open(playlistFor(provider.playlistUrl()), true);
-    QTRY_VERIFY_WITH_TIMEOUT(!watch.events.isEmpty() || repaired.size() > 0, 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(!watch.events.isEmpty() || watch.repaired.size() > 0, 60000);
     QCOMPARE(checkpointed, SQLITE_OK);
     const qint64 sizeAfter = QFileInfo(dbPath()).size();
     QVERIFY2(shrinks ? sizeAfter <= sizeBefore - 64 * 16384 : sizeAfter >= sizeBefore + 64 * 16384,
              qPrintable(QStringLiteral("%1 bytes, then %2").arg(sizeBefore).arg(sizeAfter)));
-    QCOMPARE(repaired.size(), 0);
+    QCOMPARE(watch.repaired.size(), 0);
     QCOMPARE(watch.events.first(), QStringLiteral("readyToBrowse"));
     QVERIFY(!QFileInfo::exists(dbPath() + QStringLiteral(".damaged")));
     QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name = 'growth'")),
@@ -800,19 +814,18 @@ void TestDamagedCache::repairKilledAtEachStepKeepsEverything()
     }
 
     Watch watch;
-    QSignalSpy repaired(&watch.session, SIGNAL(cacheRepaired(QString)));
     watch.session.open(playlistFor(provider.playlistUrl()), true);
     QTRY_VERIFY_WITH_TIMEOUT(watch.events.contains("finished") || watch.events.contains("failed"), 60000);
     QCOMPARE(watch.failures, QStringList());
     QCOMPARE(integrity(), QStringLiteral("ok"));
     verifyPersonalKept();
     QVERIFY(watch.session.database()->isFavorite(QStringLiteral("live"), 100));
-    QCOMPARE(repaired.size(), 1);
-    QVERIFY2(repaired.first().first().toString().contains(
+    QCOMPARE(watch.repaired.size(), 1);
+    QVERIFY2(watch.repaired.first().first().toString().contains(
                  QStringLiteral("Favourites kept: %1. Watch positions kept: %2.")
                      .arg(kFavourites)
                      .arg(kPositions)),
-             qPrintable(repaired.first().first().toString()));
+             qPrintable(watch.repaired.first().first().toString()));
     QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM live_streams")),
              qint64(provider.catalogue().spec().liveStreams));
 }
@@ -840,11 +853,9 @@ void TestDamagedCache::fullDiskDuringRepairKeepsEverything()
 
     // Room again: the next open repairs it and keeps everything.
     Watch watch;
-    QSignalSpy repaired(&watch.session, SIGNAL(cacheRepaired(QString)));
-    watch.session.open(playlistFor(provider.playlistUrl()), true);
-    QTRY_VERIFY_WITH_TIMEOUT(watch.events.contains("finished") || watch.events.contains("failed"), 60000);
-    QCOMPARE(watch.failures, QStringList());
-    QCOMPARE(repaired.size(), 1);
+    openRepairsOnce(watch, provider);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(integrity(), QStringLiteral("ok"));
     verifyPersonalKept();
 }
@@ -883,11 +894,9 @@ void TestDamagedCache::fullDiskAfterTheMoveSaysTheRowsComeBack()
 
     // Room again: the rows owed beside the path are put back.
     Watch watch;
-    QSignalSpy repaired(&watch.session, SIGNAL(cacheRepaired(QString)));
-    watch.session.open(playlistFor(provider.playlistUrl()), true);
-    QTRY_VERIFY_WITH_TIMEOUT(watch.events.contains("finished") || watch.events.contains("failed"), 60000);
-    QCOMPARE(watch.failures, QStringList());
-    QCOMPARE(repaired.size(), 1);
+    openRepairsOnce(watch, provider);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(integrity(), QStringLiteral("ok"));
     verifyPersonalKept();
 }
@@ -900,7 +909,6 @@ void TestDamagedCache::connectionLettingGoLateKeepsTheRestore()
     noiseInGuide(beforeGuide);
 
     Watch watch;
-    QSignalSpy repaired(&watch.session, SIGNAL(cacheRepaired(QString)));
     watch.session.open(playlistFor(provider.playlistUrl()), true);
     QCOMPARE(watch.events, QStringList{QStringLiteral("readyToBrowse")});
 
@@ -933,7 +941,7 @@ void TestDamagedCache::connectionLettingGoLateKeepsTheRestore()
     worker.join();
     QTRY_VERIFY_WITH_TIMEOUT(watch.events.contains("finished") || watch.events.contains("failed"), 60000);
     QCOMPARE(watch.failures, QStringList());
-    QCOMPARE(repaired.size(), 1);
+    QCOMPARE(watch.repaired.size(), 1);
     // Nothing wrote into the file set aside.
     QCOMPARE(fileDigest(dbPath() + QStringLiteral(".damaged")), setAside);
     QCOMPARE(integrity(), QStringLiteral("ok"));
@@ -967,12 +975,8 @@ void TestDamagedCache::secondProcessWritesReachTheNewFile()
 
     // A second process has the playlist open and adds favourites.
     QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment(); // the test home included
-    env.insert(QString::fromLatin1(kChildVariable), provider.playlistUrl());
-    env.insert(QString::fromLatin1(kChildWritesVariable), QStringLiteral("1"));
-    child.setProcessEnvironment(env);
     child.setStandardErrorFile(childMark("log"));
-    child.start(QCoreApplication::applicationFilePath(), {});
+    startChild(child, provider, kChildWritesVariable, QStringLiteral("1"));
     QVERIFY(child.waitForStarted());
     const auto stopChild = qScopeGuard([&child] {
         child.kill();
@@ -1013,11 +1017,9 @@ void TestDamagedCache::secondProcessWritesReachTheNewFile()
     }
     storage::damaged_file::noteDamaged(dbPath());
     Watch watch;
-    QSignalSpy repaired(&watch.session, SIGNAL(cacheRepaired(QString)));
-    watch.session.open(playlistFor(provider.playlistUrl()), true);
-    QTRY_VERIFY_WITH_TIMEOUT(watch.events.contains("finished") || watch.events.contains("failed"), 60000);
-    QCOMPARE(watch.failures, QStringList());
-    QCOMPARE(repaired.size(), 1);
+    openRepairsOnce(watch, provider);
+    if (QTest::currentTestFailed())
+        return;
     // The new file was built under another name, which is gone now.
     QVERIFY(!QFileInfo::exists(dbPath() + QStringLiteral("-new")));
 
@@ -1078,17 +1080,16 @@ void TestDamagedCache::eachDamagedPageKeepsEverything()
         writeNoise(page * pageSize, pageSize);
 
         Watch watch;
-        QSignalSpy repaired(&watch.session, SIGNAL(cacheRepaired(QString)));
         watch.session.open(playlistFor(provider.playlistUrl()), true);
         QTRY_VERIFY_WITH_TIMEOUT(watch.events.contains("finished") || watch.events.contains("failed") ||
                                      watch.events.contains("readyToBrowse"),
                                  60000);
         const QString where = QStringLiteral("page %1").arg(page + 1);
         QVERIFY2(watch.failures.isEmpty(), qPrintable(where));
-        if (repaired.isEmpty())
+        if (watch.repaired.isEmpty())
             continue; // a page the open does not read: served as it is, found when it is read
         QTRY_VERIFY_WITH_TIMEOUT(watch.events.contains("finished") || watch.events.contains("failed"), 60000);
-        const auto [favourites, positions] = keptCounts(repaired.first().first().toString());
+        const auto [favourites, positions] = keptCounts(watch.repaired.first().first().toString());
         // The notice says what the file holds.
         QCOMPARE(favourites, scalar(QStringLiteral("SELECT COUNT(*) FROM favorites")));
         QCOMPARE(positions, scalar(QStringLiteral("SELECT COUNT(*) FROM watch_progress")));
@@ -1146,13 +1147,11 @@ void TestDamagedCache::deletedSettingsStayDeletedAfterRepair()
     }
 
     Watch watch;
-    QSignalSpy repaired(&watch.session, SIGNAL(cacheRepaired(QString)));
-    watch.session.open(playlistFor(provider.playlistUrl()), true);
-    QTRY_VERIFY_WITH_TIMEOUT(watch.events.contains("finished") || watch.events.contains("failed"), 60000);
-    QCOMPARE(watch.failures, QStringList());
+    openRepairsOnce(watch, provider);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(integrity(), QStringLiteral("ok"));
-    QCOMPARE(repaired.size(), 1);
-    const auto [favourites, positions] = keptCounts(repaired.first().first().toString());
+    const auto [favourites, positions] = keptCounts(watch.repaired.first().first().toString());
     QCOMPARE(favourites, qint64(0));
     QCOMPARE(positions, qint64(0));
     QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM favorites")), qint64(0));
@@ -1167,21 +1166,11 @@ void TestDamagedCache::burstKilledThenDamagedKeepsEveryLandedFavourite()
 {
     XtreamStandIn provider;
     QVERIFY(seedPlaylist(provider) > 0);
-    {
-        QProcess child;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment(); // the test home included
-        env.insert(QString::fromLatin1(kChildVariable), provider.playlistUrl());
-        env.insert(QString::fromLatin1(kChildBurstVariable), QStringLiteral("1"));
-        child.setProcessEnvironment(env);
-        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        child.start(QCoreApplication::applicationFilePath(), {});
-        QVERIFY(child.waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(burstLanded() >= kBurstFirst + 100 || child.state() == QProcess::NotRunning,
-                                 60000);
-        QCOMPARE(child.state(), QProcess::Running);
-        child.kill();
-        QVERIFY(child.waitForFinished());
-    }
+    runChildThenKill(
+        provider, kChildBurstVariable, QStringLiteral("1"), [] { return burstLanded() >= kBurstFirst + 100; },
+        60000);
+    if (QTest::currentTestFailed())
+        return;
     // The newest favourite the child saw in the file may have been taken by
     // the file and not yet by the copy when the kill came (the two commit one
     // after the other): the writer had ended every one before it.
@@ -1194,18 +1183,16 @@ void TestDamagedCache::burstKilledThenDamagedKeepsEveryLandedFavourite()
 
     // The killed run's open file is checked page by page at the next open.
     Watch watch;
-    QSignalSpy repaired(&watch.session, SIGNAL(cacheRepaired(QString)));
-    watch.session.open(playlistFor(provider.playlistUrl()), true);
-    QTRY_VERIFY_WITH_TIMEOUT(watch.events.contains("finished") || watch.events.contains("failed"), 60000);
-    QCOMPARE(watch.failures, QStringList());
-    QCOMPARE(repaired.size(), 1);
+    openRepairsOnce(watch, provider);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM favorites WHERE xtream_id BETWEEN %1 AND %2")
                         .arg(kBurstFirst)
                         .arg(landed)),
              landed - kBurstFirst + 1);
     QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM favorites WHERE xtream_id < %1").arg(kBurstFirst)),
              qint64(kFavourites));
-    const auto [favourites, positions] = keptCounts(repaired.first().first().toString());
+    const auto [favourites, positions] = keptCounts(watch.repaired.first().first().toString());
     QCOMPARE(favourites, scalar(QStringLiteral("SELECT COUNT(*) FROM favorites")));
     QCOMPARE(positions, qint64(kPositions));
 }
@@ -1238,13 +1225,11 @@ void TestDamagedCache::copyOfAnOlderProgramIsMadeAnew()
     storage::damaged_file::noteDamaged(dbPath());
 
     Watch watch;
-    QSignalSpy repaired(&watch.session, SIGNAL(cacheRepaired(QString)));
-    watch.session.open(playlistFor(provider.playlistUrl()), true);
-    QTRY_VERIFY_WITH_TIMEOUT(watch.events.contains("finished") || watch.events.contains("failed"), 60000);
-    QCOMPARE(watch.failures, QStringList());
-    QCOMPARE(repaired.size(), 1);
+    openRepairsOnce(watch, provider);
+    if (QTest::currentTestFailed())
+        return;
     verifyPersonalKept();
-    QCOMPARE(keptCounts(repaired.first().first().toString()),
+    QCOMPARE(keptCounts(watch.repaired.first().first().toString()),
              std::make_pair(qint64(kFavourites), qint64(kPositions)));
 }
 
