@@ -24,6 +24,7 @@
 #include "player/ui/SeekSkipButton.h"
 #include "player/ui/VideoSettingsOverlay.h"
 #include "player/video/VideoSurface.h"
+#include "support/ActionMenuWidth.h"
 #include "support/HttpServer.h"
 #include "support/TestHome.h"
 #include "support/TestMedia.h"
@@ -40,19 +41,9 @@
 
 using namespace player;
 using testsupport::HttpResponse;
+using testsupport::widenedForRows;
 
 namespace {
-
-// The card's width: the formula's, widened (within the area) until the
-// widest row of its main page shows its label and value whole.
-int widenedForRows(const player::PlayerActionMenu *menu, int formula, int area)
-{
-    int rows = 0;
-    for (const player::ActionRow *row :
-         {menu->statsRow(), menu->speedRow(), menu->trackDelayRow(), menu->settingsRow()})
-        rows = std::max(rows, row->wholeWidth());
-    return std::min(area, std::max(formula, rows + 32));
-}
 
 const QString kFolder = QStringLiteral(LUMIVEX_TEST_BUILD_DIR "/player-screens");
 

@@ -2,6 +2,7 @@
 #include "kit/widgets/StepperField.h"
 #include "player/ui/ActionRow.h"
 #include "player/ui/PlayerActionMenu.h"
+#include "support/ActionMenuWidth.h"
 #include "support/WindowWait.h"
 
 #include <QLabel>
@@ -14,21 +15,7 @@
 #include <QWheelEvent>
 
 using namespace player;
-
-namespace {
-
-// The card's width: the formula's, widened (within the area) until the
-// widest row of its main page shows its label and value whole.
-int widenedForRows(const player::PlayerActionMenu *menu, int formula, int area)
-{
-    int rows = 0;
-    for (const player::ActionRow *row :
-         {menu->statsRow(), menu->speedRow(), menu->trackDelayRow(), menu->settingsRow()})
-        rows = std::max(rows, row->wholeWidth());
-    return std::min(area, std::max(formula, rows + 32));
-}
-
-} // namespace
+using testsupport::widenedForRows;
 
 class tst_PlayerActionMenu : public QObject
 {

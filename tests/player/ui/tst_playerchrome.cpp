@@ -22,6 +22,7 @@
 #include "player/ui/VideoSettingsOverlay.h"
 #include "player/ui/VlcSeekBar.h"
 #include "player/video/VideoSurface.h"
+#include "support/ActionMenuWidth.h"
 #include "support/TestHome.h"
 #include "support/WindowWait.h"
 
@@ -39,19 +40,9 @@
 #include <cmath>
 
 using namespace player;
+using testsupport::widenedForRows;
 
 namespace {
-
-// The card's width: the formula's, widened (within the area) until the
-// widest row of its main page shows its label and value whole.
-int widenedForRows(const player::PlayerActionMenu *menu, int formula, int area)
-{
-    int rows = 0;
-    for (const player::ActionRow *row :
-         {menu->statsRow(), menu->speedRow(), menu->trackDelayRow(), menu->settingsRow()})
-        rows = std::max(rows, row->wholeWidth());
-    return std::min(area, std::max(formula, rows + 32));
-}
 
 AudioTrack track(int id, const QString &lang)
 {
