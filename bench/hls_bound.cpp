@@ -11,16 +11,14 @@
 #include "core/net/StreamRelay.h"
 
 #include "BenchSupport.h"
+#include "NamedThreadsCpu.h"
 
 #include "support/HttpServer.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTcpSocket>
-
-#include <unistd.h>
 
 #include <ctime>
 
@@ -78,27 +76,6 @@ void runCase(const char *name, int segments)
     bench::printFigure((QByteArray(name) + "_peak_growth").constData(), peakMb - rssBeforeMb, "MB");
 }
 
-// CPU seconds of this process's threads whose name starts with `prefix`.
-double threadsCpuSeconds(const QByteArray &prefix)
-{
-    double seconds = 0;
-    const QString tasks = QStringLiteral("/proc/self/task");
-    for (const QString &task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile comm(tasks + QLatin1Char('/') + task + QStringLiteral("/comm"));
-        if (!comm.open(QIODevice::ReadOnly) || !comm.readAll().startsWith(prefix))
-            continue;
-        QFile stat(tasks + QLatin1Char('/') + task + QStringLiteral("/stat"));
-        if (!stat.open(QIODevice::ReadOnly))
-            continue;
-        const QByteArray line = stat.readAll();
-        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
-        // utime and stime: fields 14 and 15 of the line, 12 and 13 after the name.
-        seconds += double(fields.value(11).toLongLong() + fields.value(12).toLongLong()) /
-                   double(sysconf(_SC_CLK_TCK));
-    }
-    return seconds;
-}
-
 void runLiveStream()
 {
     constexpr qint64 kBytesPerSecond = 10'000'000 / 8;
@@ -119,7 +96,7 @@ void runLiveStream()
     if (!socket.waitForConnected(10000))
         return;
     socket.write("GET " + local.path(QUrl::FullyEncoded).toLatin1() + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
-    const double before = threadsCpuSeconds("stream-relay");
+    const double before = bench::namedThreadsCpuSeconds("stream-relay");
     QElapsedTimer wall;
     wall.start();
     qint64 received = 0;
@@ -127,7 +104,7 @@ void runLiveStream()
         socket.waitForReadyRead(100);
         received += socket.readAll().size();
     }
-    const double cpu = threadsCpuSeconds("stream-relay") - before;
+    const double cpu = bench::namedThreadsCpuSeconds("stream-relay") - before;
     bench::printFigure("live_10mbit_relay_core", cpu * 100.0 / (double(wall.elapsed()) / 1000.0), "%");
     bench::printFigure("live_10mbit_received", double(received) * 8 / 1e6 / (double(wall.elapsed()) / 1000.0),
                        "Mbit/s");

@@ -14,6 +14,7 @@
 // Usage: hls_playback [--rounds N] [--seconds S]
 
 #include "BenchSupport.h"
+#include "NamedThreadsCpu.h"
 #include "core/net/HlsPlaylist.h"
 #include "engine/config/VlcEngineConfig.h"
 #include "player/ui/Player.h"
@@ -24,14 +25,12 @@
 
 #include <QApplication>
 #include <QDateTime>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QLoggingCategory>
 #include <QRegularExpression>
 #include <QTest>
 
 #include <sys/resource.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <map>
@@ -56,27 +55,6 @@ double processCpuSeconds()
     getrusage(RUSAGE_SELF, &usage);
     return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
            double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
-
-// CPU seconds of this process's threads named `name`.
-double threadCpuSeconds(const QByteArray &name)
-{
-    double seconds = 0;
-    const QString tasks = QStringLiteral("/proc/self/task");
-    for (const QString &task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile comm(tasks + QLatin1Char('/') + task + QStringLiteral("/comm"));
-        if (!comm.open(QIODevice::ReadOnly) || comm.readAll().trimmed() != name)
-            continue;
-        QFile stat(tasks + QLatin1Char('/') + task + QStringLiteral("/stat"));
-        if (!stat.open(QIODevice::ReadOnly))
-            continue;
-        const QByteArray line = stat.readAll();
-        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
-        // utime and stime: fields 14 and 15 of the line, 12 and 13 after the name.
-        seconds += double(fields.value(11).toLongLong() + fields.value(12).toLongLong()) /
-                   double(sysconf(_SC_CLK_TCK));
-    }
-    return seconds;
 }
 
 double loadAverage()
@@ -182,9 +160,9 @@ Figures runCase(Player &player, LiveChannels &channels, const testsupport::HttpS
     // of playback in every case.
     QTest::qWait(1000);
     const int framesBefore = frames;
-    const double cpuBefore = processCpuSeconds() - threadCpuSeconds("loopback-http");
+    const double cpuBefore = processCpuSeconds() - bench::namedThreadsCpuSeconds("loopback-http");
     QTest::qWait(seconds * 1000);
-    const double cpu = processCpuSeconds() - threadCpuSeconds("loopback-http") - cpuBefore;
+    const double cpu = processCpuSeconds() - bench::namedThreadsCpuSeconds("loopback-http") - cpuBefore;
     QObject::disconnect(counting);
     return {cpu, frames - framesBefore};
 }
