@@ -105,6 +105,25 @@ QString addressOf(int n)
     return QStringLiteral("http://streams.example/live/%1.ts").arg(n);
 }
 
+// A playlist of `count` channels, "Channel 0" on, each at its own address.
+QList<Entry> channelsUpTo(int count)
+{
+    QList<Entry> entries;
+    entries.reserve(count);
+    for (int i = 0; i < count; ++i)
+        entries.append({QStringLiteral("Channel %1").arg(i), addressOf(i)});
+    return entries;
+}
+
+// The id the page lists each address's channel under.
+QHash<QString, int> idsByAddress(storage::PlaylistDb *db)
+{
+    QHash<QString, int> ids;
+    for (const storage::M3uChannelRow &row : db->m3uChannelsFor(-1, 0, 100))
+        ids.insert(row.url, row.id);
+    return ids;
+}
+
 ApiClient::Playlist playlistFor(const QString &url)
 {
     return testsupport::playlistAt(url, kId, QStringLiteral("Relink"));
@@ -197,10 +216,7 @@ void TestResyncFavourites::favouritesFollowTheirAddress()
     testsupport::TestHome home;
     QVERIFY(home.isValid());
     XtreamStandIn provider;
-    QList<Entry> before;
-    for (int i = 0; i < 6; ++i)
-        before.append({QStringLiteral("Channel %1").arg(i), addressOf(i)});
-    serve(provider, m3uOf(before));
+    serve(provider, m3uOf(channelsUpTo(6)));
     // The re-sync is held later at its first write after a read in one of
     // its transactions; the hook watches the connections opened from here on.
     Gate gate;
@@ -213,9 +229,7 @@ void TestResyncFavourites::favouritesFollowTheirAddress()
     const QString path = db->dbPath();
     FileProbe file(path);
 
-    QHash<QString, int> idBefore;
-    for (const storage::M3uChannelRow &row : db->m3uChannelsFor(-1, 0, 100))
-        idBefore.insert(row.url, row.id);
+    const QHash<QString, int> idBefore = idsByAddress(db);
     QCOMPARE(idBefore.size(), 6);
     QVERIFY(db->addFavorite(favouriteOf(idBefore.value(addressOf(1)), addressOf(1))));
     QVERIFY(db->addFavorite(favouriteOf(idBefore.value(addressOf(3)), addressOf(3))));
@@ -290,11 +304,7 @@ void TestResyncFavourites::relinkWorkGrowsWithTheSum()
         if (!home.isValid())
             return -1;
         XtreamStandIn provider;
-        QList<Entry> entries;
-        entries.reserve(channels);
-        for (int i = 0; i < channels; ++i)
-            entries.append({QStringLiteral("Channel %1").arg(i), addressOf(i)});
-        serve(provider, m3uOf(entries));
+        serve(provider, m3uOf(channelsUpTo(channels)));
         OpenSession open(provider);
         if (!QTest::qWaitFor([&] { return open.loads + open.failures > 0; }, kWaitMs) || open.failures > 0)
             return -1;
@@ -361,10 +371,7 @@ void TestResyncFavourites::prunedFavouritesStayPrunedAfterRepair()
     testsupport::TestHome home;
     QVERIFY(home.isValid());
     XtreamStandIn provider;
-    QList<Entry> entries;
-    for (int i = 0; i < 6; ++i)
-        entries.append({QStringLiteral("Channel %1").arg(i), addressOf(i)});
-    serve(provider, m3uOf(entries));
+    serve(provider, m3uOf(channelsUpTo(6)));
     OpenSession open(provider);
     QTRY_VERIFY_WITH_TIMEOUT(open.loads + open.failures > 0, kWaitMs);
     QCOMPARE(open.failures, 0);
@@ -380,9 +387,7 @@ void TestResyncFavourites::prunedFavouritesStayPrunedAfterRepair()
                           .arg(addressOf(1))));
     }
     // The person's own favourites, through the page's writer.
-    QHash<QString, int> ids;
-    for (const storage::M3uChannelRow &row : db->m3uChannelsFor(-1, 0, 100))
-        ids.insert(row.url, row.id);
+    const QHash<QString, int> ids = idsByAddress(db);
     QVERIFY(db->addFavorite(favouriteOf(ids.value(addressOf(1)), addressOf(1))));
     QVERIFY(db->addFavorite(favouriteOf(ids.value(addressOf(3)), addressOf(3))));
     QVERIFY(db->waitForWrites(kWaitMs));
