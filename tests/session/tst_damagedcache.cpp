@@ -479,6 +479,13 @@ QByteArray fileDigest(const QString &path)
     return hash.result().toHex();
 }
 
+// Cuts the playlist's file in half: one that SQLite can no longer read whole.
+bool cutInHalf()
+{
+    QFile file(dbPath());
+    return file.resize(file.size() / 2);
+}
+
 // Bytes no page of SQLite's begins with over one page of the file (from 1),
 // once every connection has let go of it and its log is in it: a read of the
 // table whose root the page is fails.
@@ -574,8 +581,7 @@ void TestDamagedCache::damagedFileOpensAndLoadsAnew()
     if (damage == u"head") {
         writeNoise(0, 4096);
     } else {
-        QFile file(dbPath());
-        QVERIFY(file.resize(file.size() / 2));
+        QVERIFY(cutInHalf());
     }
 
     // A hidden category lives in the settings, beside the playlist's file.
@@ -800,10 +806,7 @@ void TestDamagedCache::repairKilledAtEachStepKeepsEverything()
     QFETCH(bool, damagedAgain);
     XtreamStandIn provider;
     QVERIFY(seedPlaylist(provider) > 0);
-    {
-        QFile file(dbPath());
-        QVERIFY(file.resize(file.size() / 2));
-    }
+    QVERIFY(cutInHalf());
     killedAtRepairStep(provider, step);
     if (QTest::currentTestFailed())
         return;
@@ -834,10 +837,7 @@ void TestDamagedCache::fullDiskDuringRepairKeepsEverything()
 {
     XtreamStandIn provider;
     QVERIFY(seedPlaylist(provider) > 0);
-    {
-        QFile file(dbPath());
-        QVERIFY(file.resize(file.size() / 2));
-    }
+    QVERIFY(cutInHalf());
     {
         Watch full;
         FileSizeLimit limit;
@@ -867,10 +867,7 @@ void TestDamagedCache::fullDiskAfterTheMoveSaysTheRowsComeBack()
 {
     XtreamStandIn provider;
     QVERIFY(seedPlaylist(provider) > 0);
-    {
-        QFile file(dbPath());
-        QVERIFY(file.resize(file.size() / 2));
-    }
+    QVERIFY(cutInHalf());
     {
         using storage::damaged_file::RepairStep;
         std::optional<FileSizeLimit> limit;
@@ -1125,10 +1122,7 @@ void TestDamagedCache::deletedSettingsStayDeletedAfterRepair()
     XtreamStandIn provider;
     QVERIFY(seedPlaylist(provider) > 0);
     if (!repairStep.isEmpty()) {
-        {
-            QFile file(dbPath());
-            QVERIFY(file.resize(file.size() / 2));
-        }
+        QVERIFY(cutInHalf());
         killedAtRepairStep(provider, repairStep);
         if (QTest::currentTestFailed())
             return;
