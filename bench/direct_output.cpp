@@ -20,6 +20,7 @@
 
 #include "BenchSupport.h"
 #include "HdClip.h"
+#include "ProcessCpu.h"
 #include "support/TestHome.h"
 
 #include <QCoreApplication>
@@ -27,8 +28,6 @@
 #include <QThread>
 
 #include <vlc/vlc.h>
-
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <atomic>
@@ -42,14 +41,6 @@
 namespace {
 
 constexpr int kWarmUpSeconds = 2;
-
-double processCpuSeconds()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
 
 double median(std::vector<double> values)
 {
@@ -171,14 +162,14 @@ int childRun(const QString &mode, int threads, const QString &clip, int seconds,
     QThread::sleep(kWarmUpSeconds);
 
     std::vector<double> rss;
-    const double cpuBefore = processCpuSeconds();
+    const double cpuBefore = bench::processCpuSeconds();
     QElapsedTimer wall;
     wall.start();
     while (wall.elapsed() < seconds * 1000) {
         QThread::msleep(100);
         rss.push_back(bench::statusKb("VmRSS:"));
     }
-    const double cpuShare = (processCpuSeconds() - cpuBefore) / (double(wall.nsecsElapsed()) / 1e9);
+    const double cpuShare = (bench::processCpuSeconds() - cpuBefore) / (double(wall.nsecsElapsed()) / 1e9);
     libvlc_media_get_stats(media, &stats);
     libvlc_media_player_stop(player);
     libvlc_media_player_release(player);

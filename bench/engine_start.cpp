@@ -17,6 +17,7 @@
 //
 // Arguments: [--seconds N] playback length per level (default 60).
 #include "BenchSupport.h"
+#include "ProcessCpu.h"
 #include "SharedHome.h"
 #include "core/log/Logger.h"
 #include "engine/config/VlcEngineConfig.h"
@@ -32,7 +33,6 @@
 
 #include <cstdio>
 #include <fcntl.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 using player::VlcController;
@@ -84,14 +84,6 @@ QPair<double, double> oneStart(const QString &url)
     return {initMs, t.nsecsElapsed() / 1e6};
 }
 
-double processCpuSeconds()
-{
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
-           double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
-}
-
 int countEngineLines()
 {
     logger::flush();
@@ -132,11 +124,11 @@ int runPlayback(int level, int seconds, const QString &url)
     if (!waitUntil([&] { return started; }, 20000))
         return 1;
     const int linesBefore = countEngineLines();
-    const double cpuBefore = processCpuSeconds();
+    const double cpuBefore = bench::processCpuSeconds();
     QElapsedTimer wall;
     wall.start();
     waitUntil([&] { return ended; }, seconds * 1000 + 5000);
-    const double cpu = processCpuSeconds() - cpuBefore;
+    const double cpu = bench::processCpuSeconds() - cpuBefore;
     const double wallSeconds = wall.nsecsElapsed() / 1e9;
     c.refreshStats();
     const QByteArray prefix = "engine_log" + QByteArray::number(level);

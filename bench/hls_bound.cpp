@@ -11,7 +11,7 @@
 #include "core/net/StreamRelay.h"
 
 #include "BenchSupport.h"
-#include "NamedThreadsCpu.h"
+#include "ProcessCpu.h"
 
 #include "support/HttpServer.h"
 

@@ -14,7 +14,7 @@
 // Usage: hls_playback [--rounds N] [--seconds S]
 
 #include "BenchSupport.h"
-#include "NamedThreadsCpu.h"
+#include "ProcessCpu.h"
 #include "core/net/HlsPlaylist.h"
 #include "engine/config/VlcEngineConfig.h"
 #include "player/ui/Player.h"
@@ -29,8 +29,6 @@
 #include <QLoggingCategory>
 #include <QRegularExpression>
 #include <QTest>
-
-#include <sys/resource.h>
 
 #include <atomic>
 #include <map>
@@ -48,14 +46,6 @@ constexpr qint64 kFirstSequence = 100000;
 // Segments already in the window when a case begins.
 constexpr int kLeadSegments = 10;
 constexpr int kSmallWindow = 20;
-
-double processCpuSeconds()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
 
 double loadAverage()
 {
@@ -160,9 +150,10 @@ Figures runCase(Player &player, LiveChannels &channels, const testsupport::HttpS
     // of playback in every case.
     QTest::qWait(1000);
     const int framesBefore = frames;
-    const double cpuBefore = processCpuSeconds() - bench::namedThreadsCpuSeconds("loopback-http");
+    const double cpuBefore = bench::processCpuSeconds() - bench::namedThreadsCpuSeconds("loopback-http");
     QTest::qWait(seconds * 1000);
-    const double cpu = processCpuSeconds() - bench::namedThreadsCpuSeconds("loopback-http") - cpuBefore;
+    const double cpu =
+        bench::processCpuSeconds() - bench::namedThreadsCpuSeconds("loopback-http") - cpuBefore;
     QObject::disconnect(counting);
     return {cpu, frames - framesBefore};
 }

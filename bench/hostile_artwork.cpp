@@ -22,6 +22,7 @@
 // the process spent on it and how far its resident memory rose.
 #include "BenchSupport.h"
 #include "ImageCacheBench.h"
+#include "ProcessCpu.h"
 #include "core/net/DownloadLimits.h"
 #include "imagecache/HostileArt.h"
 #include "imagecache/TestImages.h"
@@ -42,20 +43,10 @@
 #include <tuple>
 #include <utility>
 
-#include <sys/resource.h>
-
 using imagecache::Kind;
 using imagecache::Service;
 
 namespace {
-
-double processCpuSeconds()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
 
 // Serves `body` through a fresh service, asked for `copies` times at once
 // under different URLs, and prints what it cost.
@@ -68,7 +59,7 @@ void measure(const QString &root, testsupport::HttpServer &server, const char *n
     imagecachebench::Tally tally(service);
     bench::resetPeakRss();
     const double rssBefore = bench::statusKb("VmRSS:");
-    const double cpuBefore = processCpuSeconds();
+    const double cpuBefore = bench::processCpuSeconds();
     QElapsedTimer wall;
     wall.start();
     for (int i = 0; i < copies; ++i) {
@@ -79,7 +70,7 @@ void measure(const QString &root, testsupport::HttpServer &server, const char *n
     tally.waitFor(copies);
     const bool ready = tally.ready == copies;
     const double wallMs = wall.nsecsElapsed() / 1e6;
-    const double cpuMs = (processCpuSeconds() - cpuBefore) * 1e3;
+    const double cpuMs = (bench::processCpuSeconds() - cpuBefore) * 1e3;
     const double peakGrowthMb = (bench::statusKb("VmHWM:") - rssBefore) / 1024.0;
     const QString prefix = QLatin1String(name);
     bench::printFigure(qPrintable(prefix + QStringLiteral("_body")), body.size() / 1024.0, "KB");
@@ -273,7 +264,7 @@ void benchPosterBesidePaethPage(const QString &root, testsupport::HttpServer &se
     };
     QObject::connect(&service, &Service::imageReady, &loop, outcome);
     QObject::connect(&service, &Service::imageFailed, &loop, outcome);
-    const double cpuBefore = processCpuSeconds();
+    const double cpuBefore = bench::processCpuSeconds();
     QElapsedTimer wall;
     wall.start();
     for (const QString &url : std::as_const(page))
@@ -284,21 +275,21 @@ void benchPosterBesidePaethPage(const QString &root, testsupport::HttpServer &se
     });
     loop.exec();
     bench::printFigure("poster_1_5s_after_48_paeth_png_wait", ordinarySeconds, "s");
-    bench::printFigure("paeth_png_posters_x48_cpu", processCpuSeconds() - cpuBefore, "s");
+    bench::printFigure("paeth_png_posters_x48_cpu", bench::processCpuSeconds() - cpuBefore, "s");
     bench::printFigure("paeth_png_posters_x48_wall", wall.nsecsElapsed() / 1e9, "s");
 
     // The same page asked for again.
     const int requestsBefore = server.requestCount(crafted);
     craftedOutcomes = 0;
-    const double repeatCpuBefore = processCpuSeconds();
+    const double repeatCpuBefore = bench::processCpuSeconds();
     QElapsedTimer repeatWall;
     repeatWall.start();
     for (const QString &url : std::as_const(page))
         service.fetch(url, Kind::Poster);
     if (craftedOutcomes < kCrafted)
         loop.exec();
-    bench::printFigure("paeth_png_posters_x48_repeat_cpu", (processCpuSeconds() - repeatCpuBefore) * 1e3,
-                       "ms");
+    bench::printFigure("paeth_png_posters_x48_repeat_cpu",
+                       (bench::processCpuSeconds() - repeatCpuBefore) * 1e3, "ms");
     bench::printFigure("paeth_png_posters_x48_repeat_wall", repeatWall.nsecsElapsed() / 1e6, "ms");
     bench::printFigure("paeth_png_posters_x48_repeat_downloads",
                        double(server.requestCount(crafted) - requestsBefore), "requests");
@@ -312,16 +303,18 @@ void benchFailedPosterAskedAgain(const QString &root, testsupport::HttpServer &s
     Service service(root + QStringLiteral("/paeth_again"));
     imagecachebench::Tally tally(service);
     const QString url = server.url(path).toString();
-    const double firstCpu = processCpuSeconds();
+    const double firstCpu = bench::processCpuSeconds();
     service.fetch(url, Kind::Poster);
     tally.waitFor(1);
-    bench::printFigure("paeth_png_poster_first_request_cpu", (processCpuSeconds() - firstCpu) * 1e3, "ms");
-    const double againCpu = processCpuSeconds();
+    bench::printFigure("paeth_png_poster_first_request_cpu", (bench::processCpuSeconds() - firstCpu) * 1e3,
+                       "ms");
+    const double againCpu = bench::processCpuSeconds();
     QElapsedTimer wall;
     wall.start();
     service.fetch(url, Kind::Poster);
     tally.waitFor(2);
-    bench::printFigure("paeth_png_poster_second_request_cpu", (processCpuSeconds() - againCpu) * 1e3, "ms");
+    bench::printFigure("paeth_png_poster_second_request_cpu", (bench::processCpuSeconds() - againCpu) * 1e3,
+                       "ms");
     bench::printFigure("paeth_png_poster_second_request_wall", wall.nsecsElapsed() / 1e6, "ms");
     bench::printFigure("paeth_png_poster_downloads", double(server.requestCount(path)), "requests");
 }

@@ -29,6 +29,7 @@
 
 #include "BenchSupport.h"
 #include "HdClip.h"
+#include "ProcessCpu.h"
 #include "SharedHome.h"
 #include "app/AllocatorSettings.h"
 #include "engine/config/VlcEngineConfig.h"
@@ -49,7 +50,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -85,14 +85,6 @@ void runEventsFor(int ms)
     loop.exec();
 }
 
-double processCpuSeconds()
-{
-    rusage ru{};
-    getrusage(RUSAGE_SELF, &ru);
-    return double(ru.ru_utime.tv_sec + ru.ru_stime.tv_sec) +
-           double(ru.ru_utime.tv_usec + ru.ru_stime.tv_usec) / 1e6;
-}
-
 // CPU seconds and resident KiB of another process, from /proc; false once it is gone.
 bool sampleProcess(qint64 pid, double *cpuSeconds, double *rssKb)
 {
@@ -116,7 +108,7 @@ bool sampleProcess(qint64 pid, double *cpuSeconds, double *rssKb)
 // The measured part inside a child: `cpu` and `thread` read the clocks.
 Usage measureHere(int seconds, double baselineKb)
 {
-    const double cpu0 = processCpuSeconds();
+    const double cpu0 = bench::processCpuSeconds();
     const double thread0 = bench::threadCpuSeconds();
     QElapsedTimer wall;
     wall.start();
@@ -127,7 +119,7 @@ Usage measureHere(int seconds, double baselineKb)
     }
     const double elapsed = double(wall.nsecsElapsed()) / 1e9;
     Usage u;
-    u.cpuShare = (processCpuSeconds() - cpu0) / elapsed * 100.0;
+    u.cpuShare = (bench::processCpuSeconds() - cpu0) / elapsed * 100.0;
     u.windowThread = (bench::threadCpuSeconds() - thread0) / elapsed * 100.0;
     u.rssMiB = median(rss) / 1024.0;
     u.rssAddedMiB = (median(rss) - baselineKb) / 1024.0;

@@ -1,8 +1,8 @@
 #pragma once
 
-// The CPU time of some of a benchmark's own threads, picked by name, read
-// from /proc. Header only, beside BenchSupport.h: every bench/<name>.cpp is
-// a program of its own.
+// The CPU time a benchmark's process has spent, all of it or that of some
+// of its threads picked by name. Header only, beside BenchSupport.h: every
+// bench/<name>.cpp is a program of its own.
 
 #include <QByteArray>
 #include <QDir>
@@ -10,9 +10,19 @@
 #include <QList>
 #include <QString>
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace bench {
+
+// CPU seconds of the whole process, user and system, every thread's.
+inline double processCpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
 
 // CPU seconds of this process's threads whose name (as the kernel keeps it)
 // starts with `prefix`: what one part costs, its other threads left out.
