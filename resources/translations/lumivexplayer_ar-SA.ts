@@ -558,8 +558,8 @@
         </translation>
     </message>
     <message>
-        <source>%1 and %2</source>
-        <translation>%1 و%2</translation>
+        <source>%1 and %2 could not be saved.</source>
+        <translation>تعذّر الحفظ: %1 و%2.</translation>
     </message>
     <message>
         <source>%1 could not be saved.</source>

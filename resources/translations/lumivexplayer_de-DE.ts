@@ -546,8 +546,8 @@
         </translation>
     </message>
     <message>
-        <source>%1 and %2</source>
-        <translation>%1 und %2</translation>
+        <source>%1 and %2 could not be saved.</source>
+        <translation>Nicht gespeichert: %1 und %2.</translation>
     </message>
     <message>
         <source>%1 could not be saved.</source>

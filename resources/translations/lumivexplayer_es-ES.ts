@@ -546,8 +546,8 @@
         </translation>
     </message>
     <message>
-        <source>%1 and %2</source>
-        <translation>%1 y %2</translation>
+        <source>%1 and %2 could not be saved.</source>
+        <translation>Sin guardar: %1 y %2.</translation>
     </message>
     <message>
         <source>%1 could not be saved.</source>

@@ -549,8 +549,8 @@
         </translation>
     </message>
     <message>
-        <source>%1 and %2</source>
-        <translation>%1 i %2</translation>
+        <source>%1 and %2 could not be saved.</source>
+        <translation>Nie zapisano: %1 i %2.</translation>
     </message>
     <message>
         <source>%1 could not be saved.</source>

@@ -546,8 +546,8 @@
         </translation>
     </message>
     <message>
-        <source>%1 and %2</source>
-        <translation>%1 e %2</translation>
+        <source>%1 and %2 could not be saved.</source>
+        <translation>Não salvo: %1 e %2.</translation>
     </message>
     <message>
         <source>%1 could not be saved.</source>

@@ -543,8 +543,8 @@
         </translation>
     </message>
     <message>
-        <source>%1 and %2</source>
-        <translation>%1 ve %2</translation>
+        <source>%1 and %2 could not be saved.</source>
+        <translation>Kaydedilemedi: %1 ve %2.</translation>
     </message>
     <message>
         <source>%1 could not be saved.</source>

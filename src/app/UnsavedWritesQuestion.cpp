@@ -30,11 +30,11 @@ QString headline(const storage::UserWriter::KeptWrites &kept)
     if (kept.watchPositions > 0)
         parts.append(QCoreApplication::translate("UnsavedWritesQuestion", "%n watch position(s)", nullptr,
                                                  shown(kept.watchPositions)));
-    const QString what =
-        parts.size() == 2
-            ? QCoreApplication::translate("UnsavedWritesQuestion", "%1 and %2").arg(parts.at(0), parts.at(1))
-            : parts.value(0);
-    return QCoreApplication::translate("UnsavedWritesQuestion", "%1 could not be saved.").arg(what);
+    // One whole sentence for each shape, so a translation can order it.
+    if (parts.size() == 2)
+        return QCoreApplication::translate("UnsavedWritesQuestion", "%1 and %2 could not be saved.")
+            .arg(parts.at(0), parts.at(1));
+    return QCoreApplication::translate("UnsavedWritesQuestion", "%1 could not be saved.").arg(parts.value(0));
 }
 
 QString reason(storage::SqliteFailure cause)

@@ -2,68 +2,77 @@
 
 #include "core/net/ContainerSniff.h"
 
+#include <array>
 #include <string_view>
 
 namespace {
 
 using net::container_sniff::Container;
 
+using Choices = std::array<lumivex_demuxer, LUMIVEX_DEMUXER_CHOICES>;
+
 // libVLC 3.0's module for each container the player plays (the names of its
 // plug-ins under plugins/demux). The adaptive module reads only a playlist,
 // and the only playlists that reach the engine are those the stream relay
 // read whole and wrote anew (HlsPlaylist.h). A container libVLC has no module
-// of its own for goes to FFmpeg's demuxer of it ("avformat").
-const char *moduleFor(Container container)
+// of its own for goes to FFmpeg's demuxer of it ("avformat"), held to that
+// one demuxer: FFmpeg left to probe would find a manifest as libVLC does.
+Choices choicesFor(Container container)
 {
     switch (container) {
     case Container::MpegTs:
     case Container::M2ts:
-        return "ts";
+        return {{{"ts", nullptr}}};
     case Container::Hls:
-        return "adaptive";
+        return {{{"adaptive", nullptr}}};
+    // libVLC's own module reads an MP4 file only where it can seek (or when
+    // it is fragmented): a movie from a server that answers no ranges is
+    // read by FFmpeg's, as libVLC's own probing would fall back to it.
     case Container::Mp4:
-        return "mp4";
+        return {{{"mp4", nullptr}, {"avformat", "mp4"}}};
     case Container::Matroska:
-        return "mkv";
+        return {{{"mkv", nullptr}}};
     case Container::Avi:
-        return "avi";
+        return {{{"avi", nullptr}}};
     case Container::Wav:
-        return "wav";
+        return {{{"wav", nullptr}}};
     case Container::Flv:
-        return "avformat";
+        return {{{"avformat", "flv"}}};
     case Container::MpegPs:
-        return "ps";
+        return {{{"ps", nullptr}}};
     case Container::Asf:
-        return "asf";
+        return {{{"asf", nullptr}}};
     case Container::Ogg:
-        return "ogg";
+        return {{{"ogg", nullptr}}};
     case Container::Flac:
-        return "flacsys";
+        return {{{"flacsys", nullptr}}};
     case Container::MpegAudio:
-        return "es";
+        return {{{"es", nullptr}}};
     // libVLC's module of elementary streams reads ADTS when named for it.
     case Container::Adts:
-        return "m4a";
+        return {{{"m4a", nullptr}}};
     case Container::MpegVideo:
-        return "mpgv";
+        return {{{"mpgv", nullptr}}};
     case Container::Undecided:
     case Container::OtherRiff:
     case Container::WebVtt:
     case Container::Unknown:
         break;
     }
-    return nullptr;
+    return {};
 }
 
 } // namespace
 
 extern "C" lumivex_demuxer_answer lumivex_demuxer_for(const void *bytes, size_t size, int complete,
-                                                      const char **name)
+                                                      lumivex_demuxer choices[LUMIVEX_DEMUXER_CHOICES])
 {
     const Container container =
         net::container_sniff::sniff(std::string_view(static_cast<const char *>(bytes), size), complete != 0);
     if (container == Container::Undecided)
         return LUMIVEX_DEMUXER_MORE;
-    *name = moduleFor(container);
-    return *name ? LUMIVEX_DEMUXER_NAMED : LUMIVEX_DEMUXER_NONE;
+    const Choices found = choicesFor(container);
+    for (size_t i = 0; i < found.size(); ++i)
+        choices[i] = found[i];
+    return found[0].module ? LUMIVEX_DEMUXER_NAMED : LUMIVEX_DEMUXER_NONE;
 }

@@ -14,12 +14,25 @@ extern "C" {
 /* The answer for `size` bytes at `bytes`, the stream's start (`complete`: the
  * stream ends there). */
 typedef enum lumivex_demuxer_answer {
-    LUMIVEX_DEMUXER_NAMED, /* *name is the demuxer's module name */
+    LUMIVEX_DEMUXER_NAMED, /* choices holds the demuxers to try, in order */
     LUMIVEX_DEMUXER_MORE,  /* too few bytes yet to tell */
     LUMIVEX_DEMUXER_NONE,  /* nothing the player plays */
 } lumivex_demuxer_answer;
 
-lumivex_demuxer_answer lumivex_demuxer_for(const void *bytes, size_t size, int complete, const char **name);
+/* One demuxer that may read the container. */
+typedef struct lumivex_demuxer
+{
+    const char *module;          /* libVLC's demux module; NULL: no such choice */
+    const char *avformat_format; /* for "avformat": FFmpeg's demuxer it is held
+                                    to, so FFmpeg does not probe either */
+} lumivex_demuxer;
+
+/* A container is read by its first choice, or, when that one refuses the
+ * stream, by the next one. */
+#define LUMIVEX_DEMUXER_CHOICES 2
+
+lumivex_demuxer_answer lumivex_demuxer_for(const void *bytes, size_t size, int complete,
+                                           lumivex_demuxer choices[LUMIVEX_DEMUXER_CHOICES]);
 
 #ifdef __cplusplus
 }

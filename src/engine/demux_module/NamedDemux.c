@@ -34,6 +34,9 @@
  * the object's own data belongs to the picked module. */
 #define VAR_MODULE "lumivex-demux-module"
 #define VAR_NAME "lumivex-demux-name"
+/* libVLC's avformat module reads the FFmpeg demuxer it is held to from this
+ * variable, looked up on its own object first. */
+#define VAR_AVFORMAT_FORMAT "avformat-format"
 
 static int Activate(void *func, va_list ap)
 {
@@ -50,12 +53,38 @@ static void Deactivate(void *func, va_list ap)
     close(va_arg(ap, vlc_object_t *));
 }
 
+/* Loads `choice` onto the demux object, as if it had been named itself: its
+ * checks for a name it was given (demux_IsForced) see its own. */
+static module_t *Load(demux_t *demux, const lumivex_demuxer *choice)
+{
+    char *own = strdup(choice->module);
+    if (own == NULL)
+        return NULL;
+    char *replaced = demux->psz_demux;
+    demux->psz_demux = own;
+    if (choice->avformat_format != NULL) {
+        var_Create(demux, VAR_AVFORMAT_FORMAT, VLC_VAR_STRING);
+        var_SetString(demux, VAR_AVFORMAT_FORMAT, choice->avformat_format);
+    }
+    module_t *module = vlc_module_load(demux, "demux", choice->module, true, Activate, demux);
+    if (module == NULL) {
+        if (choice->avformat_format != NULL)
+            var_Destroy(demux, VAR_AVFORMAT_FORMAT);
+        demux->psz_demux = replaced;
+        free(own);
+        return NULL;
+    }
+    var_Create(demux, VAR_NAME, VLC_VAR_ADDRESS);
+    var_SetAddress(demux, VAR_NAME, replaced);
+    return module;
+}
+
 static int Open(vlc_object_t *object)
 {
     demux_t *demux = (demux_t *)object;
     if (demux->s == NULL)
         return VLC_EGENERIC;
-    const char *name = NULL;
+    lumivex_demuxer choices[LUMIVEX_DEMUXER_CHOICES] = {{NULL, NULL}};
     lumivex_demuxer_answer answer = LUMIVEX_DEMUXER_NONE;
     for (ssize_t want = FIRST_PEEK_BYTES; want <= SNIFF_BYTES; want *= 2) {
         const uint8_t *peek = NULL;
@@ -63,7 +92,7 @@ static int Open(vlc_object_t *object)
         if (got < 0)
             got = 0;
         /* Fewer bytes than asked for: the stream ends there. */
-        answer = lumivex_demuxer_for(peek, (size_t)got, got < want, &name);
+        answer = lumivex_demuxer_for(peek, (size_t)got, got < want, choices);
         if (answer != LUMIVEX_DEMUXER_MORE)
             break;
     }
@@ -72,26 +101,18 @@ static int Open(vlc_object_t *object)
         msg_Err(demux, "not a stream the player plays");
         return VLC_EGENERIC;
     }
-    /* The module reads the stream as when named by the person: its checks
-     * for a name it was given (demux_IsForced) see its own. */
-    char *own = strdup(name);
-    if (own == NULL)
-        return VLC_ENOMEM;
-    char *replaced = demux->psz_demux;
-    demux->psz_demux = own;
-    module_t *module = vlc_module_load(demux, "demux", name, true, Activate, demux);
-    if (module == NULL) {
-        demux->psz_demux = replaced;
-        free(own);
-        msg_Err(demux, "not a stream the player plays (%s refused it)", name);
-        return VLC_EGENERIC;
+    for (size_t i = 0; i < LUMIVEX_DEMUXER_CHOICES && choices[i].module != NULL; ++i) {
+        module_t *module = Load(demux, &choices[i]);
+        if (module != NULL) {
+            msg_Dbg(demux, "reading with demuxer %s", choices[i].module);
+            var_Create(demux, VAR_MODULE, VLC_VAR_ADDRESS);
+            var_SetAddress(demux, VAR_MODULE, module);
+            return VLC_SUCCESS;
+        }
+        msg_Dbg(demux, "demuxer %s refused the stream", choices[i].module);
     }
-    msg_Dbg(demux, "reading with demuxer %s", name);
-    var_Create(demux, VAR_MODULE, VLC_VAR_ADDRESS);
-    var_SetAddress(demux, VAR_MODULE, module);
-    var_Create(demux, VAR_NAME, VLC_VAR_ADDRESS);
-    var_SetAddress(demux, VAR_NAME, replaced);
-    return VLC_SUCCESS;
+    msg_Err(demux, "not a stream the player plays (%s refused it)", choices[0].module);
+    return VLC_EGENERIC;
 }
 
 static void Close(vlc_object_t *object)
@@ -105,6 +126,8 @@ static void Close(vlc_object_t *object)
     demux->psz_demux = replaced;
     var_Destroy(demux, VAR_MODULE);
     var_Destroy(demux, VAR_NAME);
+    if (var_Type(demux, VAR_AVFORMAT_FORMAT) != 0)
+        var_Destroy(demux, VAR_AVFORMAT_FORMAT);
 }
 
 /* clang-format off */

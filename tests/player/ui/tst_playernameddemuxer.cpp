@@ -150,14 +150,19 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("type");
         QTest::addColumn<bool>("pictures");
         QTest::addColumn<QString>("demuxer");
+        QTest::addColumn<bool>("ranges"); // the server answers ranges
         QTest::newRow("MPEG-TS") << TestMedia::mpegTs() << QByteArray("video/mp2t") << true
-                                 << QStringLiteral("ts");
-        QTest::newRow("MP4") << TestMedia::mp4() << QByteArray("video/mp4") << true << QStringLiteral("mp4");
+                                 << QStringLiteral("ts") << true;
+        QTest::newRow("MP4") << TestMedia::mp4() << QByteArray("video/mp4") << true << QStringLiteral("mp4")
+                             << true;
+        // libVLC's own MP4 module refuses a file it cannot seek in.
+        QTest::newRow("MP4 from a server without ranges")
+            << TestMedia::mp4() << QByteArray("video/mp4") << true << QStringLiteral("avformat") << false;
         QTest::newRow("Matroska") << TestMedia::lavfiClip(QStringLiteral("named-demuxer-mkv"),
                                                           QStringLiteral("testsrc2=size=320x240:rate=25"),
                                                           QStringLiteral("sine=frequency=440"), 4, 25,
                                                           QStringLiteral("mkv"))
-                                  << QByteArray("video/x-matroska") << true << QStringLiteral("mkv");
+                                  << QByteArray("video/x-matroska") << true << QStringLiteral("mkv") << true;
         const QStringList tone{QStringLiteral("-f"), QStringLiteral("lavfi"),
                                QStringLiteral("-i"), QStringLiteral("sine=frequency=440"),
                                QStringLiteral("-t"), QStringLiteral("20")};
@@ -165,13 +170,13 @@ private Q_SLOTS:
                                     QStringLiteral("named-demuxer-mp3"),
                                     tone + QStringList{QStringLiteral("-c:a"), QStringLiteral("libmp3lame")},
                                     QStringLiteral("mp3"))
-                             << QByteArray("audio/mpeg") << false << QStringLiteral("es");
+                             << QByteArray("audio/mpeg") << false << QStringLiteral("es") << true;
         QTest::newRow("AAC") << TestMedia::make(QStringLiteral("named-demuxer-aac"),
                                                 tone +
                                                     QStringList{QStringLiteral("-c:a"), QStringLiteral("aac"),
                                                                 QStringLiteral("-f"), QStringLiteral("adts")},
                                                 QStringLiteral("aac"))
-                             << QByteArray("audio/aac") << false << QStringLiteral("m4a");
+                             << QByteArray("audio/aac") << false << QStringLiteral("m4a") << true;
         // The other containers of movies, episodes and radio.
         const QStringList picture{QStringLiteral("-f"), QStringLiteral("lavfi"),
                                   QStringLiteral("-i"), QStringLiteral("testsrc2=size=320x240:rate=25"),
@@ -180,30 +185,30 @@ private Q_SLOTS:
                                     QStringLiteral("named-demuxer-avi"),
                                     picture + QStringList{QStringLiteral("-c:v"), QStringLiteral("mpeg4")},
                                     QStringLiteral("avi"))
-                             << QByteArray("video/x-msvideo") << true << QStringLiteral("avi");
+                             << QByteArray("video/x-msvideo") << true << QStringLiteral("avi") << true;
         QTest::newRow("FLV") << TestMedia::make(
                                     QStringLiteral("named-demuxer-flv"),
                                     picture + QStringList{QStringLiteral("-c:v"), QStringLiteral("flv1")},
                                     QStringLiteral("flv"))
-                             << QByteArray("video/x-flv") << true << QStringLiteral("avformat");
+                             << QByteArray("video/x-flv") << true << QStringLiteral("avformat") << true;
         QTest::newRow("MPEG-PS") << TestMedia::make(QStringLiteral("named-demuxer-mpg"),
                                                     picture + QStringList{QStringLiteral("-c:v"),
                                                                           QStringLiteral("mpeg2video"),
                                                                           QStringLiteral("-f"),
                                                                           QStringLiteral("vob")},
                                                     QStringLiteral("mpg"))
-                                 << QByteArray("video/mpeg") << true << QStringLiteral("ps");
+                                 << QByteArray("video/mpeg") << true << QStringLiteral("ps") << true;
         QTest::newRow("Ogg") << TestMedia::make(
                                     QStringLiteral("named-demuxer-ogg"),
                                     tone + QStringList{QStringLiteral("-c:a"), QStringLiteral("libvorbis")},
                                     QStringLiteral("ogg"))
-                             << QByteArray("audio/ogg") << false << QStringLiteral("ogg");
+                             << QByteArray("audio/ogg") << false << QStringLiteral("ogg") << true;
         QTest::newRow("FLAC") << TestMedia::make(QStringLiteral("named-demuxer-flac"), tone,
                                                  QStringLiteral("flac"))
-                              << QByteArray("audio/flac") << false << QStringLiteral("flacsys");
+                              << QByteArray("audio/flac") << false << QStringLiteral("flacsys") << true;
         QTest::newRow("WAV") << TestMedia::make(QStringLiteral("named-demuxer-wav"), tone,
                                                 QStringLiteral("wav"))
-                             << QByteArray("audio/wav") << false << QStringLiteral("wav");
+                             << QByteArray("audio/wav") << false << QStringLiteral("wav") << true;
     }
 
     void theContainersThePlayerPlaysPlay()
@@ -216,7 +221,10 @@ private Q_SLOTS:
         const int logLevel = player::VlcEngineConfig::logLevel();
         player::VlcEngineConfig::setLogLevel(3);
         const auto restore = qScopeGuard([logLevel] { player::VlcEngineConfig::setLogLevel(logLevel); });
-        m_server->route(QStringLiteral("/movie/u/p/1"), HttpResponse::file(clip, type));
+        QFETCH(bool, ranges);
+        HttpResponse file = HttpResponse::file(clip, type);
+        file.acceptRanges = ranges;
+        m_server->route(QStringLiteral("/movie/u/p/1"), file);
         Player *p = makePlayer();
         p->setDisplayMode(Player::Embedded);
         QSignalSpy frames(p, &Player::framePresented);
