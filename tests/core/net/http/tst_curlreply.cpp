@@ -95,6 +95,7 @@ private slots:
     void answers();
     void readBufferHoldsFromTheFirstByte();
     void abortEndsAtOnce();
+    void connectionsAreReused();
 };
 
 void tst_CurlReply::answers_data()
@@ -319,6 +320,25 @@ void tst_CurlReply::abortEndsAtOnce()
     QCOMPARE(reply->error(), QNetworkReply::OperationCanceledError);
     QVERIFY(!reply->isRunning());
     QVERIFY(!reply->isOpen());
+}
+
+// Requests one after the other to one server share one connection: a sync
+// of many small requests does not open one each.
+void tst_CurlReply::connectionsAreReused()
+{
+    HttpServer server;
+    server.route(QStringLiteral("/a"), HttpResponse::ok("answer"));
+    constexpr int requests = 6;
+    for (int i = 0; i < requests; ++i) {
+        QNetworkReply *reply =
+            net::HttpClient::instance()->getBounded(QNetworkRequest(server.url(QStringLiteral("/a"))));
+        const std::unique_ptr<QNetworkReply> owner(reply);
+        QSignalSpy finished(reply, &QNetworkReply::finished);
+        QVERIFY(finished.wait(20000));
+        QCOMPARE(reply->readAll(), QByteArray("answer"));
+    }
+    QCOMPARE(server.requests().size(), requests);
+    QCOMPARE(server.connectionCount(), 1);
 }
 
 QTEST_MAIN(tst_CurlReply)
