@@ -224,6 +224,9 @@ void CurlReply::headEnded()
 {
     if (m_status >= 100 && m_status < 200)
         return; // an interim answer; the real one follows, counted with it
+    // The framing bound counts from each answer's head on: a redirect's
+    // body is held to it as well, and never counts against the next answer.
+    m_dataIn = m_bodyWire;
     QByteArray location;
     for (const auto &[name, value] : std::as_const(m_headLines))
         if (name.compare("Location", Qt::CaseInsensitive) == 0)
