@@ -1186,6 +1186,10 @@ Connect once to download it, then it will be available offline.</source>
         <source>The connection to the server was lost while syncing. Check your connection and try again.</source>
         <translation>انقطع الاتصال بالخادم أثناء المزامنة. تحقّق من اتصالك ثم حاول مرة أخرى.</translation>
     </message>
+    <message>
+        <source>The server redirected to an address that is neither http nor https, which is not followed.</source>
+        <translation>أعاد الخادم التوجيه إلى عنوان ليس http ولا https، ولا يُتبَع هذا التوجيه.</translation>
+    </message>
 </context>
 <context>
     <name>net::DownloadGuard</name>

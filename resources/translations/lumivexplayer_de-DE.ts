@@ -1166,6 +1166,10 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
         <source>The connection to the server was lost while syncing. Check your connection and try again.</source>
         <translation>Die Verbindung zum Server ist während der Synchronisierung abgebrochen. Prüfen Sie Ihre Verbindung und versuchen Sie es erneut.</translation>
     </message>
+    <message>
+        <source>The server redirected to an address that is neither http nor https, which is not followed.</source>
+        <translation>Der Server hat auf eine Adresse umgeleitet, die weder http noch https ist; dieser Umleitung wird nicht gefolgt.</translation>
+    </message>
 </context>
 <context>
     <name>net::DownloadGuard</name>

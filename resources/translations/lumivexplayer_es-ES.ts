@@ -1166,6 +1166,10 @@ Conéctate una vez para descargarlo; después estará disponible sin conexión.<
         <source>The connection to the server was lost while syncing. Check your connection and try again.</source>
         <translation>Se perdió la conexión con el servidor durante la sincronización. Comprueba tu conexión e inténtalo de nuevo.</translation>
     </message>
+    <message>
+        <source>The server redirected to an address that is neither http nor https, which is not followed.</source>
+        <translation>El servidor redirigió a una dirección que no es ni http ni https, y esa redirección no se sigue.</translation>
+    </message>
 </context>
 <context>
     <name>net::DownloadGuard</name>

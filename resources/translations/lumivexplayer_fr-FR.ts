@@ -1166,6 +1166,10 @@ Connectez-vous une fois pour la télécharger&#xa0;; elle sera ensuite disponibl
         <source>The connection to the server was lost while syncing. Check your connection and try again.</source>
         <translation>La connexion au serveur a été perdue pendant la synchronisation. Vérifiez votre connexion et réessayez.</translation>
     </message>
+    <message>
+        <source>The server redirected to an address that is neither http nor https, which is not followed.</source>
+        <translation>Le serveur a redirigé vers une adresse qui n’est ni http ni https ; cette redirection n’est pas suivie.</translation>
+    </message>
 </context>
 <context>
     <name>net::DownloadGuard</name>

@@ -1166,6 +1166,10 @@ Connettiti una volta per scaricarli, poi sarà disponibile offline.</translation
         <source>The connection to the server was lost while syncing. Check your connection and try again.</source>
         <translation>La connessione al server si è interrotta durante la sincronizzazione. Controlla la connessione e riprova.</translation>
     </message>
+    <message>
+        <source>The server redirected to an address that is neither http nor https, which is not followed.</source>
+        <translation>Il server ha reindirizzato a un indirizzo che non è né http né https, e il reindirizzamento non viene seguito.</translation>
+    </message>
 </context>
 <context>
     <name>net::DownloadGuard</name>

@@ -1171,6 +1171,10 @@ Połącz się raz, aby ją pobrać — potem będzie dostępna offline.</transla
         <source>The connection to the server was lost while syncing. Check your connection and try again.</source>
         <translation>Połączenie z serwerem zostało zerwane podczas synchronizacji. Sprawdź połączenie i spróbuj ponownie.</translation>
     </message>
+    <message>
+        <source>The server redirected to an address that is neither http nor https, which is not followed.</source>
+        <translation>Serwer przekierował na adres, który nie jest ani http, ani https; to przekierowanie nie jest wykonywane.</translation>
+    </message>
 </context>
 <context>
     <name>net::DownloadGuard</name>

@@ -1166,6 +1166,10 @@ Conecte-se uma vez para baixá-lo; depois ela ficará disponível offline.</tran
         <source>The connection to the server was lost while syncing. Check your connection and try again.</source>
         <translation>A conexão com o servidor foi perdida durante a sincronização. Verifique sua conexão e tente novamente.</translation>
     </message>
+    <message>
+        <source>The server redirected to an address that is neither http nor https, which is not followed.</source>
+        <translation>O servidor redirecionou para um endereço que não é http nem https, e esse redirecionamento não é seguido.</translation>
+    </message>
 </context>
 <context>
     <name>net::DownloadGuard</name>

@@ -1171,6 +1171,10 @@ Connect once to download it, then it will be available offline.</source>
         <source>The connection to the server was lost while syncing. Check your connection and try again.</source>
         <translation>Соединение с сервером было потеряно во время синхронизации. Проверьте подключение и повторите попытку.</translation>
     </message>
+    <message>
+        <source>The server redirected to an address that is neither http nor https, which is not followed.</source>
+        <translation>Сервер перенаправил на адрес, который не является ни http, ни https; такое перенаправление не выполняется.</translation>
+    </message>
 </context>
 <context>
     <name>net::DownloadGuard</name>

@@ -1161,6 +1161,10 @@ Connect once to download it, then it will be available offline.</source>
         <source>The connection to the server was lost while syncing. Check your connection and try again.</source>
         <translation>Eşitleme sırasında sunucuyla bağlantı koptu. Bağlantınızı kontrol edip yeniden deneyin.</translation>
     </message>
+    <message>
+        <source>The server redirected to an address that is neither http nor https, which is not followed.</source>
+        <translation>Sunucu, ne http ne de https olan bir adrese yönlendirdi; bu yönlendirme izlenmez.</translation>
+    </message>
 </context>
 <context>
     <name>net::DownloadGuard</name>

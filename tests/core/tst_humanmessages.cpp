@@ -123,6 +123,10 @@ void tst_HumanMessages::replyMessage_data()
                             << "The server asked us to resend the request, which can't be done safely.";
     QTest::newRow("gone") << -1 << int(R::ContentGoneError)
                           << "The playlist is permanently gone from the server (HTTP 410).";
+    QTest::newRow("redirect off http")
+        << -1 << int(R::ProtocolUnknownError)
+        << "The server redirected to an address that is neither http nor https, "
+           "which is not followed.";
     QTest::newRow("protocol") << -1 << int(R::ProtocolFailure)
                               << "Protocol error. The server's response is malformed.";
     QTest::newRow("internal")

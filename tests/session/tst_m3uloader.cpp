@@ -402,7 +402,7 @@ void TestM3uLoader::bodyEndsAreChecked_data()
     // end came but that cannot be read is damaged.
     const QString lost = QStringLiteral(
         "The connection to the server was lost while syncing. Check your connection and try again.");
-    const QString damaged = QStringLiteral("The playlist download was cut short or is damaged.");
+    const QString malformed = QStringLiteral("Protocol error. The server's response is malformed.");
 
     const QByteArray body = playlistBody(200);
     const QByteArray gzip = compressed(body, 31);
@@ -416,7 +416,8 @@ void TestM3uLoader::bodyEndsAreChecked_data()
     QTest::newRow("deflate whole") << coded(compressed(body, 15), "deflate", false) << 200 << QString()
                                    << QString();
     QTest::newRow("gzip cut, close-delimited")
-        << coded(gzip.left(gzip.size() / 3), "gzip", true) << -1 << "Compressed stream truncated." << lost;
+        << coded(gzip.left(gzip.size() / 3), "gzip", true) << -1
+        << "The connection closed before the answer was whole." << lost;
     QTest::newRow("gzip cut, chunked") << [&] {
         HttpResponse r = coded(gzip, "gzip", false);
         r.chunked = true;
@@ -425,11 +426,13 @@ void TestM3uLoader::bodyEndsAreChecked_data()
         r.closeAfterStall = true;
         return r;
     }() << -1 << QString() << lost;
+    // The client inflates: a coding that does not inflate, or whose stream
+    // stops short inside a body whose length all came, is a malformed answer.
     QTest::newRow("gzip corrupt") << coded(QByteArray(4000, 'x'), "gzip", false) << -1
-                                  << "Decompression failed: incorrect header check" << damaged;
-    // Its length all came, but the coded stream in it stops short.
-    QTest::newRow("gzip whole length, stream truncated") << coded(gzip.left(gzip.size() / 3), "gzip", false)
-                                                         << -1 << "Compressed stream truncated." << damaged;
+                                  << "The server's answer is malformed." << malformed;
+    QTest::newRow("gzip whole length, stream truncated")
+        << coded(gzip.left(gzip.size() / 3), "gzip", false) << -1 << "The server's answer is malformed."
+        << malformed;
 
     // Close-delimited and cut: inside the 68th entry's URL, right after its
     // #EXTINF line, or at a line end inside its directives. A part of the

@@ -13,6 +13,16 @@ namespace {
 constexpr int kWrappedWindow = 15 + 32;
 constexpr int kRawWindow = -15;
 
+// Whether `bytes` may begin a gzip member (its first one or two bytes).
+bool startsMember(const QByteArray &bytes)
+{
+    if (bytes.isEmpty())
+        return true;
+    if (bytes.size() == 1)
+        return bytes.at(0) == '\x1f';
+    return bytes.startsWith(QByteArray("\x1f\x8b", 2));
+}
+
 } // namespace
 
 struct BodyInflater::Stream
@@ -46,8 +56,11 @@ BodyInflater::~BodyInflater() = default;
 
 void BodyInflater::append(const QByteArray &coded)
 {
-    if (!m_ended)
-        m_coded += coded;
+    if (m_ended)
+        return;
+    if (m_memberEnded && m_coded.isEmpty() && !startsMember(coded))
+        return; // after the last member: not the body's
+    m_coded += coded;
 }
 
 bool BodyInflater::hasPending() const
@@ -59,6 +72,8 @@ bool BodyInflater::produce(QByteArray &out, qint64 maxBytes)
 {
     if (!m_stream->open)
         return false;
+    if (!m_started && m_coded.size() >= 2)
+        m_gzip = m_coded.startsWith(QByteArray("\x1f\x8b", 2));
     while (hasPending() && maxBytes > 0) {
         const qsizetype old = out.size();
         const qsizetype room = qsizetype(std::min<qint64>(maxBytes, 64 * 1024));
@@ -82,11 +97,24 @@ bool BodyInflater::produce(QByteArray &out, qint64 maxBytes)
         m_coded.remove(0, used);
         m_started = m_started || used > 0;
         if (result == Z_STREAM_END) {
+            m_outputWaits = false;
+            maxBytes -= produced;
+            if (m_gzip) {
+                // gzip allows members one after the other, each a stream of
+                // its own; bytes that start no member are not the body's.
+                m_memberEnded = true;
+                if (!startsMember(m_coded))
+                    m_coded.clear();
+                if (inflateReset(&z) != Z_OK)
+                    return false;
+                continue;
+            }
             m_ended = true;
             m_coded.clear();
-            m_outputWaits = false;
             return true;
         }
+        if (used > 0)
+            m_memberEnded = false;
         if (result != Z_OK && result != Z_BUF_ERROR)
             return false;
         m_outputWaits = z.avail_out == 0;

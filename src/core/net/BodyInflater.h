@@ -6,7 +6,7 @@
 
 namespace net {
 
-// Inflates a gzip- or deflate-coded body a bounded slice at a time: coded
+// Inflates a gzip- or deflate-coded body (gzip with every member it holds) a bounded slice at a time: coded
 // bytes wait here until the reader has room for what they inflate to, so a
 // small body that inflates to a great deal never fills memory.
 class BodyInflater
@@ -22,6 +22,9 @@ public:
     bool hasPending() const;
     // Appends at most maxBytes inflated bytes to `out`; false on a damaged stream.
     bool produce(QByteArray &out, qint64 maxBytes);
+    // The coded stream came to its own end (of its last gzip member), so a
+    // body that ends with its connection can be told whole from cut.
+    bool ended() const { return m_ended || (m_memberEnded && m_coded.isEmpty()); }
 
 private:
     struct Stream;
@@ -31,6 +34,8 @@ private:
     bool m_ended = false;
     bool m_started = false;
     bool m_raw = false;
+    bool m_gzip = false;        // the body began as gzip: more members may follow
+    bool m_memberEnded = false; // a gzip member ended and nothing of another came yet
 };
 
 } // namespace net

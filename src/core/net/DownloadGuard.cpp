@@ -1,5 +1,6 @@
 #include "core/net/DownloadGuard.h"
 
+#include "core/net/http/CurlReply.h"
 #include "core/util/Format.h"
 
 #include <QCoreApplication>
@@ -39,7 +40,7 @@ DownloadGuard::DownloadGuard(QNetworkReply *reply, const DownloadLimits &limits)
         }
     });
     if (m_limits.deadlineMs > 0) {
-        QTimer::singleShot(m_limits.deadlineMs, this, [this]() {
+        const auto pastDeadline = [this]() {
             const qint64 seconds = std::max<qint64>(1, m_limits.deadlineMs / 1000);
             const QString span =
                 seconds % 60 == 0
@@ -49,7 +50,17 @@ DownloadGuard::DownloadGuard(QNetworkReply *reply, const DownloadLimits &limits)
                  QCoreApplication::translate("net::DownloadGuard",
                                              "The download was stopped: it took longer than %1.")
                      .arg(span));
-        });
+        };
+        if (auto *transfer = qobject_cast<http::CurlReply *>(reply)) {
+            // The transfer holds its own deadline; the guard says it.
+            transfer->setDeadline(m_limits.deadlineMs);
+            connect(reply, &QNetworkReply::finished, this, [transfer, pastDeadline]() {
+                if (transfer->failure() == http::NetFailure::Deadline)
+                    pastDeadline();
+            });
+        } else {
+            QTimer::singleShot(m_limits.deadlineMs, this, pastDeadline);
+        }
     }
     if (m_limits.rateWindowMs > 0 && m_limits.minBytesPerWindow > 0) {
         m_window = new QTimer(this);

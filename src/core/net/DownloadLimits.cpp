@@ -44,7 +44,9 @@ DownloadLimits builtIn(DownloadKind kind)
         // person's playlists); a broken proxy or server may send without end.
         limits.maxWireBytes = 4 * kMiB;
         limits.maxInflatedBytes = 4 * kMiB;
-        // Each call's own transfer time-out judges a silent server.
+        // Each call's own transfer time-out judges a silent server; a
+        // server that drips stops here.
+        limits.deadlineMs = 2 * kMinute;
         limits.rateWindowMs = 0;
         limits.minBytesPerWindow = 0;
         break;

@@ -1,6 +1,7 @@
 #include "core/net/HttpClient.h"
-#include "core/net/BoundedReply.h"
 #include "core/net/ReplyError.h"
+#include "core/net/http/CurlMulti.h"
+#include "core/net/http/CurlReply.h"
 #include "core/util/LogValue.h"
 
 #include "core/log/LogCategories.h"
@@ -52,6 +53,7 @@ bool traceAllowed(const QUrl &url)
 HttpClient::HttpClient(QObject *parent)
     : QObject(parent)
     , m_manager(new QNetworkAccessManager(this))
+    , m_curl(new http::CurlMulti(this))
 {
     m_manager->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
 }
@@ -117,9 +119,9 @@ QNetworkReply *HttpClient::get(const QUrl &url, const Profile &profile)
 QNetworkReply *HttpClient::getBounded(const QNetworkRequest &request, const char *label)
 {
     if (traceAllowed(request.url()))
-        qCDebug(lcNetwork).noquote() << QStringLiteral("request method=GET kind=%1 url=%2 reader=bounded")
+        qCDebug(lcNetwork).noquote() << QStringLiteral("request method=GET kind=%1 url=%2 reader=curl")
                                             .arg(QLatin1String(label), logger::safeUrl(request.url()));
-    return new BoundedReply(request, m_manager);
+    return new http::CurlReply(request, m_manager, m_curl);
 }
 
 QNetworkReply *HttpClient::getBounded(const QUrl &url, const Profile &profile)

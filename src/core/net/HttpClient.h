@@ -15,6 +15,10 @@ class QNetworkReply;
 
 namespace net {
 
+namespace http {
+class CurlMulti;
+}
+
 // What a successful fetch() delivers.
 struct Response
 {
@@ -50,9 +54,10 @@ public:
 
     // Replies belong to the manager; the caller handles finished() and deletes them.
     QNetworkReply *get(const QUrl &url, const Profile &profile);
-    // A GET read by the program's own HTTP reader (BoundedReply.h), for the
-    // downloads held to a bound: the read buffer's bound set after this call
-    // holds from the first byte, and a body cut short never ends as whole.
+    // A GET on libcurl (http/CurlReply.h), for every download of outside
+    // data: the read buffer's bound set after this call holds from the first
+    // byte, every byte of framing counts against a bound, and a body cut
+    // short never ends as whole.
     QNetworkReply *getBounded(const QNetworkRequest &request, const char *label = "net");
     QNetworkReply *getBounded(const QUrl &url, const Profile &profile);
     QNetworkReply *post(const QUrl &url, const QByteArray &body, const QByteArray &contentType,
@@ -72,6 +77,7 @@ private:
     qint64 now() const;
 
     QNetworkAccessManager *m_manager = nullptr;
+    http::CurlMulti *m_curl = nullptr; // after the manager: its replies go first
     std::function<qint64()> m_clock;
 };
 

@@ -159,6 +159,10 @@ const char *errorSentence(QNetworkReply::NetworkError error)
     case QNetworkReply::ContentGoneError:
         return statusSentence(410);
     case QNetworkReply::ProtocolUnknownError:
+        // The address itself is checked before a request: only a redirect
+        // leads off http and https.
+        return QT_TRANSLATE_NOOP("human", "The server redirected to an address that is neither http nor "
+                                          "https, which is not followed.");
     case QNetworkReply::ProtocolInvalidOperationError:
     case QNetworkReply::ProtocolFailure:
         return QT_TRANSLATE_NOOP("human", "Protocol error. The server's response is malformed.");

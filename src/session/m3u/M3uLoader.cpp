@@ -119,12 +119,10 @@ void M3uLoader::downloadM3u()
 
     net::HttpClient *client = net::HttpClient::instance();
     const net::Profile profile = net::profiles::xtream(m_publicId);
-    QNetworkRequest request = client->request(url, profile);
-    // Asking ourselves keeps the network layer from inflating: a coded body
-    // is inflated here, where a stream cut short is noticed.
-    request.setRawHeader("Accept-Encoding", "gzip, deflate");
-    // The program's own reader: it sees the chunk framing, so a body cut
-    // before its last chunk ends as a lost connection, never as whole.
+    const QNetworkRequest request = client->request(url, profile);
+    // The client inflates a gzip (every member) or deflate body and ends one
+    // cut before its framing's or its coding's end as a lost connection,
+    // never as whole.
     QNetworkReply *reply = client->getBounded(request, profile.label);
     // The reader waits while the body is taken in, instead of piling a fast
     // server's bytes up in memory.

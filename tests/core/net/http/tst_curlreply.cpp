@@ -1,11 +1,10 @@
-// The program's own HTTP reader for bounded downloads, against loopback
+// The client on libcurl for bounded downloads, against loopback
 // servers: whole and cut bodies in each framing, coded bodies, redirects
 // within and past their bounds, the transfer time-out, TLS, and a read
 // buffer that holds from the first byte.
 
-#include "core/net/BoundedReply.h"
 #include "core/net/HttpClient.h"
-#include "core/net/RedirectRule.h"
+#include "core/net/http/Redirects.h"
 #include "support/HttpServer.h"
 #include "support/SslTestServer.h"
 
@@ -88,19 +87,18 @@ RequestFor chain(int hops, const QByteArray &body)
 
 Q_DECLARE_METATYPE(RequestFor)
 
-class tst_BoundedReply : public QObject
+class tst_CurlReply : public QObject
 {
     Q_OBJECT
 private slots:
     void answers_data();
     void answers();
-    void redirectSteps_data();
-    void redirectSteps();
     void readBufferHoldsFromTheFirstByte();
     void abortEndsAtOnce();
+    void connectionsAreReused();
 };
 
-void tst_BoundedReply::answers_data()
+void tst_CurlReply::answers_data()
 {
     QTest::addColumn<RequestFor>("requestFor");
     QTest::addColumn<int>("error"); // QNetworkReply::NetworkError
@@ -169,7 +167,7 @@ void tst_BoundedReply::answers_data()
                              << 0 << QByteArray() << QString();
 
     // Redirects: followed within the bound, on http and https only.
-    constexpr int maxHops = net::BoundedReply::kMaxRedirects;
+    constexpr int maxHops = net::http::kMaxRedirects;
     QTest::newRow("redirects within the bound") << chain(maxHops, "end") << none << 200 << QByteArray("end")
                                                 << QStringLiteral("/hop/%1").arg(maxHops);
     QTest::newRow("redirects past the bound")
@@ -221,7 +219,7 @@ void tst_BoundedReply::answers_data()
                                      << QString();
 }
 
-void tst_BoundedReply::answers()
+void tst_CurlReply::answers()
 {
     QFETCH(RequestFor, requestFor);
     QFETCH(int, error);
@@ -269,61 +267,11 @@ void tst_BoundedReply::answers()
                  QUrl(QStringLiteral("/b")));
 }
 
-// Where each redirect policy lets a redirect lead, as Qt's reader decides it.
-void tst_BoundedReply::redirectSteps_data()
-{
-    QTest::addColumn<QString>("from");
-    QTest::addColumn<QByteArray>("location");
-    QTest::addColumn<int>("policy");
-    QTest::addColumn<int>("hops");     // already followed
-    QTest::addColumn<QString>("next"); // empty: refused
-    QTest::addColumn<int>("error");
-
-    const int noLessSafe = QNetworkRequest::NoLessSafeRedirectPolicy;
-    const int sameOrigin = QNetworkRequest::SameOriginRedirectPolicy;
-    const int none = QNetworkReply::NoError;
-    const int insecure = QNetworkReply::InsecureRedirectError;
-    QTest::newRow("relative") << "http://a.test/x/list" << QByteArray("../y") << noLessSafe << 0
-                              << "http://a.test/y" << none;
-    QTest::newRow("http up to https") << "http://a.test/x" << QByteArray("https://b.test/x") << noLessSafe
-                                      << 0 << "https://b.test/x" << none;
-    QTest::newRow("https down to http")
-        << "https://a.test/x" << QByteArray("http://a.test/x") << noLessSafe << 0 << QString() << insecure;
-    QTest::newRow("same origin, another path")
-        << "http://a.test:8080/x" << QByteArray("/y") << sameOrigin << 0 << "http://a.test:8080/y" << none;
-    QTest::newRow("same origin, another host")
-        << "http://a.test/x" << QByteArray("http://b.test/x") << sameOrigin << 0 << QString() << insecure;
-    QTest::newRow("same origin, another port")
-        << "http://a.test/x" << QByteArray("http://a.test:81/x") << sameOrigin << 0 << QString() << insecure;
-    QTest::newRow("to a local file") << "http://a.test/x" << QByteArray("file:///etc/passwd") << noLessSafe
-                                     << 0 << QString() << int(QNetworkReply::ProtocolUnknownError);
-    QTest::newRow("to another scheme") << "https://a.test/x" << QByteArray("rtsp://a.test/x") << noLessSafe
-                                       << 0 << QString() << int(QNetworkReply::ProtocolUnknownError);
-    QTest::newRow("the last hop allowed")
-        << "http://a.test/x" << QByteArray("/y") << noLessSafe << 7 << "http://a.test/y" << none;
-    QTest::newRow("one hop too many") << "http://a.test/x" << QByteArray("/y") << noLessSafe << 8 << QString()
-                                      << int(QNetworkReply::TooManyRedirectsError);
-}
-
-void tst_BoundedReply::redirectSteps()
-{
-    QFETCH(QString, from);
-    QFETCH(QByteArray, location);
-    QFETCH(int, policy);
-    QFETCH(int, hops);
-    QFETCH(QString, next);
-    QFETCH(int, error);
-    const net::redirect_rule::Step step =
-        net::redirect_rule::next(QUrl(from), location, policy, hops, net::BoundedReply::kMaxRedirects);
-    QCOMPARE(step.next, next.isEmpty() ? QUrl() : QUrl(next));
-    QCOMPARE(int(step.error), error);
-}
-
 // The bound set after the request holds from the first byte, even when the
 // caller's thread is busy for a moment between the two: a server that sends
 // for ever at loopback speed fills no more than the read buffer while nothing
 // is read, and each arrival after a read stays within it.
-void tst_BoundedReply::readBufferHoldsFromTheFirstByte()
+void tst_CurlReply::readBufferHoldsFromTheFirstByte()
 {
     HttpServer server;
     HttpResponse endless = HttpResponse::ok(QByteArray(64 * 1024, 'x'));
@@ -355,7 +303,7 @@ void tst_BoundedReply::readBufferHoldsFromTheFirstByte()
 
 // abort() ends the reply at once, with Qt's error for it, and the server's
 // connection is let go.
-void tst_BoundedReply::abortEndsAtOnce()
+void tst_CurlReply::abortEndsAtOnce()
 {
     HttpServer server;
     HttpResponse endless = HttpResponse::ok(QByteArray(1024, 'x'));
@@ -374,5 +322,24 @@ void tst_BoundedReply::abortEndsAtOnce()
     QVERIFY(!reply->isOpen());
 }
 
-QTEST_MAIN(tst_BoundedReply)
-#include "tst_boundedreply.moc"
+// Requests one after the other to one server share one connection: a sync
+// of many small requests does not open one each.
+void tst_CurlReply::connectionsAreReused()
+{
+    HttpServer server;
+    server.route(QStringLiteral("/a"), HttpResponse::ok("answer"));
+    constexpr int requests = 6;
+    for (int i = 0; i < requests; ++i) {
+        QNetworkReply *reply =
+            net::HttpClient::instance()->getBounded(QNetworkRequest(server.url(QStringLiteral("/a"))));
+        const std::unique_ptr<QNetworkReply> owner(reply);
+        QSignalSpy finished(reply, &QNetworkReply::finished);
+        QVERIFY(finished.wait(20000));
+        QCOMPARE(reply->readAll(), QByteArray("answer"));
+    }
+    QCOMPARE(server.requests().size(), requests);
+    QCOMPARE(server.connectionCount(), 1);
+}
+
+QTEST_MAIN(tst_CurlReply)
+#include "tst_curlreply.moc"

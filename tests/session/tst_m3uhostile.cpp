@@ -1,0 +1,343 @@
+// An M3U sync through PlaylistSession against a loopback server that writes
+// hostile bytes: cut and doubled framing, endless interim answers, chunk
+// extensions and trailers, coded bodies, a gzip bomb, a head of thousands of
+// lines, redirects off http and past their bound, and answers at the read
+// bound. Each ends within its deadline with its own sentence, and nothing of
+// a failed sync is stored.
+
+#include "core/net/DownloadLimits.h"
+#include "session/PlaylistSession.h"
+#include "storage/PlaylistDb.h"
+#include "support/TestHome.h"
+#include "support/TestPlaylist.h"
+
+#include <QHash>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+#include <QTimer>
+
+#include <zlib.h>
+
+#include <functional>
+
+using app::PlaylistSession;
+
+namespace {
+
+const QString kId = QStringLiteral("pl_hostile");
+constexpr qint64 kNow = 1'800'000'000'000;
+// The read bound of the playlist kind in this test, and its deadline.
+constexpr qint64 kBound = 4 * 1024 * 1024;
+constexpr qint64 kDeadlineMs = 8000;
+
+const QString kConnectionLost = QStringLiteral(
+    "The connection to the server was lost while syncing. Check your connection and try again.");
+const QString kMalformed = QStringLiteral("Protocol error. The server's response is malformed.");
+const QString kTooManyRedirects = QStringLiteral("The server redirected too many times.");
+const QString kDeadline = QStringLiteral("The download was stopped: it took longer than 8 s.");
+const QString kPastBound = QStringLiteral("The download was stopped: ");
+const QString kRedirectOff = QStringLiteral(
+    "The server redirected to an address that is neither http nor https, which is not followed.");
+
+// How one path is answered: the bytes first written, then (when set) more
+// bytes for as long as the client reads, then a close when `close` is set.
+struct Script
+{
+    QByteArray first;
+    std::function<QByteArray()> more;
+    bool close = true;
+    int dripMs = 0; // > 0: `more` is written once per this many milliseconds
+};
+
+// A raw HTTP server on loopback that writes each path's script whatever the
+// request says. Writes follow the client's reading: an endless script adds
+// bytes only while little waits unsent.
+class HostileServer : public QObject
+{
+public:
+    HostileServer()
+    {
+        m_server.listen(QHostAddress::LocalHost);
+        connect(&m_server, &QTcpServer::newConnection, this, [this]() {
+            while (QTcpSocket *socket = m_server.nextPendingConnection())
+                serve(socket);
+        });
+    }
+    void route(const QString &path, const Script &script) { m_scripts.insert(path, script); }
+    QString url(const QString &path) const
+    {
+        return QStringLiteral("http://127.0.0.1:%1%2").arg(m_server.serverPort()).arg(path);
+    }
+
+private:
+    void serve(QTcpSocket *socket)
+    {
+        socket->setParent(this);
+        auto request = std::make_shared<QByteArray>();
+        connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        connect(socket, &QTcpSocket::readyRead, socket, [this, socket, request]() {
+            if (request->endsWith('!'))
+                return; // answered already
+            *request += socket->readAll();
+            if (!request->contains("\r\n\r\n"))
+                return;
+            const QList<QByteArray> words = request->left(request->indexOf("\r\n")).split(' ');
+            request->append('!');
+            const Script script = m_scripts.value(QString::fromLatin1(words.value(1)));
+            socket->write(script.first);
+            if (!script.more) {
+                if (script.close)
+                    socket->disconnectFromHost();
+                return;
+            }
+            if (script.dripMs > 0) {
+                auto *timer = new QTimer(socket);
+                connect(timer, &QTimer::timeout, socket,
+                        [socket, script]() { socket->write(script.more()); });
+                timer->start(script.dripMs);
+                return;
+            }
+            const auto topUp = [socket, script]() {
+                while (socket->state() == QAbstractSocket::ConnectedState &&
+                       socket->bytesToWrite() < 256 * 1024)
+                    socket->write(script.more());
+            };
+            connect(socket, &QTcpSocket::bytesWritten, socket, topUp);
+            topUp();
+        });
+    }
+
+    QTcpServer m_server;
+    QHash<QString, Script> m_scripts;
+};
+
+QByteArray entries(int from, int count)
+{
+    QByteArray text;
+    for (int i = from; i < from + count; ++i)
+        text += "#EXTINF:-1,Channel " + QByteArray::number(i) + "\nhttp://example.test/live/" +
+                QByteArray::number(i) + ".ts\n";
+    return text;
+}
+
+const QByteArray kPlaylist = "#EXTM3U\n" + entries(1, 3);
+
+// A playlist of exactly `size` bytes: three entries and a comment line that
+// pads it.
+QByteArray playlistOfSize(qint64 size)
+{
+    QByteArray body = kPlaylist + "#";
+    body += QByteArray(qsizetype(size) - body.size() - 1, 'x');
+    body += '\n';
+    return body;
+}
+
+QByteArray compressed(const QByteArray &data, int windowBits)
+{
+    z_stream zs{};
+    deflateInit2(&zs, Z_BEST_COMPRESSION, Z_DEFLATED, windowBits, 9, Z_DEFAULT_STRATEGY);
+    QByteArray out(qsizetype(deflateBound(&zs, uLong(data.size()))) + 64, Qt::Uninitialized);
+    zs.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(data.constData()));
+    zs.avail_in = uInt(data.size());
+    zs.next_out = reinterpret_cast<Bytef *>(out.data());
+    zs.avail_out = uInt(out.size());
+    deflate(&zs, Z_FINISH);
+    out.resize(qsizetype(zs.total_out));
+    deflateEnd(&zs);
+    return out;
+}
+
+QByteArray head(const QByteArray &lines)
+{
+    return "HTTP/1.1 200 OK\r\nContent-Type: audio/x-mpegurl\r\n" + lines + "\r\n";
+}
+
+QByteArray withLength(const QByteArray &body, const QByteArray &extra = {})
+{
+    return head("Content-Length: " + QByteArray::number(body.size()) + "\r\n" + extra) + body;
+}
+
+Script once(const QByteArray &bytes)
+{
+    Script script;
+    script.first = bytes;
+    return script;
+}
+
+Script endless(const QByteArray &first, const QByteArray &again)
+{
+    Script script;
+    script.first = first;
+    script.more = [again]() { return again; };
+    return script;
+}
+
+Script redirectTo(const QByteArray &location)
+{
+    return once("HTTP/1.1 302 Found\r\nLocation: " + location + "\r\nContent-Length: 0\r\n\r\n");
+}
+
+qint64 lastFullSync()
+{
+    storage::PlaylistDb db;
+    if (!db.open(1, kId))
+        return -1;
+    const qint64 v = db.lastFullSyncAt();
+    db.close();
+    return v;
+}
+
+} // namespace
+
+class tst_M3uHostile : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void hostileAnswers_data();
+    void hostileAnswers();
+};
+
+void tst_M3uHostile::init()
+{
+    net::DownloadLimits limits;
+    limits.maxWireBytes = kBound;
+    limits.maxInflatedBytes = kBound;
+    limits.deadlineMs = kDeadlineMs;
+    limits.maxEntries = 1000;
+    net::setDownloadLimits(net::DownloadKind::Playlist, limits);
+}
+
+void tst_M3uHostile::cleanup()
+{
+    net::resetDownloadLimits();
+}
+
+void tst_M3uHostile::hostileAnswers_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("message"); // the failure's sentence; empty: the sync finishes
+    QTest::addColumn<int>("stored");      // entries stored by a sync that finishes
+
+    QTest::newRow("whole") << "/whole" << QString() << 3;
+    QTest::newRow("cut chunked") << "/cut-chunked" << kConnectionLost << 0;
+    QTest::newRow("short length") << "/short" << kConnectionLost << 0;
+    QTest::newRow("two equal lengths") << "/equal-lengths" << QString() << 3;
+    QTest::newRow("two equal lengths, cut") << "/equal-lengths-cut" << kConnectionLost << 0;
+    QTest::newRow("two differing lengths") << "/differing-lengths" << kMalformed << 0;
+    QTest::newRow("endless 100 Continue") << "/continue" << kMalformed << 0;
+    QTest::newRow("endless chunk extensions") << "/extensions" << kMalformed << 0;
+    QTest::newRow("endless trailers") << "/trailers" << kMalformed << 0;
+    QTest::newRow("2,000 header lines") << "/header-lines" << kMalformed << 0;
+    QTest::newRow("gzip with two members") << "/gzip-members" << QString() << 8;
+    QTest::newRow("gzip cut at a close without a length") << "/gzip-cut" << kConnectionLost << 0;
+    QTest::newRow("raw deflate") << "/raw-deflate" << QString() << 3;
+    QTest::newRow("gzip bomb") << "/bomb" << kPastBound << 0;
+    QTest::newRow("redirect to file:") << "/to-file" << kRedirectOff << 0;
+    QTest::newRow("redirect to ftp:") << "/to-ftp" << kRedirectOff << 0;
+    QTest::newRow("redirect to data:") << "/to-data" << kRedirectOff << 0;
+    QTest::newRow("9 redirects") << "/hop/0" << kTooManyRedirects << 0;
+    QTest::newRow("8 redirects") << "/hop8/0" << QString() << 3;
+    QTest::newRow("a drip past the deadline") << "/drip" << kDeadline << 0;
+    QTest::newRow("one byte below the read bound") << "/bound-1" << QString() << 3;
+    QTest::newRow("exactly at the read bound") << "/bound" << QString() << 3;
+    QTest::newRow("one byte past the read bound") << "/bound+1" << kPastBound << 0;
+}
+
+void tst_M3uHostile::hostileAnswers()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, message);
+    QFETCH(int, stored);
+
+    testsupport::TestHome home;
+    HostileServer server;
+    const QByteArray chunkedHead = head("Transfer-Encoding: chunked\r\n");
+    server.route("/whole", once(withLength(kPlaylist)));
+    server.route("/cut-chunked", once(chunkedHead + "100\r\n" + kPlaylist));
+    server.route("/short", once(head("Content-Length: 5000\r\n") + kPlaylist));
+    const QByteArray length = "Content-Length: " + QByteArray::number(kPlaylist.size()) + "\r\n";
+    server.route("/equal-lengths", once(head(length + length) + kPlaylist));
+    server.route("/equal-lengths-cut",
+                 once(head("Content-Length: 5000\r\nContent-Length: 5000\r\n") + kPlaylist));
+    server.route("/differing-lengths",
+                 once(head(length + "Content-Length: " + QByteArray::number(kPlaylist.size() + 10) + "\r\n") +
+                      kPlaylist + QByteArray(10, '\n')));
+    server.route("/continue", endless({}, "HTTP/1.1 100 Continue\r\n\r\n"));
+    server.route("/extensions",
+                 endless(chunkedHead + "8\r\n#EXTM3U\n\r\n", "1;" + QByteArray(1000, 'e') + "\r\n\n\r\n"));
+    server.route("/trailers", endless(chunkedHead + QByteArray::number(kPlaylist.size(), 16) + "\r\n" +
+                                          kPlaylist + "\r\n0\r\n",
+                                      "X-Trailer: more\r\n"));
+    QByteArray manyLines;
+    for (int i = 0; i < 2000; ++i)
+        manyLines += "X-Line-" + QByteArray::number(i) + ": x\r\n";
+    server.route("/header-lines", once(withLength(kPlaylist, manyLines)));
+    const QByteArray members = compressed(kPlaylist, 31) + compressed(entries(4, 5), 31);
+    server.route("/gzip-members", once(withLength(members, "Content-Encoding: gzip\r\n")));
+    const QByteArray gzip = compressed(kPlaylist + entries(4, 200), 31);
+    server.route("/gzip-cut", once(head("Content-Encoding: gzip\r\n") + gzip.left(gzip.size() / 2)));
+    server.route("/raw-deflate",
+                 once(withLength(compressed(kPlaylist, -15), "Content-Encoding: deflate\r\n")));
+    server.route("/bomb", once(withLength(compressed("#EXTM3U\n" + QByteArray(8 * kBound, '\n'), 31),
+                                          "Content-Encoding: gzip\r\n")));
+    server.route("/to-file", redirectTo("file:///etc/passwd"));
+    server.route("/to-ftp", redirectTo("ftp://127.0.0.1/list.m3u"));
+    server.route("/to-data", redirectTo("data:text/plain,%23EXTM3U"));
+    for (int hop = 0; hop < 9; ++hop)
+        server.route(QStringLiteral("/hop/%1").arg(hop), redirectTo("/hop/" + QByteArray::number(hop + 1)));
+    server.route("/hop/9", once(withLength(kPlaylist)));
+    for (int hop = 0; hop < 8; ++hop)
+        server.route(QStringLiteral("/hop8/%1").arg(hop), redirectTo("/hop8/" + QByteArray::number(hop + 1)));
+    server.route("/hop8/8", once(withLength(kPlaylist)));
+    Script drip = endless(
+        chunkedHead + QByteArray::number(kPlaylist.size(), 16) + "\r\n" + kPlaylist + "\r\n", "1\r\n\n\r\n");
+    drip.dripMs = 100;
+    server.route("/drip", drip);
+    server.route("/bound-1", once(withLength(playlistOfSize(kBound - 1))));
+    server.route("/bound", once(withLength(playlistOfSize(kBound))));
+    server.route("/bound+1", once(withLength(playlistOfSize(kBound + 1))));
+
+    PlaylistSession session(nullptr);
+    PlaylistSession::Timings timings;
+    timings.clock = [] { return kNow; };
+    timings.schedulePause = [](int, std::function<void()> step) { QTimer::singleShot(0, step); };
+    timings.pauseMs = 1;
+    session.setTimings(timings);
+    QStringList events;
+    QString failure;
+    int entriesStored = -1;
+    connect(&session, &PlaylistSession::failed, this, [&](const QString &text, const QString &) {
+        events << "failed";
+        failure = text;
+    });
+    connect(&session, &PlaylistSession::finished, this,
+            [&](const auto &, const auto &after, const auto &, qint64, bool, const QString &) {
+                events << "finished";
+                entriesStored = after.m3u;
+            });
+    session.open(testsupport::playlistAt(server.url(path), kId), false);
+    // Every row ends by its own bound or by the deadline of its kind, well
+    // within this wait.
+    QTRY_VERIFY_WITH_TIMEOUT(!events.isEmpty(), 4 * kDeadlineMs);
+    QTest::qWait(0);
+
+    if (message.isEmpty()) {
+        QCOMPARE(events, QStringList{"finished"});
+        QCOMPARE(entriesStored, stored);
+        return;
+    }
+    QCOMPARE(events, QStringList{"failed"});
+    if (message == kPastBound)
+        QVERIFY2(failure.startsWith(kPastBound) && failure.contains(QLatin1String("grew past 4.0 MB")),
+                 qPrintable(failure));
+    else
+        QCOMPARE(failure, message);
+    // Nothing of a failed sync is stored.
+    QCOMPARE(lastFullSync(), qint64(0));
+}
+
+QTEST_MAIN(tst_M3uHostile)
+#include "tst_m3uhostile.moc"
