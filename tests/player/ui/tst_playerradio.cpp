@@ -434,16 +434,6 @@ void TestPlayerRadio::eachStillShowsWhenItComes()
         (kPictureEvery * (kColouredStills + 1) + 90) * 1000);
     QVERIFY(ended);
     QCOMPARE(m_chrome->errorShows, 0);
-    QCOMPARE(m_log->count(QStringLiteral("clock rides on its stills, reopening")), sound ? 1 : 0);
-    QVERIFY(!m_log->contains(QStringLiteral("live stream waits for clock references")));
-    QCOMPARE(opens(), kOpens);
-    if (sound) {
-        // The sound went on while the stills came: at all but a few beats
-        // (libVLC's buffering when it opens, the end of the stream).
-        qInfo("sound played at %d of %d beats", soundBeats, beats);
-        QVERIFY2(beats >= 10 && soundBeats >= beats - 4,
-                 qPrintable(QStringLiteral("sound played at %1 of %2 beats").arg(soundBeats).arg(beats)));
-    }
     // Shown soon after it came: within half the still's time (room for
     // libVLC's caching and a busy machine), measured from the still's own
     // arrival, not the next one's. One of the six may be missed on a busy
@@ -469,6 +459,17 @@ void TestPlayerRadio::eachStillShowsWhenItComes()
              qPrintable(QStringLiteral("the first still was not shown within %1 ms of its arrival;%2")
                             .arg(kSoonMs)
                             .arg(report)));
+    // On one connection (and one more on the timestamps' clock with sound).
+    QCOMPARE(m_log->count(QStringLiteral("clock rides on its stills, reopening")), sound ? 1 : 0);
+    QVERIFY(!m_log->contains(QStringLiteral("live stream waits for clock references")));
+    QCOMPARE(opens(), kOpens);
+    if (sound) {
+        // The sound went on while the stills came: at all but a few beats
+        // (libVLC's buffering when it opens, the end of the stream).
+        qInfo("sound played at %d of %d beats", soundBeats, beats);
+        QVERIFY2(beats >= 10 && soundBeats >= beats - 4,
+                 qPrintable(QStringLiteral("sound played at %1 of %2 beats").arg(soundBeats).arg(beats)));
+    }
 }
 
 void TestPlayerRadio::theRelayTellsWhichClockAChannelTakes_data()
