@@ -145,7 +145,8 @@ QByteArray TsStillMarker::quiet(qint64 quietMs)
     // The sender's clock went on as the quiet did since its last reference,
     // which came with the still's burst. Only on the video PID, whose
     // counter the packet keeps (one without payload does not count).
-    if (m_pcrPid == m_videoPid && m_lastClock >= 0 && quietMs - m_clockSentAtQuietMs >= kClockEveryMs) {
+    if (m_pcrPid == m_videoPid && m_lastClock >= 0 && quietMs <= kClockWhileQuietMs &&
+        quietMs - m_clockSentAtQuietMs >= kClockEveryMs) {
         m_clockSentAtQuietMs = quietMs;
         out += clockPacket((m_lastClock + quietMs * (kClockHz / 1000)) % kTimestampWrap);
     }

@@ -16,7 +16,8 @@
 // the decoder a still or two after it came. Right after a still is complete
 // (another stream's timestamps have passed the still's own and went on by half
 // a second with no new PES on the video PID; in a program of pictures alone,
-// the stream fell quiet after a sparse still) this class inserts one small PES of declared length
+// its clock references did so, or the stream fell quiet after a sparse still
+// or its first picture) this class inserts one small PES of declared length
 // on the video PID that holds only an end of sequence and an access unit
 // delimiter (two sequence end codes for MPEG-2 video): the reader ends the
 // still's PES at it, the packetizer ends the picture, and nothing is drawn of
@@ -58,6 +59,14 @@ public:
     // At most this often a clock reference while quiet: as often as the
     // MPEG-TS standard asks them sent.
     static constexpr int kClockEveryMs = 100;
+    // And only so long after the stream's last byte: long enough for
+    // libVLC's caching to pass after a still's marker (a second of quiet
+    // and the caching: 1.5 s built in, a few seconds as people set it; with
+    // a still every 10 s, 4 s of clock were enough), short enough that a
+    // sender who stopped sending pictures soon has a clock that stands
+    // still, which the player calls a stall (it takes a moving clock for a
+    // stream at work).
+    static constexpr int kClockWhileQuietMs = 10000;
 
     // How many markers were inserted so far.
     int markers() const { return m_markers; }

@@ -498,6 +498,11 @@ void TestTsStillMarker::clockWhileQuiet()
     const QByteArray next = body.mid(again, kPacket);
     QCOMPARE(marker.feed(next), next);
     QCOMPARE(clocksAt(quiet), QList<qint64>{lastClock + quiet * 90});
+    // Not past kClockWhileQuietMs: a sender that stopped has a clock that
+    // stands still.
+    const qint64 longest = TsStillMarker::kClockWhileQuietMs;
+    QCOMPARE(clocksAt(longest), QList<qint64>{lastClock + longest * 90});
+    QVERIFY(clocksAt(longest + TsStillMarker::kClockEveryMs).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestTsStillMarker)
