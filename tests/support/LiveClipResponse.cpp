@@ -14,4 +14,11 @@ HttpResponse liveClipResponse(const QString &tsClip)
     return response;
 }
 
+HttpResponse liveClipResponseOnItsClock(const QString &tsClip)
+{
+    HttpResponse response = liveClipResponse(tsClip);
+    response.pace = TestMedia::tsClockTimeline(tsClip);
+    return response;
+}
+
 } // namespace testsupport

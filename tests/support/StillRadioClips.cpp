@@ -7,7 +7,8 @@
 
 namespace testsupport {
 
-QString colouredStillsWithSound(int pictureEvery, const QStringList &videoCodec, const QString &size)
+QString colouredStills(int pictureEvery, const QStringList &videoCodec, bool sound, int muxKbits,
+                       const QString &size)
 {
     // The still's number, from the time of its picture, picks each channel's
     // level: high in the stills named, low in the others, grey in the last.
@@ -24,16 +25,29 @@ QString colouredStillsWithSound(int pictureEvery, const QStringList &videoCodec,
             .arg(pictureEvery)
             .arg(level(QStringLiteral("lte(K,1)+eq(K,5)")), level(QStringLiteral("between(K,1,3)")),
                  level(QStringLiteral("between(K,3,5)")));
-    return TestMedia::make(
-        QStringLiteral("radio-coloured-stills-") + videoCodec.value(1) + QLatin1Char('-') + size,
-        QStringList{QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"), graph,
-                    QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
-                    QStringLiteral("sine=frequency=440"), QStringLiteral("-t"),
-                    QString::number(pictureEvery * (kColouredStills + 1))} +
+    QStringList args{QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"), graph};
+    if (sound)
+        args += {QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                 QStringLiteral("sine=frequency=440")};
+    args += QStringList{QStringLiteral("-t"), QString::number(pictureEvery * (kColouredStills + 1))} +
             videoCodec +
             QStringList{QStringLiteral("-threads"), QStringLiteral("1"), QStringLiteral("-pix_fmt"),
-                        QStringLiteral("yuv420p"), QStringLiteral("-c:a"), QStringLiteral("aac")},
-        QStringLiteral("ts"));
+                        QStringLiteral("yuv420p")};
+    if (sound)
+        args += {QStringLiteral("-c:a"), QStringLiteral("aac")};
+    if (muxKbits > 0)
+        args += {QStringLiteral("-muxrate"), QStringLiteral("%1k").arg(muxKbits)};
+    QString name = QStringLiteral("radio-coloured-stills-") + videoCodec.value(1) + QLatin1Char('-') + size;
+    if (!sound)
+        name += QStringLiteral("-silent");
+    if (muxKbits > 0)
+        name += QStringLiteral("-%1k").arg(muxKbits);
+    return TestMedia::make(name, args, QStringLiteral("ts"));
+}
+
+QString colouredStillsWithSound(int pictureEvery, const QStringList &videoCodec, const QString &size)
+{
+    return colouredStills(pictureEvery, videoCodec, true, 0, size);
 }
 
 int stillIndex(const QColor &colour)

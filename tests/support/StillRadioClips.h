@@ -15,10 +15,17 @@ namespace testsupport {
 constexpr int kStillHues[] = {0, 60, 120, 180, 240, 300};
 constexpr int kColouredStills = int(std::size(kStillHues));
 
-// A tone and a still of another colour every `pictureEvery` seconds: those of
+// A still of another colour every `pictureEvery` seconds: those of
 // kStillHues, then a grey one, `size` pixels ("320x240"), coded with the
-// encoder arguments `videoCodec`, muxed as an encoder writes MPEG-TS: its
-// clock references ride on the picture's packets only, one per still.
+// encoder arguments `videoCodec`, with a tone when `sound`, muxed as an
+// encoder writes MPEG-TS: its clock references ride on the picture's packets
+// only, one per still; at a constant rate of `muxKbits` kbit/s (padded with
+// null packets, clock references every few tens of milliseconds) when it is
+// not 0.
+QString colouredStills(int pictureEvery, const QStringList &videoCodec, bool sound, int muxKbits,
+                       const QString &size = QStringLiteral("320x240"));
+
+// The same with a tone, at the encoder's own rate.
 QString colouredStillsWithSound(int pictureEvery, const QStringList &videoCodec,
                                 const QString &size = QStringLiteral("320x240"));
 

@@ -171,6 +171,34 @@ QList<QPair<qint64, qint64>> TestMedia::tsTimeline(const QString &path)
     return out;
 }
 
+QList<QPair<qint64, qint64>> TestMedia::tsClockTimeline(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray data = file.readAll();
+    constexpr qsizetype kPacket = 188;
+    QList<QPair<qint64, qint64>> out;
+    qint64 first = -1;
+    qint64 latest = 0;
+    for (qsizetype at = 0; at + kPacket <= data.size(); at += kPacket) {
+        const auto *p = reinterpret_cast<const uchar *>(data.constData() + at);
+        const int adaptation = (p[3] >> 4) & 3;
+        // An adaptation field long enough for a clock reference, which it
+        // flags: its base is 33 bits of a 90 kHz clock.
+        if (p[0] != 0x47 || !(adaptation & 2) || p[4] < 7 || !(p[5] & 0x10))
+            continue;
+        const uchar *c = p + 6;
+        const qint64 base = (qint64(c[0]) << 25) | (qint64(c[1]) << 17) | (qint64(c[2]) << 9) |
+                            (qint64(c[3]) << 1) | qint64(c[4] >> 7);
+        if (first < 0)
+            first = base;
+        latest = std::max(latest, (base - first) / 90);
+        out.append({qint64(at), latest});
+    }
+    return out;
+}
+
 qint64 TestMedia::tsOffsetAt(const QList<QPair<qint64, qint64>> &timeline, qint64 ms, qint64 size)
 {
     for (const auto &entry : timeline)

@@ -44,6 +44,10 @@ public:
     // from the clip's first timestamp and never going back. What a source
     // sending the clip in real time sends when (HttpResponse::pace).
     static QList<QPair<qint64, qint64>> tsTimeline(const QString &path);
+    // The same from the clip's clock references (PCR): for every packet that
+    // carries one, its time counted from the first. A constant-rate clip
+    // sends its padding between the pictures at this pace, not in a burst.
+    static QList<QPair<qint64, qint64>> tsClockTimeline(const QString &path);
     // The byte offset of the first packet due at `ms` or later in such a
     // timeline (the clip's size when none is).
     static qint64 tsOffsetAt(const QList<QPair<qint64, qint64>> &timeline, qint64 ms, qint64 size);

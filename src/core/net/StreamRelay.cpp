@@ -586,10 +586,11 @@ void Relay::relayBody(QTcpSocket &engine, Entry &entry, Answer &answer, std::opt
         const QByteArray read = body.read(kSliceMs);
         if (!read.isEmpty())
             sinceData.start();
-        const QByteArray data = !stills                                         ? read
-                                : !read.isEmpty()                               ? stills->feed(read)
-                                : sinceData.hasExpired(TsStillMarker::kQuietMs) ? stills->quiet()
-                                                                                : QByteArray();
+        const QByteArray data = !stills           ? read
+                                : !read.isEmpty() ? stills->feed(read)
+                                : sinceData.hasExpired(TsStillMarker::kQuietMs)
+                                    ? stills->quiet(sinceData.elapsed())
+                                    : QByteArray();
         if (stills && !stillClockNoted && stills->clockRidesOnStills()) {
             stillClockNoted = true;
             noteClockRidesOnStills(entry.asked);

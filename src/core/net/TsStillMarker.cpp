@@ -67,6 +67,17 @@ std::int64_t pesTime(const std::uint8_t *pes, int size)
     return -1;
 }
 
+// The base of the clock reference (PCR) the packet `p` carries, in 90 kHz
+// ticks (33 bits), or -1 when it carries none.
+std::int64_t pcrBase(const std::uint8_t *p)
+{
+    const int control = (p[3] >> 4) & 0x3;
+    if (!(control & 0x2) || p[4] < 7 || !(p[5] & 0x10))
+        return -1;
+    return (std::int64_t(p[6]) << 25) | (std::int64_t(p[7]) << 17) | (std::int64_t(p[8]) << 9) |
+           (std::int64_t(p[9]) << 1) | (std::int64_t(p[10]) >> 7);
+}
+
 // The section that starts in a payload unit start's payload (after its
 // pointer field), clipped to this packet; null when it does not fit.
 const std::uint8_t *sectionStart(const std::uint8_t *payload, int size, int &sectionSize)
@@ -92,6 +103,7 @@ QByteArray TsStillMarker::feed(const QByteArray &data)
 {
     if (m_passThrough)
         return data;
+    m_clockSentAtQuietMs = 0;
     QByteArray out;
     out.reserve(m_partial.size() + data.size() + kPacketBytes);
     qsizetype at = 0;
@@ -120,12 +132,25 @@ QByteArray TsStillMarker::rest()
     return std::exchange(m_partial, {});
 }
 
-QByteArray TsStillMarker::quiet()
+QByteArray TsStillMarker::quiet(qint64 quietMs)
 {
-    // Between two packets only, and only where no other stream could tell.
-    if (m_passThrough || !m_partial.isEmpty() || !m_stillPending || !m_sparse || m_otherCount > 0)
+    // Between two packets only, only where no other stream could tell, and
+    // only for pictures that are sparse or have just begun: ordinary video
+    // that stalls keeps its bytes and its clock.
+    if (m_passThrough || !m_partial.isEmpty() || m_otherCount > 0 || !(m_sparse || m_firstStill))
         return {};
-    return insertMarker();
+    QByteArray out;
+    if (m_stillPending)
+        out += insertMarker();
+    // The sender's clock went on as the quiet did since its last reference,
+    // which came with the still's burst. Only on the video PID, whose
+    // counter the packet keeps (one without payload does not count).
+    if (m_pcrPid == m_videoPid && m_lastClock >= 0 && quietMs <= kClockWhileQuietMs &&
+        quietMs - m_clockSentAtQuietMs >= kClockEveryMs) {
+        m_clockSentAtQuietMs = quietMs;
+        out += clockPacket((m_lastClock + quietMs * (kClockHz / 1000)) % kTimestampWrap);
+    }
+    return out;
 }
 
 QByteArray TsStillMarker::insertMarker()
@@ -157,6 +182,22 @@ void TsStillMarker::packet(const char *in, QByteArray &out)
     const std::uint8_t *payload = p + offset;
     const int size = (control & 0x1) && offset < kPacketBytes && !scrambled ? kPacketBytes - offset : 0;
 
+    // A program of pictures alone has no other stream whose times pass the
+    // still's; its clock references do instead, where they flow between the
+    // stills (a sender at a constant rate sends one every few tens of
+    // milliseconds, its padding between them). On the video PID only a
+    // packet of the reference alone counts: one with a payload may still be
+    // a part of the still, which the marker would cut.
+    if (pid == m_pcrPid) {
+        if (const std::int64_t clock = pcrBase(p); clock >= 0)
+            m_lastClock = clock;
+    }
+    if (m_stillPending && m_otherCount == 0 && pid == m_pcrPid && m_videoPid >= 0 &&
+        (pid != m_videoPid || !(control & 0x1))) {
+        const std::int64_t clock = pcrBase(p);
+        if (clock >= 0 && stillIsWholeAt(clock))
+            out += insertMarker();
+    }
     if (pid == m_videoPid && m_videoPid >= 0) {
         const qsizetype at = out.size();
         out.append(in, kPacketBytes);
@@ -243,7 +284,8 @@ void TsStillMarker::videoPacket(char *copy, bool start, const std::uint8_t *payl
     m_stillPending = time >= 0 && m_codec != Codec::None;
     m_otherTimeAtStill = -1;
     if (m_stillPending) {
-        m_sparse = m_previousStillTime >= 0 && timestampDiff(time, m_previousStillTime) > kStillGapTicks;
+        m_firstStill = m_previousStillTime < 0;
+        m_sparse = !m_firstStill && timestampDiff(time, m_previousStillTime) > kStillGapTicks;
         m_previousStillTime = time;
         m_stillTime = time;
         m_videoStreamId = payload[3];
@@ -298,6 +340,26 @@ QByteArray TsStillMarker::markerPacket() const
     pes[7] = 0x00;
     pes[8] = 0x00;
     std::copy(marker, marker + markerSize, pes + 9);
+    return packet;
+}
+
+QByteArray TsStillMarker::clockPacket(std::int64_t clock) const
+{
+    QByteArray packet(kPacketBytes, char(0xFF));
+    auto *p = reinterpret_cast<std::uint8_t *>(packet.data());
+    p[0] = kSync;
+    p[1] = std::uint8_t(m_videoPid >> 8);
+    p[2] = std::uint8_t(m_videoPid & 0xFF);
+    // An adaptation field alone, its counter the last one sent.
+    p[3] = std::uint8_t(0x20 | (std::max(m_lastVideoCounter, 0) & 0x0F));
+    p[4] = kPacketBytes - 5;
+    p[5] = 0x10; // a clock reference
+    p[6] = std::uint8_t(clock >> 25);
+    p[7] = std::uint8_t(clock >> 17);
+    p[8] = std::uint8_t(clock >> 9);
+    p[9] = std::uint8_t(clock >> 1);
+    p[10] = std::uint8_t(((clock & 1) << 7) | 0x7E); // reserved bits, extension 0
+    p[11] = 0x00;
     return packet;
 }
 

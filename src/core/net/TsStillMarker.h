@@ -16,7 +16,8 @@
 // the decoder a still or two after it came. Right after a still is complete
 // (another stream's timestamps have passed the still's own and went on by half
 // a second with no new PES on the video PID; in a program of pictures alone,
-// the stream fell quiet after a sparse still) this class inserts one small PES of declared length
+// its clock references did so, or the stream fell quiet after a sparse still
+// or its first picture) this class inserts one small PES of declared length
 // on the video PID that holds only an end of sequence and an access unit
 // delimiter (two sequence end codes for MPEG-2 video): the reader ends the
 // still's PES at it, the packetizer ends the picture, and nothing is drawn of
@@ -44,11 +45,28 @@ public:
     QByteArray feed(const QByteArray &data);
     // The bytes held at the end of the body (a partial packet), unchanged.
     QByteArray rest();
-    // The stream has sent nothing for a while (kQuietMs). A program without
-    // another stream has no timestamps that could pass its still's: a sparse
-    // still whose packets came and were followed by silence is whole, and
-    // its marker (or nothing) is returned.
-    QByteArray quiet();
+    // The stream has sent nothing for `quietMs` (at least kQuietMs), called
+    // again while it stays quiet. A program without another stream has no
+    // timestamps that could pass its still's: a still whose packets came and
+    // were followed by silence is whole, if it is the first picture or the
+    // pictures are sparse, and its marker is returned. Such a program's
+    // clock references ride on its stills, one per still, and libVLC's
+    // clock with no sound to lead it stands between them (it held each still
+    // until the next came): while the stream stays quiet, a reference of
+    // the sender's clock as it went on since its last one is returned every
+    // kClockEveryMs, in a packet of its own on the video PID.
+    QByteArray quiet(qint64 quietMs = kQuietMs);
+    // At most this often a clock reference while quiet: as often as the
+    // MPEG-TS standard asks them sent.
+    static constexpr int kClockEveryMs = 100;
+    // And only so long after the stream's last byte: long enough for
+    // libVLC's caching to pass after a still's marker (a second of quiet
+    // and the caching: 1.5 s built in, a few seconds as people set it; with
+    // a still every 10 s, 4 s of clock were enough), short enough that a
+    // sender who stopped sending pictures soon has a clock that stands
+    // still, which the player calls a stall (it takes a moving clock for a
+    // stream at work).
+    static constexpr int kClockWhileQuietMs = 10000;
 
     // How many markers were inserted so far.
     int markers() const { return m_markers; }
@@ -72,6 +90,7 @@ private:
     bool isOtherStream(int pid) const;
     bool stillIsWholeAt(std::int64_t otherTime);
     QByteArray markerPacket() const;
+    QByteArray clockPacket(std::int64_t clock) const;
     QByteArray insertMarker();
 
     QByteArray m_partial; // < kPacketBytes bytes of a packet not yet whole
@@ -94,6 +113,13 @@ private:
     // whether the two were further apart than a marker waits.
     std::int64_t m_previousStillTime = -1;
     bool m_sparse = false;
+    // Whether the pending still is the stream's first picture.
+    bool m_firstStill = false;
+    // The last clock reference on the program's clock PID (-1: none yet),
+    // and how long the stream had been quiet at the last one sent for it
+    // (0: none since the stream last sent).
+    std::int64_t m_lastClock = -1;
+    qint64 m_clockSentAtQuietMs = 0;
     // The continuity counter last passed on for the video PID, and how far
     // its counters are shifted by the markers inserted.
     int m_lastVideoCounter = -1;

@@ -24,8 +24,11 @@ const QByteArray kH264Marker = QByteArray::fromHex("000000010a0000000109f0");
 const QByteArray kMpeg2Marker = QByteArray::fromHex("000001b7000001b7");
 
 // A clip of a tone (unless `silent`) and a picture stream: `rate` pictures a
-// second ("1/5" for a still every 5 s) in `codec`, for `seconds`.
-QString clip(const QString &name, const QString &rate, const QString &codec, int seconds, bool silent = false)
+// second ("1/5" for a still every 5 s) in `codec`, for `seconds`; at a
+// constant rate of `muxKbits` kbit/s (null packets between the pictures,
+// clock references every few tens of milliseconds) unless it is 0.
+QString clip(const QString &name, const QString &rate, const QString &codec, int seconds, bool silent = false,
+             int muxKbits = 0)
 {
     QStringList args{QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
                      QStringLiteral("testsrc2=size=160x120:rate=%1").arg(rate)};
@@ -39,6 +42,8 @@ QString clip(const QString &name, const QString &rate, const QString &codec, int
     args << QStringLiteral("-threads") << QStringLiteral("1");
     if (!silent)
         args << QStringLiteral("-c:a") << QStringLiteral("aac");
+    if (muxKbits > 0)
+        args << QStringLiteral("-muxrate") << QStringLiteral("%1k").arg(muxKbits);
     return TestMedia::make(name, args, QStringLiteral("ts"));
 }
 
@@ -155,6 +160,8 @@ private slots:
     void aQuietStreamEndsOnlyASparseSilentStill();
     void tellsAClockThatRidesOnTheStills_data();
     void tellsAClockThatRidesOnTheStills();
+    void clockWhileQuiet_data();
+    void clockWhileQuiet();
 };
 
 void TestTsStillMarker::ordinaryStreamsPassByteForByte_data()
@@ -176,6 +183,14 @@ void TestTsStillMarker::ordinaryStreamsPassByteForByte_data()
         << testsupport::tsWithSoundAhead(dense, 700);
     QTest::newRow("H.264 at 25 pictures a second, sound 2 s ahead")
         << testsupport::tsWithSoundAhead(dense, 2000);
+    // Pictures alone at a constant rate: clock references flow between the
+    // pictures, and a picture comes sooner than a marker waits.
+    QTest::newRow("H.264 at 25 pictures a second, silent, constant rate")
+        << clip(QStringLiteral("tsmarker-dense-h264-cbr"), QStringLiteral("25"), QStringLiteral("libx264"), 4,
+                true, 2000);
+    QTest::newRow("H.264 at 3 pictures a second, silent, constant rate")
+        << clip(QStringLiteral("tsmarker-slow-h264-cbr"), QStringLiteral("3"), QStringLiteral("libx264"), 6,
+                true, 200);
     QTest::newRow("sound only") << TestMedia::make(
         QStringLiteral("tsmarker-sound"),
         {QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
@@ -200,16 +215,24 @@ void TestTsStillMarker::eachSparseStillGetsOneMarker_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QByteArray>("marker");
-    QTest::addColumn<int>("marked"); // stills that get a marker
+    QTest::addColumn<int>("marked");   // stills that get a marker
+    QTest::addColumn<bool>("lastToo"); // the last still among them
     QTest::newRow("H.264 still every 5 s")
         << clip(QStringLiteral("tsmarker-stills-h264"), QStringLiteral("1/5"), QStringLiteral("libx264"), 23)
-        << kH264Marker << 5;
+        << kH264Marker << 5 << true;
     // The MPEG-2 encoder sends each picture with its decoding time one
     // picture early, so the muxer writes the first two back to back: the
     // second's start ends the first at once, and only the later ones wait.
     QTest::newRow("MPEG-2 still every 5 s") << clip(QStringLiteral("tsmarker-stills-mpeg2"),
                                                     QStringLiteral("1/5"), QStringLiteral("mpeg2video"), 23)
-                                            << kMpeg2Marker << 4;
+                                            << kMpeg2Marker << 4 << true;
+    // No sound, at a constant rate: the stream never falls quiet, and the
+    // clock references between the stills tell when each is whole. The
+    // muxer ends the clip with the last still: nothing tells it whole.
+    QTest::newRow("H.264 still every 5 s, silent, constant rate")
+        << clip(QStringLiteral("tsmarker-silent-stills-cbr"), QStringLiteral("1/5"),
+                QStringLiteral("libx264"), 23, true, 200)
+        << kH264Marker << 4 << false;
 }
 
 void TestTsStillMarker::eachSparseStillGetsOneMarker()
@@ -217,10 +240,11 @@ void TestTsStillMarker::eachSparseStillGetsOneMarker()
     QFETCH(QString, path);
     QFETCH(QByteArray, marker);
     QFETCH(int, marked);
+    QFETCH(bool, lastToo);
     const QByteArray body = readAll(path);
     QVERIFY2(body.size() > 100 * kPacket && body.size() % kPacket == 0, qPrintable(path));
     const int stills = videoPesStarts(body);
-    QCOMPARE(stills, 5); // at 0, 5, 10, 15 and 20 s; sound follows each
+    QCOMPARE(stills, 5); // at 0, 5, 10, 15 and 20 s; sound or clock references follow each
     int markers = -1;
     const QByteArray out = rewrite(body, {64 * 1024}, &markers);
     QCOMPARE(markers, marked);
@@ -260,7 +284,7 @@ void TestTsStillMarker::eachSparseStillGetsOneMarker()
         rest += packet;
     }
     QCOMPARE(found, marked);
-    QCOMPARE(lastMarked, stills); // the last still too
+    QCOMPARE(lastMarked, lastToo ? stills : stills - 1);
     QByteArray original;
     for (qsizetype at = 0; at < body.size(); at += kPacket) {
         QByteArray packet = body.mid(at, kPacket);
@@ -327,8 +351,10 @@ void TestTsStillMarker::aQuietStreamEndsOnlyASparseSilentStill_data()
                                       QStringLiteral("libx264"), 17, true);
     // Pictures alone, the second still 5 s after the first: it is whole.
     QTest::newRow("silent, after the second still") << silentStills << 2 << true;
-    // The first still: nothing tells yet that the pictures are sparse.
-    QTest::newRow("silent, after the first still") << silentStills << 1 << false;
+    // The first picture followed by silence: a channel of stills would show
+    // nothing until its second still came.
+    QTest::newRow("silent, after the first still") << silentStills << 1 << true;
+    // Ordinary video that stalls keeps its bytes and its clock.
     QTest::newRow("silent, 25 pictures a second")
         << clip(QStringLiteral("tsmarker-silent-dense"), QStringLiteral("25"), QStringLiteral("libx264"), 2,
                 true)
@@ -358,11 +384,12 @@ void TestTsStillMarker::aQuietStreamEndsOnlyASparseSilentStill()
     TsStillMarker marker;
     const QByteArray sent = marker.feed(body.left(end));
     const int markersBefore = marker.markers();
-    const QByteArray quiet = marker.quiet();
+    const QByteArray quiet = marker.quiet(TsStillMarker::kQuietMs);
     QCOMPARE(!quiet.isEmpty(), marked);
     QCOMPARE(marker.markers() - markersBefore, marked ? 1 : 0);
     if (marked) {
-        QCOMPARE(quiet.size(), kPacket);
+        // The marker, then the clock as it went on (clockWhileQuiet).
+        QCOMPARE(quiet.size(), 2 * kPacket);
         QCOMPARE(pidOf(quiet, 0), kVideoPid);
         QCOMPARE(markerPayload(quiet, 0), kH264Marker);
         // Its counter follows the last one sent on the video PID.
@@ -371,13 +398,111 @@ void TestTsStillMarker::aQuietStreamEndsOnlyASparseSilentStill()
             if (pidOf(sent, at) == kVideoPid)
                 last = counterOf(sent, at);
         QCOMPARE(counterOf(quiet, 0), (last + 1) & 0xF);
-        // Once: a longer pause adds nothing.
-        QVERIFY(marker.quiet().isEmpty());
+        // Once: a longer pause adds no marker.
+        QVERIFY(markerPayload(marker.quiet(3 * TsStillMarker::kQuietMs), 0).isEmpty());
+        QCOMPARE(marker.markers() - markersBefore, 1);
     }
     // Never inside a packet split across reads.
     TsStillMarker split;
     split.feed(body.left(end - 10));
-    QVERIFY(split.quiet().isEmpty());
+    QVERIFY(split.quiet(TsStillMarker::kQuietMs).isEmpty());
+}
+
+void TestTsStillMarker::clockWhileQuiet_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("clocked");
+    QTest::newRow("silent stills, clock on the stills")
+        << clip(QStringLiteral("tsmarker-silent-stills"), QStringLiteral("1/5"), QStringLiteral("libx264"),
+                17, true)
+        << true;
+    QTest::newRow("silent, 25 pictures a second")
+        << clip(QStringLiteral("tsmarker-silent-dense"), QStringLiteral("25"), QStringLiteral("libx264"), 2,
+                true)
+        << false;
+    QTest::newRow("stills with sound")
+        << clip(QStringLiteral("tsmarker-stills-h264"), QStringLiteral("1/5"), QStringLiteral("libx264"), 23)
+        << false;
+}
+
+void TestTsStillMarker::clockWhileQuiet()
+{
+    // A program of stills alone carries one clock reference per still;
+    // while it is quiet between them, the sender's clock is told as it goes
+    // on, at most every kClockEveryMs, in packets of the reference alone.
+    QFETCH(QString, path);
+    QFETCH(bool, clocked);
+    const QByteArray body = readAll(path);
+    QVERIFY2(body.size() > 10 * kPacket, qPrintable(path));
+    // The body up to the start of the third video PES.
+    qsizetype end = 0;
+    int starts = 0;
+    for (; end + kPacket <= body.size(); end += kPacket) {
+        if (pidOf(body, end) == kVideoPid && (uchar(body.at(end + 1)) & 0x40) && ++starts > 2)
+            break;
+    }
+    qint64 lastClock = -1;
+    int lastCounter = -1;
+    for (qsizetype at = 0; at < end; at += kPacket) {
+        if (pidOf(body, at) != kVideoPid)
+            continue;
+        lastCounter = counterOf(body, at);
+        const auto *p = reinterpret_cast<const uchar *>(body.constData() + at);
+        if ((p[3] & 0x20) && p[4] >= 7 && (p[5] & 0x10))
+            lastClock = (qint64(p[6]) << 25) | (qint64(p[7]) << 17) | (qint64(p[8]) << 9) |
+                        (qint64(p[9]) << 1) | (p[10] >> 7);
+    }
+    QVERIFY(lastClock >= 0);
+    TsStillMarker marker;
+    marker.feed(body.left(end));
+    // The clock packets among what the quiet gives at each time, and the
+    // reference each carries.
+    auto clocksAt = [&](qint64 quietMs) {
+        QList<qint64> clocks;
+        const QByteArray out = marker.quiet(quietMs);
+        for (qsizetype at = 0; at + kPacket <= out.size(); at += kPacket) {
+            const auto *p = reinterpret_cast<const uchar *>(out.constData() + at);
+            if (!markerPayload(out, at).isEmpty()) {
+                lastCounter = counterOf(out, at);
+                continue;
+            }
+            // On the video PID, an adaptation field alone, the counter kept.
+            [&] {
+                QCOMPARE(pidOf(out, at), kVideoPid);
+                QCOMPARE(counterOf(out, at), lastCounter);
+                QCOMPARE(p[3] & 0x30, 0x20);
+                QCOMPARE(p[4], uchar(kPacket - 5));
+                QCOMPARE(p[5], uchar(0x10));
+            }();
+            clocks.append((qint64(p[6]) << 25) | (qint64(p[7]) << 17) | (qint64(p[8]) << 9) |
+                          (qint64(p[9]) << 1) | (p[10] >> 7));
+        }
+        return clocks;
+    };
+    const qint64 quiet = TsStillMarker::kQuietMs;
+    if (!clocked) {
+        QVERIFY(clocksAt(quiet).isEmpty());
+        QVERIFY(clocksAt(quiet + 5000).isEmpty());
+        return;
+    }
+    QCOMPARE(clocksAt(quiet), QList<qint64>{lastClock + quiet * 90});
+    // Not sooner than kClockEveryMs after the last.
+    QVERIFY(clocksAt(quiet + TsStillMarker::kClockEveryMs / 2).isEmpty());
+    QCOMPARE(clocksAt(quiet + TsStillMarker::kClockEveryMs),
+             QList<qint64>{lastClock + (quiet + TsStillMarker::kClockEveryMs) * 90});
+    // The stream sends again (a packet of the first still's, again): it
+    // passes as it came, and the next quiet counts from it.
+    qsizetype again = 0;
+    while (pidOf(body, again) == kVideoPid)
+        again += kPacket;
+    const QByteArray next = body.mid(again, kPacket);
+    QCOMPARE(marker.feed(next), next);
+    QCOMPARE(clocksAt(quiet), QList<qint64>{lastClock + quiet * 90});
+    // Not past kClockWhileQuietMs: a sender that stopped has a clock that
+    // stands still.
+    const qint64 longest = TsStillMarker::kClockWhileQuietMs;
+    QCOMPARE(clocksAt(longest), QList<qint64>{lastClock + longest * 90});
+    QVERIFY(clocksAt(longest + TsStillMarker::kClockEveryMs).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestTsStillMarker)

@@ -20,6 +20,7 @@
 #include <iterator>
 
 using player::Player;
+using testsupport::colouredStills;
 using testsupport::colouredStillsWithSound;
 using testsupport::HttpResponse;
 using testsupport::kColouredStills;
@@ -283,37 +284,51 @@ void TestPlayerRadio::aChannelWhoseClockMovesIsNotReopened()
 void TestPlayerRadio::eachStillShowsWhenItComes_data()
 {
     QTest::addColumn<QStringList>("videoCodec"); // the encoder's arguments
+    QTest::addColumn<bool>("sound");             // a tone beside the stills
+    QTest::addColumn<int>("muxKbits");           // a constant rate; 0: none
+    const QStringList h264{QStringLiteral("-c:v"), QStringLiteral("libx264"), QStringLiteral("-preset"),
+                           QStringLiteral("ultrafast")};
     // Its PES carry no length, and its clock references ride on the stills.
-    QTest::newRow("H.264") << QStringList{QStringLiteral("-c:v"), QStringLiteral("libx264"),
-                                          QStringLiteral("-preset"), QStringLiteral("ultrafast")};
+    QTest::newRow("H.264") << h264 << true << 0;
     // Coded for low delay, so each picture is due when it is sent, not one
     // picture later; the encoder's frame rate only comes close to one still
     // every 10 s, so a still is due up to a second off its slot.
     QTest::newRow("MPEG-2") << QStringList{QStringLiteral("-c:v"),    QStringLiteral("mpeg2video"),
                                            QStringLiteral("-strict"), QStringLiteral("unofficial"),
-                                           QStringLiteral("-flags"),  QStringLiteral("+low_delay")};
+                                           QStringLiteral("-flags"),  QStringLiteral("+low_delay")}
+                            << true << 0;
+    // No sound: nothing but the stills moves the clock, one reference a
+    // still, and no other stream's times tell when a still is whole.
+    QTest::newRow("H.264, silent") << h264 << false << 0;
+    // No sound, at a constant rate: null packets and clock references flow
+    // between the stills, so the stream never falls quiet.
+    QTest::newRow("H.264, silent, constant rate") << h264 << false << 200;
 }
 
 void TestPlayerRadio::eachStillShowsWhenItComes()
 {
     QFETCH(QStringList, videoCodec);
-    // A tone and a still of its own colour every 10 s, for 70 s, its clock
-    // references on the stills only. The still's packets carry no length, so
-    // libVLC alone would have a still whole only once the next one begins;
-    // the player's relay ends each as soon as it is whole, and the channel is
-    // opened again once, with its clock from its timestamps, as soon as the
-    // relay saw its clock ride on the stills.
+    QFETCH(bool, sound);
+    QFETCH(int, muxKbits);
+    // A still of its own colour every 10 s, for 70 s, its clock references
+    // on the stills only (or, at a constant rate, on packets of their own
+    // between them too), with a tone or silent. The still's packets carry no
+    // length, so libVLC alone would have a still whole only once the next
+    // one begins; the player's relay ends each as soon as it is whole. A
+    // channel with sound is opened again once, with its clock from its
+    // timestamps, as soon as the relay saw its clock ride on the stills.
     constexpr int kPictureEvery = 10;
-    const QString clip = colouredStillsWithSound(kPictureEvery, videoCodec);
+    const QString clip = colouredStills(kPictureEvery, videoCodec, sound, muxKbits);
     QVERIFY(!clip.isEmpty());
     const QString path = QStringLiteral("/stills.ts");
     QElapsedTimer clock;
     clock.start();
     // When the server began to answer the latest request for the channel.
     std::atomic<qint64> answeredAtMs{-1};
-    m_server->route(path, [&clock, &answeredAtMs, clip](const testsupport::HttpRequest &) {
+    m_server->route(path, [&clock, &answeredAtMs, clip, muxKbits](const testsupport::HttpRequest &) {
         answeredAtMs.store(clock.elapsed());
-        return testsupport::liveClipResponse(clip);
+        return muxKbits > 0 ? testsupport::liveClipResponseOnItsClock(clip)
+                            : testsupport::liveClipResponse(clip);
     });
     Player *p = makePlayer();
     p->show();
@@ -337,9 +352,9 @@ void TestPlayerRadio::eachStillShowsWhenItComes()
         ++shown;
     });
     // How many times the player opened the channel: once, and once more on
-    // its timestamps' clock.
+    // its timestamps' clock when it has sound.
     auto opens = [this] { return m_log->count(QStringLiteral("load media url=")); };
-    constexpr int kOpens = 2;
+    const int kOpens = sound ? 2 : 1;
     // The engine's statistics beats of the last open from the first sound to
     // the end, and those of them that found more sound played.
     int beats = 0;
@@ -362,18 +377,11 @@ void TestPlayerRadio::eachStillShowsWhenItComes()
         (kPictureEvery * (kColouredStills + 1) + 90) * 1000);
     QVERIFY(ended);
     QCOMPARE(m_chrome->errorShows, 0);
-    QCOMPARE(m_log->count(QStringLiteral("clock rides on its stills, reopening")), 1);
-    QVERIFY(!m_log->contains(QStringLiteral("live stream waits for clock references")));
-    QCOMPARE(opens(), kOpens);
-    // The sound went on while the stills came: at all but a few beats
-    // (libVLC's buffering when it opens, the end of the stream).
-    qInfo("sound played at %d of %d beats", soundBeats, beats);
-    QVERIFY2(beats >= 10 && soundBeats >= beats - 4,
-             qPrintable(QStringLiteral("sound played at %1 of %2 beats").arg(soundBeats).arg(beats)));
     // Shown soon after it came: within half the still's time (room for
     // libVLC's caching and a busy machine), measured from the still's own
     // arrival, not the next one's. One of the six may be missed on a busy
-    // machine.
+    // machine, but not the first: a channel that shows nothing until its
+    // second still looks broken.
     constexpr qint64 kSoonMs = kPictureEvery * 1000 / 2;
     QString report;
     int inTime = 0;
@@ -390,6 +398,21 @@ void TestPlayerRadio::eachStillShowsWhenItComes()
                             .arg(kColouredStills)
                             .arg(kSoonMs)
                             .arg(report)));
+    QVERIFY2(lateByMs[0] >= 0 && lateByMs[0] <= kSoonMs,
+             qPrintable(QStringLiteral("the first still was not shown within %1 ms of its arrival;%2")
+                            .arg(kSoonMs)
+                            .arg(report)));
+    // On one connection (and one more on the timestamps' clock with sound).
+    QCOMPARE(m_log->count(QStringLiteral("clock rides on its stills, reopening")), sound ? 1 : 0);
+    QVERIFY(!m_log->contains(QStringLiteral("live stream waits for clock references")));
+    QCOMPARE(opens(), kOpens);
+    if (sound) {
+        // The sound went on while the stills came: at all but a few beats
+        // (libVLC's buffering when it opens, the end of the stream).
+        qInfo("sound played at %d of %d beats", soundBeats, beats);
+        QVERIFY2(beats >= 10 && soundBeats >= beats - 4,
+                 qPrintable(QStringLiteral("sound played at %1 of %2 beats").arg(soundBeats).arg(beats)));
+    }
 }
 
 void TestPlayerRadio::theRelayTellsWhichClockAChannelTakes_data()
