@@ -178,8 +178,10 @@ private Q_SLOTS:
                         m_server->requestCount(QStringLiteral("/direct/key.bin")) >
                     0,
             30000);
+        for (const testsupport::HttpRequest &request : m_server->requests())
+            QVERIFY2(!request.path.startsWith(QLatin1String("/direct/")),
+                     (request.target + " " + request.header("User-Agent")).constData());
         for (const testsupport::HttpRequest &request : m_server->requests()) {
-            QVERIFY2(!request.path.startsWith(QLatin1String("/direct/")), qPrintable(request.path));
             // libVLC's own HTTP clients name themselves and ask for ICY
             // metadata; the player's reader does neither.
             QVERIFY2(!request.header("User-Agent").toLower().contains("vlc"),
