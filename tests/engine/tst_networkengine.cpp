@@ -197,6 +197,44 @@ private Q_SLOTS:
         QCOMPARE(play(QString::fromLatin1(relayed->localUrl().toEncoded())), libvlc_Playing);
     }
 
+    // A file the reader was given plays when its demuxer seeks: libVLC's MP4
+    // reader seeks to the file's very end first, which the access module
+    // answers itself as the end (a provider answers a range there with the
+    // whole file), and then plays from the start.
+    void aFileThatSeeksToItsEndPlays()
+    {
+        const QString clip = testsupport::TestMedia::make(
+            QStringLiteral("seek-through-reader"),
+            {QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+             QStringLiteral("testsrc2=size=640x360:rate=25"), QStringLiteral("-t"), QStringLiteral("30"),
+             QStringLiteral("-c:v"), QStringLiteral("libx264"), QStringLiteral("-preset"),
+             QStringLiteral("ultrafast"), QStringLiteral("-b:v"), QStringLiteral("8M"), QStringLiteral("-g"),
+             QStringLiteral("25"), QStringLiteral("-movflags"), QStringLiteral("+faststart")},
+            QStringLiteral("mp4"));
+        QVERIFY(!clip.isEmpty());
+        testsupport::HttpServer provider;
+        QVERIFY(provider.isListening());
+        testsupport::HttpResponse movie = testsupport::HttpResponse::file(clip, "video/mp4");
+        movie.acceptRanges = true;
+        provider.route(QStringLiteral("/movie/1.mp4"), movie);
+        const auto relayed = net::relay::registerStream(provider.url(QStringLiteral("/movie/1.mp4")));
+        QVERIFY(relayed);
+        libvlc_media_t *media =
+            m_api.libvlc_media_new_location(m_instance, relayed->localUrl().toEncoded().constData());
+        QVERIFY(media);
+        libvlc_media_player_t *player = m_api.libvlc_media_player_new(m_instance);
+        m_api.libvlc_media_player_set_media(player, media);
+        m_api.libvlc_media_release(media);
+        m_api.libvlc_media_player_play(player);
+        QTRY_COMPARE_WITH_TIMEOUT(m_api.libvlc_media_player_get_state(player), libvlc_Playing, 20000);
+        // libVLC's MP4 reader looks at the file's end first; the file then
+        // plays on from its start.
+        QTRY_VERIFY_WITH_TIMEOUT(m_api.libvlc_media_player_get_position(player) > 0.05f, 20000);
+        QCOMPARE(m_api.libvlc_media_player_get_state(player), libvlc_Playing);
+        m_api.libvlc_media_player_stop(player);
+        m_api.libvlc_media_player_release(player);
+    }
+
     // The engine has no road of its own to the web: an http(s) address the
     // player's reader was not given (a provider's own, however it reached the
     // engine) gets no request at all, and the engine ends the stream.

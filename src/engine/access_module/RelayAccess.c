@@ -131,6 +131,13 @@ static int Seek(stream_t *access, uint64_t offset)
     if (sys->stream != NULL)
         sys->reader->close(sys->stream);
     sys->stream = NULL;
+    /* At or past the end there is nothing to ask for (a server answers such
+     * a range with the whole file, or not at all): the stream reads as
+     * ended there. */
+    if (sys->size > 0 && offset >= sys->size) {
+        sys->offset = offset;
+        return VLC_SUCCESS;
+    }
     return Connect(access, offset);
 }
 
