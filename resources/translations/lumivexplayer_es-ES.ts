@@ -1922,6 +1922,10 @@ Conéctate una vez para descargarlo; después estará disponible sin conexión.<
         <source>The stream&apos;s server kept sending interim answers instead of the stream, so the stream was not opened.</source>
         <translation>El servidor de la emisión siguió enviando respuestas provisionales en lugar de la emisión, así que la emisión no se abrió.</translation>
     </message>
+    <message>
+        <source>The stream named another address that the player does not open for it, so the stream was stopped.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>storage::SyncWorker</name>

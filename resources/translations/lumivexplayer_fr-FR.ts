@@ -1922,6 +1922,10 @@ Connectez-vous une fois pour la télécharger&#xa0;; elle sera ensuite disponibl
         <source>The stream&apos;s server kept sending interim answers instead of the stream, so the stream was not opened.</source>
         <translation>Le serveur du flux a continué d&apos;envoyer des réponses provisoires au lieu du flux, le flux n&apos;a donc pas été ouvert.</translation>
     </message>
+    <message>
+        <source>The stream named another address that the player does not open for it, so the stream was stopped.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>storage::SyncWorker</name>

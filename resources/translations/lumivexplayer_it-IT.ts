@@ -1922,6 +1922,10 @@ Connettiti una volta per scaricarli, poi sarà disponibile offline.</translation
         <source>The stream&apos;s server kept sending interim answers instead of the stream, so the stream was not opened.</source>
         <translation>Il server del flusso ha continuato a inviare risposte provvisorie invece del flusso, quindi il flusso non è stato aperto.</translation>
     </message>
+    <message>
+        <source>The stream named another address that the player does not open for it, so the stream was stopped.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>storage::SyncWorker</name>

@@ -1928,6 +1928,10 @@ Połącz się raz, aby ją pobrać — potem będzie dostępna offline.</transla
         <source>The stream&apos;s server kept sending interim answers instead of the stream, so the stream was not opened.</source>
         <translation>Serwer strumienia zamiast strumienia wciąż wysyłał odpowiedzi tymczasowe, więc strumień nie został otwarty.</translation>
     </message>
+    <message>
+        <source>The stream named another address that the player does not open for it, so the stream was stopped.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>storage::SyncWorker</name>

@@ -1922,6 +1922,10 @@ Conecte-se uma vez para baixá-lo; depois ela ficará disponível offline.</tran
         <source>The stream&apos;s server kept sending interim answers instead of the stream, so the stream was not opened.</source>
         <translation>O servidor da transmissão continuou enviando respostas provisórias em vez da transmissão, então a transmissão não foi aberta.</translation>
     </message>
+    <message>
+        <source>The stream named another address that the player does not open for it, so the stream was stopped.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>storage::SyncWorker</name>

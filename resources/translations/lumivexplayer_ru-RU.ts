@@ -1928,6 +1928,10 @@ Connect once to download it, then it will be available offline.</source>
         <source>The stream&apos;s server kept sending interim answers instead of the stream, so the stream was not opened.</source>
         <translation>Сервер потока продолжал присылать промежуточные ответы вместо потока, поэтому поток не был открыт.</translation>
     </message>
+    <message>
+        <source>The stream named another address that the player does not open for it, so the stream was stopped.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>storage::SyncWorker</name>

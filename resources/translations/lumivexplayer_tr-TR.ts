@@ -1916,6 +1916,10 @@ Connect once to download it, then it will be available offline.</source>
         <source>The stream&apos;s server kept sending interim answers instead of the stream, so the stream was not opened.</source>
         <translation>Yayının sunucusu yayın yerine ara yanıtlar göndermeyi sürdürdü, bu yüzden yayın açılmadı.</translation>
     </message>
+    <message>
+        <source>The stream named another address that the player does not open for it, so the stream was stopped.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>storage::SyncWorker</name>

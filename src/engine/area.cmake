@@ -53,3 +53,26 @@ add_custom_command(
   COMMENT "Embedding the demux module"
   VERBATIM)
 target_sources(${AREA_TARGET} PRIVATE ${demux_module_bytes})
+
+# The player's own libVLC 3.0 access module for http and https
+# (access_module/): every web address the engine opens is read through the
+# player's reader in the process. Carried and written out like the others.
+set(access_module_src ${CMAKE_SOURCE_DIR}/src/engine/access_module)
+add_library(lumivex_access_module MODULE ${access_module_src}/RelayAccess.c)
+set_target_properties(lumivex_access_module PROPERTIES
+  PREFIX "lib" OUTPUT_NAME "lumivex_access_plugin" C_STANDARD 11 C_EXTENSIONS ON
+  C_VISIBILITY_PRESET hidden
+  LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/access_module)
+target_compile_definitions(lumivex_access_module PRIVATE MODULE_STRING="lumivex_access")
+target_compile_options(lumivex_access_module PRIVATE -Wall -Wextra $<$<BOOL:${LUMIVEX_WERROR}>:-Werror>)
+target_link_libraries(lumivex_access_module PRIVATE PkgConfig::LUMIVEX_VLC_PLUGIN)
+
+set(access_module_bytes ${CMAKE_BINARY_DIR}/generated/AccessModuleBytes.cpp)
+add_custom_command(
+  OUTPUT ${access_module_bytes}
+  COMMAND ${CMAKE_COMMAND} -DINPUT=$<TARGET_FILE:lumivex_access_module> -DOUTPUT=${access_module_bytes}
+          -DSYMBOL=lumivexAccessModuleBytes -P ${CMAKE_SOURCE_DIR}/cmake/EmbedBytes.cmake
+  DEPENDS lumivex_access_module ${CMAKE_SOURCE_DIR}/cmake/EmbedBytes.cmake
+  COMMENT "Embedding the access module"
+  VERBATIM)
+target_sources(${AREA_TARGET} PRIVATE ${access_module_bytes})

@@ -3,12 +3,15 @@
 // nothing, while a stream from a loopback server still plays.
 
 #include "HeadlessEngine.h"
+#include "core/net/StreamRelay.h"
+#include "engine/access_module/RelayAccessModule.h"
 #include "engine/demux_module/NamedDemuxModule.h"
 #include "engine/vlc/NetworkEngineFolder.h"
 #include "engine/vlc/VlcInstanceStart.h"
 #include "engine/vlc/VlcLibraryLoader.h"
 #include "engine/vout_module/DirectOutputModule.h"
 #include "support/FileOpenProbe.h"
+#include "support/HttpServer.h"
 #include "support/TestHome.h"
 #include "support/TestMedia.h"
 
@@ -43,6 +46,9 @@ private Q_SLOTS:
         vlc_instance::setPluginPathOnce(vlc_instance::pluginPath(m_folder));
         m_instance = vlc_instance::create(m_api, vlc_instance::arguments());
         QVERIFY(m_instance);
+        // As the player does once its engine has started: the engine's web
+        // addresses are read through the player's reader.
+        QVERIFY(player::access_module::attachReader(vlc_instance::pluginPath(m_folder)));
     }
 
     void cleanupTestCase()
@@ -57,11 +63,16 @@ private Q_SLOTS:
     void theFolderLeavesOutLocalAccess()
     {
         const QString access = m_folder + QStringLiteral("/plugins/access/");
-        QVERIFY(QFileInfo::exists(access + QStringLiteral("libhttp_plugin.so")));
-        QVERIFY(QFileInfo::exists(access + QStringLiteral("libhttps_plugin.so")));
+        // The web is read only by the player's own access module, through
+        // the player's reader: libVLC's own http and https modules are out.
+        QVERIFY(!QFileInfo::exists(access + QStringLiteral("libhttp_plugin.so")));
+        QVERIFY(!QFileInfo::exists(access + QStringLiteral("libhttps_plugin.so")));
+        QVERIFY(QFileInfo::exists(access + player::access_module::fileName()));
         QVERIFY(QFileInfo::exists(access + QStringLiteral("libaccess_mms_plugin.so")));
         for (const QString &entry : QDir(access).entryList(QDir::Files))
-            QVERIFY2(network_engine::keepsPlugin(QStringLiteral("access"), entry), qPrintable(entry));
+            QVERIFY2(entry == player::access_module::fileName() ||
+                         network_engine::keepsPlugin(QStringLiteral("access"), entry),
+                     qPrintable(entry));
         QVERIFY(!QFileInfo::exists(access + QStringLiteral("libfilesystem_plugin.so")));
         QVERIFY(
             !QFileInfo::exists(m_folder + QStringLiteral("/plugins/services_discovery/libupnp_plugin.so")));
@@ -129,8 +140,11 @@ private Q_SLOTS:
     void aCallbackOfAnotherKindGetsLibVlcsOwnOutput()
     {
         ForeignCallbacks foreign;
-        libvlc_media_t *media = m_api.libvlc_media_new_location(
-            m_instance, testsupport::clipUrl(testsupport::TestMedia::mpegTs()).toUtf8().constData());
+        const auto relayed =
+            net::relay::registerStream(QUrl(testsupport::clipUrl(testsupport::TestMedia::mpegTs())));
+        QVERIFY(relayed);
+        libvlc_media_t *media =
+            m_api.libvlc_media_new_location(m_instance, relayed->localUrl().toEncoded().constData());
         QVERIFY(media);
         libvlc_media_player_t *player = m_api.libvlc_media_player_new(m_instance);
         m_api.libvlc_media_player_set_media(player, media);
@@ -173,10 +187,77 @@ private Q_SLOTS:
         QCOMPARE(probe.opens(), 0);
     }
 
-    // A network stream plays on the same engine.
+    // A network stream the player's reader was given plays on the same
+    // engine, read through that reader.
     void aStreamPlays()
     {
-        QCOMPARE(play(testsupport::clipUrl(testsupport::TestMedia::mpegTs())), libvlc_Playing);
+        const auto relayed =
+            net::relay::registerStream(QUrl(testsupport::clipUrl(testsupport::TestMedia::mpegTs())));
+        QVERIFY(relayed);
+        QCOMPARE(play(QString::fromLatin1(relayed->localUrl().toEncoded())), libvlc_Playing);
+    }
+
+    // A file the reader was given plays when its demuxer seeks: libVLC's MP4
+    // reader seeks to the file's very end first, which the access module
+    // answers itself as the end (a provider answers a range there with the
+    // whole file), and then plays from the start.
+    void aFileThatSeeksToItsEndPlays()
+    {
+        const QString clip = testsupport::TestMedia::make(
+            QStringLiteral("seek-through-reader"),
+            {QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+             QStringLiteral("testsrc2=size=640x360:rate=25"), QStringLiteral("-t"), QStringLiteral("30"),
+             QStringLiteral("-c:v"), QStringLiteral("libx264"), QStringLiteral("-preset"),
+             QStringLiteral("ultrafast"), QStringLiteral("-b:v"), QStringLiteral("8M"), QStringLiteral("-g"),
+             QStringLiteral("25"), QStringLiteral("-movflags"), QStringLiteral("+faststart")},
+            QStringLiteral("mp4"));
+        QVERIFY(!clip.isEmpty());
+        testsupport::HttpServer provider;
+        QVERIFY(provider.isListening());
+        testsupport::HttpResponse movie = testsupport::HttpResponse::file(clip, "video/mp4");
+        movie.acceptRanges = true;
+        provider.route(QStringLiteral("/movie/1.mp4"), movie);
+        const auto relayed = net::relay::registerStream(provider.url(QStringLiteral("/movie/1.mp4")));
+        QVERIFY(relayed);
+        libvlc_media_t *media =
+            m_api.libvlc_media_new_location(m_instance, relayed->localUrl().toEncoded().constData());
+        QVERIFY(media);
+        libvlc_media_player_t *player = m_api.libvlc_media_player_new(m_instance);
+        m_api.libvlc_media_player_set_media(player, media);
+        m_api.libvlc_media_release(media);
+        m_api.libvlc_media_player_play(player);
+        QTRY_COMPARE_WITH_TIMEOUT(m_api.libvlc_media_player_get_state(player), libvlc_Playing, 20000);
+        // libVLC's MP4 reader looks at the file's end first; the file then
+        // plays on from its start.
+        QTRY_VERIFY_WITH_TIMEOUT(m_api.libvlc_media_player_get_position(player) > 0.05f, 20000);
+        QCOMPARE(m_api.libvlc_media_player_get_state(player), libvlc_Playing);
+        m_api.libvlc_media_player_stop(player);
+        m_api.libvlc_media_player_release(player);
+    }
+
+    // The engine has no road of its own to the web: an http(s) address the
+    // player's reader was not given (a provider's own, however it reached the
+    // engine) gets no request at all, and the engine ends the stream.
+    void aWebAddressTheReaderWasNotGivenGetsNoRequest_data()
+    {
+        QTest::addColumn<QString>("scheme");
+        QTest::newRow("http") << QStringLiteral("http");
+        QTest::newRow("https") << QStringLiteral("https");
+    }
+
+    void aWebAddressTheReaderWasNotGivenGetsNoRequest()
+    {
+        QFETCH(QString, scheme);
+        testsupport::HttpServer provider;
+        QVERIFY(provider.isListening());
+        provider.setFallback([](const testsupport::HttpRequest &) {
+            return testsupport::HttpResponse::file(testsupport::TestMedia::mpegTs(), "video/mp2t");
+        });
+        QUrl direct = provider.url(QStringLiteral("/direct/stream.ts"));
+        direct.setScheme(scheme);
+        const libvlc_state_t state = play(QString::fromLatin1(direct.toEncoded()));
+        QVERIFY2(state == libvlc_Ended || state == libvlc_Error, qPrintable(QString::number(state)));
+        QCOMPARE(provider.connectionCount(), 0);
     }
 
 private:

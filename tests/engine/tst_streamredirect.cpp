@@ -244,12 +244,14 @@ private Q_SLOTS:
             << "stream relay refused reason=mms"
             << "The stream's server sent the player on to another kind of stream (mmsh), which the player "
                "does not follow.";
-        // A 200 with an "Icy-Name" has libVLC ask again as an internet radio,
-        // for its metadata: that request meets the redirect.
-        QTest::newRow("200 that turns libVLC to icyx") << "icyx" << redirected + "scheme" << offTheNetwork;
-        // Only libVLC's own requests (asking for a range) are redirected.
-        QTest::newRow("only libVLC's requests redirected")
-            << "range" << redirected + "scheme" << offTheNetwork;
+        // A 200 with an "Icy-Name" once had libVLC's http module ask again as
+        // an internet radio, for its metadata, and only libVLC's own
+        // requests asked for a range: redirected, those requests met the
+        // redirect. The engine's requests are the player's access module's
+        // now, which asks neither: the stream plays (no sentence), and
+        // nothing local is opened.
+        QTest::newRow("200 that turned libVLC to icyx") << "icyx" << QString() << QString();
+        QTest::newRow("only libVLC's requests redirected") << "range" << QString() << QString();
     }
 
     void noAnswerGetsALocalFileOpened()
@@ -301,6 +303,12 @@ private Q_SLOTS:
         QSignalSpy errors(&c, &VlcController::errorMessage);
         c.openUrl(server.url(QStringLiteral("/live/u/p/9.ts")).toString(), {});
         QTRY_VERIFY_WITH_TIMEOUT(!errors.isEmpty() || !started.isEmpty(), 20000);
+        if (says.isEmpty()) {
+            QVERIFY2(errors.isEmpty(), errors.isEmpty() ? "" : qPrintable(errors.at(0).at(0).toString()));
+            c.prepareDestroy();
+            QCOMPARE(probe.opens(), 0);
+            return;
+        }
         QVERIFY2(started.isEmpty(),
                  qPrintable(QStringLiteral("played, the local file opened %1 times").arg(probe.opens())));
         QCOMPARE(errors.at(0).at(0).toString(), says);
@@ -336,7 +344,7 @@ private Q_SLOTS:
     }
 
     // An internet radio station answers "ICY 200 OK" in place of an HTTP
-    // status line: it plays, as libVLC reads that answer itself.
+    // status line: it plays, as the player's reader reads that answer.
     void anIcyRadioStationPlays()
     {
         const QString clip = testsupport::TestMedia::make(
@@ -359,7 +367,9 @@ private Q_SLOTS:
         c.openUrl(server.url(QStringLiteral("/radio")).toString(), {});
         QTRY_VERIFY_WITH_TIMEOUT(started.count() == 1 || !errors.isEmpty(), 15000);
         QVERIFY2(errors.isEmpty(), errors.isEmpty() ? "" : qPrintable(errors.at(0).at(0).toString()));
-        QVERIFY(server.requestCount(QStringLiteral("/radio")) >= 2);
+        // libVLC's http module asked twice (again for the metadata); the
+        // player's access module asks once.
+        QVERIFY(server.requestCount(QStringLiteral("/radio")) >= 1);
     }
 
     // A channel whose server makes the player wait does not hold the next

@@ -190,7 +190,8 @@ void TestVlcController::initializeWithFullArguments()
                                   "--freetype-background-color=0",
                                   "--avcodec-hw=none",
                                   "--no-drop-late-frames",
-                                  "--avio-options={protocol_whitelist=rtmp,rtmps,tcp,tls}"};
+                                  "--avio-options={protocol_whitelist=rtmp,rtmps,tcp,tls}",
+                                  "--adaptive-use-access"};
     QVERIFY(log.contains(QStringLiteral("player"), logger::Severity::Debug,
                          QStringLiteral("instance args=\"%1\"").arg(expected.join(' '))));
     QVERIFY(log.contains(QStringLiteral("initialized libvlc=3.")));
@@ -208,7 +209,8 @@ void TestVlcController::initializeTwiceKeepsInstance()
     // saved list gets the connect time-out once.
     QVERIFY(log.contains(
         QStringLiteral("instance args=\"--avcodec-hw=any --vout=dummy --aout=adummy --ipv4-timeout=5000 "
-                       "--no-drop-late-frames --avio-options={protocol_whitelist=rtmp,rtmps,tcp,tls}\"")));
+                       "--no-drop-late-frames --avio-options={protocol_whitelist=rtmp,rtmps,tcp,tls} "
+                       "--adaptive-use-access\"")));
     libvlc_media_player_t *player = c.mediaPlayer();
     libvlc_instance_t *instance = VlcControllerAccess::instance(c);
     log.clear();
@@ -280,7 +282,8 @@ void TestVlcController::engineFolderSetsPluginPathOnce()
     // holds a mirror of its plug-ins.
     const QByteArray plugins = qgetenv("VLC_PLUGIN_PATH");
     QCOMPARE(plugins, (player::vlc_instance::engineFolder() + QStringLiteral("/plugins")).toUtf8());
-    QVERIFY(QFileInfo(QString::fromUtf8(plugins) + QStringLiteral("/access/libhttp_plugin.so")).exists());
+    QVERIFY(
+        QFileInfo(QString::fromUtf8(plugins) + QStringLiteral("/access/libaccess_mms_plugin.so")).exists());
 
     // The environment is set once per process: a later engine leaves it alone.
     VlcEngineConfig::setSelectedVersion(QStringLiteral("3.0.25"));

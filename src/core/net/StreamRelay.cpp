@@ -3,6 +3,7 @@
 #include "core/net/HlsPlaylist.h"
 #include "core/net/RelayContent.h"
 #include "core/net/RelayListener.h"
+#include "core/net/RelayPipe.h"
 #include "core/net/RelayTurns.h"
 #include "core/net/RelayUpstream.h"
 #include "core/net/TsStillMarker.h"
@@ -108,30 +109,91 @@ bool isWeb(const QUrl &url)
     return scheme == QLatin1String("http") || scheme == QLatin1String("https");
 }
 
-// The end of an answer: everything written, the sending side shut, and
-// whatever the engine still sends read until it closes (briefly). A socket
-// closed with unread bytes in it is reset, and a reset drops the end of the
-// answer the engine had not read yet.
-void finish(QTcpSocket &engine, const std::function<bool()> &stopped)
+// Where an answer for the engine is written: the engine's connection to the
+// relay's port, or a pipe the engine's access module reads in the process.
+class EngineSide
 {
-    constexpr int kLingerMs = 2000;
-    const QDeadlineTimer linger(kLingerMs);
-    while (!stopped() && engine.bytesToWrite() > 0 && engine.state() == QAbstractSocket::ConnectedState &&
-           !linger.hasExpired())
-        engine.waitForBytesWritten(kSliceMs);
-    if (engine.state() == QAbstractSocket::ConnectedState && engine.bytesToWrite() == 0)
-        ::shutdown(int(engine.socketDescriptor()), SHUT_WR);
-    while (!stopped() && engine.state() == QAbstractSocket::ConnectedState && !linger.hasExpired()) {
-        engine.waitForReadyRead(kSliceMs);
-        engine.readAll();
-    }
-    engine.abort();
-}
+public:
+    virtual ~EngineSide() = default;
+    virtual void write(const QByteArray &bytes) = 0;
+    // Bytes written and not yet taken by the engine.
+    virtual qint64 unsent() = 0;
+    // Whether the engine still reads the answer.
+    virtual bool open() = 0;
+    // Waits at most `waitMs` until the engine takes some of what is unsent.
+    virtual void waitUntilTaken(int waitMs) = 0;
+    // Lets the engine's side be seen without waiting (the engine went on).
+    virtual void look() = 0;
+    // The answer is whole.
+    virtual void finish(const std::function<bool()> &stopped) = 0;
+};
 
-void answerWith(QTcpSocket &engine, const QByteArray &statusLine, const std::function<bool()> &stopped)
+class SocketSide : public EngineSide
+{
+public:
+    explicit SocketSide(QTcpSocket &socket)
+        : m_socket(socket)
+    {}
+    void write(const QByteArray &bytes) override { m_socket.write(bytes); }
+    qint64 unsent() override { return m_socket.bytesToWrite(); }
+    bool open() override { return m_socket.state() == QAbstractSocket::ConnectedState; }
+    void waitUntilTaken(int waitMs) override { m_socket.waitForBytesWritten(waitMs); }
+    void look() override
+    {
+        if (m_socket.bytesToWrite() > 0)
+            m_socket.waitForBytesWritten(0);
+        else
+            m_socket.waitForReadyRead(0);
+        m_socket.readAll();
+    }
+    // Everything written, the sending side shut, and whatever the engine
+    // still sends read until it closes (briefly). A socket closed with unread
+    // bytes in it is reset, and a reset drops the end of the answer the
+    // engine had not read yet.
+    void finish(const std::function<bool()> &stopped) override
+    {
+        constexpr int kLingerMs = 2000;
+        QTcpSocket &engine = m_socket;
+        const QDeadlineTimer linger(kLingerMs);
+        while (!stopped() && engine.bytesToWrite() > 0 && engine.state() == QAbstractSocket::ConnectedState &&
+               !linger.hasExpired())
+            engine.waitForBytesWritten(kSliceMs);
+        if (engine.state() == QAbstractSocket::ConnectedState && engine.bytesToWrite() == 0)
+            ::shutdown(int(engine.socketDescriptor()), SHUT_WR);
+        while (!stopped() && engine.state() == QAbstractSocket::ConnectedState && !linger.hasExpired()) {
+            engine.waitForReadyRead(kSliceMs);
+            engine.readAll();
+        }
+        engine.abort();
+    }
+
+private:
+    QTcpSocket &m_socket;
+};
+
+class PipeSide : public EngineSide
+{
+public:
+    explicit PipeSide(std::shared_ptr<RelayPipe> pipe)
+        : m_pipe(std::move(pipe))
+    {}
+    ~PipeSide() override { m_pipe->end(); }
+    void write(const QByteArray &bytes) override { m_pipe->write(bytes); }
+    qint64 unsent() override { return m_pipe->unsent(); }
+    bool open() override { return m_pipe->readerOpen(); }
+    void waitUntilTaken(int waitMs) override { m_pipe->waitUntilTaken(waitMs); }
+    void look() override {}
+    // What is written stays in the pipe for the engine to read.
+    void finish(const std::function<bool()> &) override { m_pipe->end(); }
+
+private:
+    std::shared_ptr<RelayPipe> m_pipe;
+};
+
+void answerWith(EngineSide &engine, const QByteArray &statusLine, const std::function<bool()> &stopped)
 {
     engine.write("HTTP/1.1 " + statusLine + "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
-    finish(engine, stopped);
+    engine.finish(stopped);
 }
 
 // A body as the provider sends it, de-chunked.
@@ -291,25 +353,72 @@ private:
     // names a registered stream gets a thread of its own, within the bound.
     relay_listener::Admission admit(qintptr descriptor, relay_request::Request request)
     {
-        // "/<token>/<name>": the stream; "/<token>/<relative address>": a
-        // part of it (a playlist's entry).
-        const QByteArray &target = request.target;
-        const qsizetype slash = target.indexOf('/', 1);
-        std::shared_ptr<Entry> entry =
-            target.startsWith('/') && slash > 1 ? find(target.mid(1, slash - 1)) : nullptr;
-        if (!entry || m_stopping.load())
+        std::shared_ptr<Entry> entry;
+        QByteArray rest;
+        if (!target(request.target, entry, rest))
             return relay_listener::Admission::Unknown;
+        return startWorker([this, descriptor, entry = std::move(entry), rest = std::move(rest),
+                            headers = std::move(request.headers)] {
+            QTcpSocket socket;
+            if (!socket.setSocketDescriptor(descriptor)) {
+                ::close(int(descriptor));
+                return;
+            }
+            SocketSide side(socket);
+            serve(side, entry, rest, headers);
+        });
+    }
+
+public:
+    // A request of the engine's access module inside the process, for
+    // `path` ("/<token>/..."): the answer's pipe, or null with why.
+    std::shared_ptr<RelayPipe> openInProcess(const QByteArray &path, Headers headers, InProcessRefusal *why)
+    {
+        std::shared_ptr<Entry> entry;
+        QByteArray rest;
+        if (!target(path, entry, rest)) {
+            *why = InProcessRefusal::Unknown;
+            return nullptr;
+        }
+        auto pipe = std::make_shared<RelayPipe>();
+        const relay_listener::Admission admission = startWorker(
+            [this, pipe, entry = std::move(entry), rest = std::move(rest), headers = std::move(headers)] {
+                PipeSide side(pipe);
+                serve(side, entry, rest, headers);
+            });
+        if (admission != relay_listener::Admission::Taken) {
+            *why = InProcessRefusal::Busy;
+            return nullptr;
+        }
+        return pipe;
+    }
+
+private:
+    // "/<token>/<name>": the stream; "/<token>/<relative address>": a part
+    // of it (a playlist's entry).
+    bool target(const QByteArray &path, std::shared_ptr<Entry> &entry, QByteArray &rest)
+    {
+        const qsizetype slash = path.indexOf('/', 1);
+        entry = path.startsWith('/') && slash > 1 ? find(path.mid(1, slash - 1)) : nullptr;
+        if (!entry || m_stopping.load())
+            return false;
+        rest = path.mid(slash + 1);
+        return true;
+    }
+
+    // A thread for one request of the engine, within the bound of those
+    // served at once.
+    relay_listener::Admission startWorker(std::function<void()> work)
+    {
         std::lock_guard lock(m_mutex);
         std::erase_if(m_workers, [](const std::unique_ptr<QThread> &t) { return t->isFinished(); });
         if (m_workers.size() >= kMaxServedConnections)
             return relay_listener::Admission::Busy;
-        auto *worker = QThread::create(
-            [this, descriptor, entry = std::move(entry), rest = target.mid(slash + 1),
-             headers = std::move(request.headers)] { serve(descriptor, entry, rest, headers); });
+        auto *worker = QThread::create(std::move(work));
         worker->setObjectName(QStringLiteral("stream-relay-conn"));
         m_workers.emplace_back(worker);
         worker->start();
-        // A thread the system would not start leaves the connection here.
+        // A thread the system would not start leaves the request here.
         if (!worker->isRunning() && !worker->isFinished()) {
             m_workers.pop_back();
             return relay_listener::Admission::Busy;
@@ -382,9 +491,9 @@ private:
             .left(32);
     }
 
-    void serve(qintptr descriptor, const std::shared_ptr<Entry> &entry, const QByteArray &rest,
+    void serve(EngineSide &engine, const std::shared_ptr<Entry> &entry, const QByteArray &rest,
                const Headers &requestHeaders);
-    void relayBody(QTcpSocket &engine, Entry &entry, Answer &answer, std::optional<hls::Part> part,
+    void relayBody(EngineSide &engine, Entry &entry, Answer &answer, std::optional<hls::Part> part,
                    const std::function<bool()> &stopped);
 
     std::mutex m_mutex;
@@ -396,14 +505,9 @@ private:
     quint16 m_port = 0;
 };
 
-void Relay::serve(qintptr descriptor, const std::shared_ptr<Entry> &entry, const QByteArray &rest,
+void Relay::serve(EngineSide &engine, const std::shared_ptr<Entry> &entry, const QByteArray &rest,
                   const Headers &requestHeaders)
 {
-    QTcpSocket engine;
-    if (!engine.setSocketDescriptor(descriptor)) {
-        ::close(int(descriptor));
-        return;
-    }
     // Ends the request once a later opening of its stream asks (RelayTurns.h).
     std::optional<RelayTurns::Turn> turn;
     const auto stopped = [this, &entry, &turn] {
@@ -475,7 +579,7 @@ void Relay::serve(qintptr descriptor, const std::shared_ptr<Entry> &entry, const
     relayBody(engine, *entry, answer, part ? std::optional<hls::Part>(part->part) : std::nullopt, stopped);
 }
 
-void Relay::relayBody(QTcpSocket &engine, Entry &entry, Answer &answer, std::optional<hls::Part> part,
+void Relay::relayBody(EngineSide &engine, Entry &entry, Answer &answer, std::optional<hls::Part> part,
                       const std::function<bool()> &stopped)
 {
     Body body(answer);
@@ -567,15 +671,15 @@ void Relay::relayBody(QTcpSocket &engine, Entry &entry, Answer &answer, std::opt
     sinceData.start();
     bool stillClockNoted = false;
     const bool whole = kind == relay_content::Kind::Hls;
-    while (!stopped() && (whole ? engine.bytesToWrite() > 0 : true)) {
-        if (engine.state() != QAbstractSocket::ConnectedState)
+    while (!stopped() && (whole ? engine.unsent() > 0 : true)) {
+        if (!engine.open())
             return;
-        if (engine.bytesToWrite() > kMaxUnsentBytes) {
-            engine.waitForBytesWritten(kSliceMs);
+        if (engine.unsent() > kMaxUnsentBytes) {
+            engine.waitUntilTaken(kSliceMs);
             continue;
         }
         if (whole) {
-            engine.waitForBytesWritten(kSliceMs);
+            engine.waitUntilTaken(kSliceMs);
             continue;
         }
         if (body.ended()) {
@@ -597,14 +701,10 @@ void Relay::relayBody(QTcpSocket &engine, Entry &entry, Answer &answer, std::opt
         }
         if (!data.isEmpty())
             engine.write(data);
-        // Lets the engine's socket see its own end (the engine went on).
-        if (engine.bytesToWrite() > 0)
-            engine.waitForBytesWritten(0);
-        else
-            engine.waitForReadyRead(0);
-        engine.readAll();
+        // Lets the engine's side show its own end (the engine went on).
+        engine.look();
     }
-    finish(engine, stopped);
+    engine.finish(stopped);
 }
 
 class RelayRegistration : public Registration
@@ -667,6 +767,23 @@ bool clockRidesOnStills(const QUrl &upstream)
 {
     std::lock_guard lock(g_stillClockMutex);
     return g_stillClockStreams.contains(upstream);
+}
+
+std::shared_ptr<RelayPipe> openInProcess(const QByteArray &address,
+                                         const QList<QPair<QByteArray, QByteArray>> &headers,
+                                         InProcessRefusal *why)
+{
+    *why = InProcessRefusal::Unknown;
+    Relay *relay = Relay::instance();
+    if (!relay)
+        return nullptr;
+    // Only the relay's own addresses, as it wrote them.
+    const QByteArray origin = "http://127.0.0.1:" + QByteArray::number(relay->port()) + '/';
+    if (!address.startsWith(origin))
+        return nullptr;
+    QByteArray path = address.mid(origin.size() - 1);
+    path.truncate(path.indexOf('#') < 0 ? path.size() : path.indexOf('#'));
+    return relay->openInProcess(path, headers, why);
 }
 
 std::unique_ptr<Registration> registerStream(const QUrl &upstream, RefusalHandler onRefused, quintptr reader)

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QByteArray>
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QUrl>
 
@@ -33,6 +36,10 @@
 // connections arrive, the relay holds at most 33 threads and about 130
 // descriptors. Every thread ends within the program's exit bound
 // (core/thread/ExitWork.h).
+namespace net {
+class RelayPipe;
+}
+
 namespace net::relay {
 
 // Why a stream was refused, for the log and the person's sentence.
@@ -82,5 +89,21 @@ bool clockRidesOnStills(const QUrl &upstream);
 // could not listen on 127.0.0.1.
 std::unique_ptr<Registration> registerStream(const QUrl &upstream, RefusalHandler onRefused = {},
                                              quintptr reader = 0);
+
+// Why the engine's own access module got no answer for an address.
+enum class InProcessRefusal {
+    Unknown, // not an address of a stream registered with the relay
+    Busy,    // the relay serves as many requests as it may already
+};
+
+// A request of the engine's own access module (engine/access_module), made
+// inside the process: `address` is an address the relay gave the engine
+// (a stream's or one its playlists name), `headers` the engine's request
+// headers. The pipe carries the relay's answer as it would have been sent on
+// a connection (status line, headers, body); null, with why, for any other
+// address: the engine then asks nobody for it.
+std::shared_ptr<RelayPipe> openInProcess(const QByteArray &address,
+                                         const QList<QPair<QByteArray, QByteArray>> &headers,
+                                         InProcessRefusal *why);
 
 } // namespace net::relay

@@ -2,6 +2,7 @@
 
 #include "core/log/LogCategories.h"
 #include "core/util/LogValue.h"
+#include "engine/access_module/RelayAccessModule.h"
 #include "engine/demux_module/NamedDemuxModule.h"
 #include "engine/vlc/VlcLibraryLoader.h"
 #include "engine/vout_module/DirectOutputModule.h"
@@ -26,7 +27,7 @@ namespace {
 
 // Raised whenever the rules below change, so a folder made by older rules is
 // never reused.
-constexpr int kRulesVersion = 1;
+constexpr int kRulesVersion = 2;
 // Tests only: every plug-in kept (keepEveryPluginForTesting).
 std::atomic<bool> g_keepEveryPlugin{false};
 // Tests only: the output module written in place of the built one
@@ -42,7 +43,8 @@ QByteArray ownOutputBytes()
 
 // The modules that open addresses and are kept: each opens only network
 // streams of the schemes the player plays. http and https (libVLC's two HTTP
-// modules, which also read MMS-over-HTTP and internet radio answers), mms and
+// modules, which also read MMS-over-HTTP and internet radio answers, kept
+// only in an engine that takes none of the player's own modules), mms and
 // mmsh, rtsp (RealRTSP, or LIVE555 where an engine has it), rtp and udp, and
 // rtmp and rtmps (libVLC's own RTMP module, or FFmpeg's through "avio",
 // whose protocols the instance options limit to RTMP's own).
@@ -53,6 +55,10 @@ const QStringList kNetworkAccess = {
     QStringLiteral("libudp_plugin"),        QStringLiteral("librtmp_plugin"),
     QStringLiteral("libavio_plugin"),
 };
+
+// libVLC's own modules for http and https, left out where the player's own
+// access module reads the web (access_module::bytes).
+const QStringList kWebAccess = {QStringLiteral("libhttp_plugin"), QStringLiteral("libhttps_plugin")};
 
 // Modules that open addresses and are known by name, for plug-in folders
 // whose files are not sorted into categories, and the one that sits outside
@@ -160,6 +166,7 @@ QString folderKey(const Source &source)
     if (takesOwnOutput(source)) {
         hash.addData(QCryptographicHash::hash(ownOutputBytes(), QCryptographicHash::Sha256));
         hash.addData(QCryptographicHash::hash(demux_module::bytes(), QCryptographicHash::Sha256));
+        hash.addData(QCryptographicHash::hash(access_module::bytes(), QCryptographicHash::Sha256));
     }
     return QString::fromLatin1(hash.result().toHex().left(24));
 }
@@ -176,12 +183,12 @@ bool writeOwnPlugin(const QString &categoryFolder, const QString &fileName, QByt
 // Mirrors one plug-in category: a link to the whole folder when it holds
 // only plug-ins that are kept (and none is to be added), else a folder of
 // links to the kept ones.
-bool mirrorCategory(const QFileInfo &category, const QString &target, bool addsPlugins)
+bool mirrorCategory(const QFileInfo &category, const QString &target, bool addsPlugins, bool ownModules)
 {
     const QFileInfoList files =
         QDir(category.filePath()).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
     const bool keepsAll = std::all_of(files.cbegin(), files.cend(), [&](const QFileInfo &f) {
-        return !f.isDir() && keepsPlugin(category.fileName(), f.fileName());
+        return !f.isDir() && keepsPlugin(category.fileName(), f.fileName(), ownModules);
     });
     if (keepsAll && !addsPlugins)
         return QFile::link(category.canonicalFilePath(), target);
@@ -190,7 +197,7 @@ bool mirrorCategory(const QFileInfo &category, const QString &target, bool addsP
     for (const QFileInfo &f : files) {
         // Plug-ins lie one level down; a deeper folder is left out rather
         // than trusted, as libVLC would look into it too.
-        if (f.isDir() || !keepsPlugin(category.fileName(), f.fileName()))
+        if (f.isDir() || !keepsPlugin(category.fileName(), f.fileName(), ownModules))
             continue;
         if (!QFile::link(f.canonicalFilePath(), target + QLatin1Char('/') + f.fileName()))
             return false;
@@ -220,11 +227,14 @@ bool build(const Source &source, const QString &target, QString *error)
         if (entry.isDir())
             placed = mirrorCategory(entry, to,
                                     ownOutput && (entry.fileName() == vout_module::category() ||
-                                                  entry.fileName() == demux_module::category()));
+                                                  entry.fileName() == demux_module::category() ||
+                                                  entry.fileName() == access_module::category()),
+                                    ownOutput);
         // The system's plug-in cache names files this folder may lack; the
         // folder's own is written by its first engine start
         // (vlc_instance::create).
-        else if (keepsPlugin(QString(), entry.fileName()) && entry.fileName() != QLatin1String("plugins.dat"))
+        else if (keepsPlugin(QString(), entry.fileName(), ownOutput) &&
+                 entry.fileName() != QLatin1String("plugins.dat"))
             placed = QFile::link(entry.canonicalFilePath(), to);
         if (!placed) {
             *error = QStringLiteral("cannot place plug-in %1").arg(entry.fileName());
@@ -245,6 +255,13 @@ bool build(const Source &source, const QString &target, QString *error)
         *error = QStringLiteral("cannot place plug-in %1").arg(demux_module::fileName());
         return false;
     }
+    // The player's own access module for http and https, in place of
+    // libVLC's: the engine reads the web only through the player's reader.
+    if (ownOutput && !writeOwnPlugin(target + QStringLiteral("/plugins/") + access_module::category(),
+                                     access_module::fileName(), access_module::bytes())) {
+        *error = QStringLiteral("cannot place plug-in %1").arg(access_module::fileName());
+        return false;
+    }
     return true;
 }
 
@@ -261,13 +278,13 @@ void useOwnOutputForTesting(const QByteArray &bytes)
     g_ownOutputForTesting = bytes;
 }
 
-bool keepsPlugin(const QString &category, const QString &fileName)
+bool keepsPlugin(const QString &category, const QString &fileName, bool ownModules)
 {
     if (g_keepEveryPlugin.load())
         return true;
     const QString name = baseName(fileName);
     if (category == QLatin1String("access"))
-        return kNetworkAccess.contains(name);
+        return kNetworkAccess.contains(name) && !(ownModules && kWebAccess.contains(name));
     return !kOtherAccess.contains(name);
 }
 

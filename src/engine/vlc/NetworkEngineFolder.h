@@ -19,7 +19,9 @@
 //
 // A libVLC 3.0 engine's folder also holds the player's own video output
 // module (vout_module::bytes) among its "video_output" plug-ins, and its own
-// demux module (demux_module::bytes) among the "demux" ones; the folder's
+// demux module (demux_module::bytes) among the "demux" ones, and its own
+// access module for http and https (access_module::bytes) among the
+// "access" ones; the folder's
 // name changes with the modules, so a folder made with another build's
 // modules is never reused.
 namespace player::network_engine {
@@ -28,8 +30,11 @@ namespace player::network_engine {
 // except that of the modules that open addresses ("access" and the UPnP
 // browser) only those of the network schemes the player plays (http, https,
 // rtsp, rtmp, rtmps, rtp, udp, mms, mmsh) are kept. `category` is the
-// plug-in's sub-folder ("access", "codec", …).
-bool keepsPlugin(const QString &category, const QString &fileName);
+// plug-in's sub-folder ("access", "codec", …). An engine that takes the
+// player's own modules (`ownModules`, a libVLC 3.0 engine) keeps none of
+// libVLC's http and https modules: the player's own access module reads the
+// web for it, through the player's reader.
+bool keepsPlugin(const QString &category, const QString &fileName, bool ownModules = true);
 
 // Tests only: the folders made from now on keep every plug-in (the rules
 // above switched off), so a test shows what the player's other guards do

@@ -5,6 +5,7 @@
 #include "core/net/StreamRelay.h"
 #include "core/system/FreedMemory.h"
 #include "core/util/LogValue.h"
+#include "engine/access_module/RelayAccessModule.h"
 #include "engine/config/PlayerSettingsKeys.h"
 #include "engine/config/TrackDelayStore.h"
 #include "engine/config/VlcEngineConfig.h"
@@ -172,6 +173,15 @@ bool VlcController::initialize()
     m_namesDemuxer =
         QFileInfo::exists(vlc_instance::pluginPath(engineDir) + QLatin1Char('/') + demux_module::category() +
                           QLatin1Char('/') + demux_module::fileName());
+
+    // The player's own access module reads the engine's web addresses through
+    // the player's reader, which it is handed now that the engine's core is
+    // loaded (an engine without the module has libVLC's own http modules).
+    if (QFileInfo::exists(vlc_instance::pluginPath(engineDir) + QLatin1Char('/') + access_module::category() +
+                          QLatin1Char('/') + access_module::fileName()) &&
+        !access_module::attachReader(vlc_instance::pluginPath(engineDir)))
+        qCWarning(lcPlayer).noquote()
+            << QStringLiteral("engine access module not attached: web streams will not open");
 
     libvlc_media_player_t *player = m_api->libvlc_media_player_new(m_instance);
     if (!player) {

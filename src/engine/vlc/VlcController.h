@@ -367,6 +367,9 @@ private:
     // stream whose bytes that module found to be nothing the player plays.
     bool m_namesDemuxer = false;
     std::atomic<quint64> m_demuxRefusedStream{0};
+    // The stream for which the player's own access module refused an address
+    // the player's reader was not given (one a playlist or server named).
+    std::atomic<quint64> m_accessRefusedStream{0};
     std::atomic<quint64> m_generation{0};
     // A new request and the "playing" of the latest one reach the show hook
     // in the order they happen.

@@ -4,6 +4,7 @@
 #include "core/log/LogCategories.h"
 #include "core/log/SafeUrl.h"
 #include "core/util/LogValue.h"
+#include "engine/access_module/RelayAccessModule.h"
 #include "engine/config/VlcEngineConfig.h"
 #include "engine/demux_module/NamedDemuxModule.h"
 #include "engine/vlc/EngineLogFolder.h"
@@ -59,6 +60,9 @@ void VlcController::onVlcLog(void *data, int level, const libvlc_log_t *ctx, con
         if (module && std::strcmp(module, demux_module::logName()) == 0)
             self->m_demuxRefusedStream.store(self->m_mediaGeneration.load(std::memory_order_acquire),
                                              std::memory_order_release);
+        if (module && std::strcmp(module, access_module::logName()) == 0)
+            self->m_accessRefusedStream.store(self->m_mediaGeneration.load(std::memory_order_acquire),
+                                              std::memory_order_release);
     }
     if (level < VlcEngineConfig::logThreshold())
         return;

@@ -109,6 +109,15 @@ QString refusalSentence(const QString &reason, const QUrl &url)
     return VlcController::tr("The stream's server gave no usable answer, so the stream was not opened.");
 }
 
+// What a person reads when the stream named an address (in a playlist, a
+// key's or a map's) that the player's reader was not given: the engine asked
+// nobody for it.
+QString accessRefusalSentence()
+{
+    return VlcController::tr(
+        "The stream named another address that the player does not open for it, so the stream was stopped.");
+}
+
 } // namespace
 
 bool VlcController::isCurrent(quint64 request) const
@@ -750,8 +759,15 @@ void VlcController::onEvent(const libvlc_event_t *event, void *data)
         });
         break;
     case libvlc_MediaPlayerEndReached:
-        post([](VlcController *c) {
+        post([stream](VlcController *c) {
             c->m_statsTimer->stop();
+            // A stream that ended after the player's access module refused
+            // an address it named (a playlist's map or key) ended for that.
+            if (c->m_accessRefusedStream.load(std::memory_order_acquire) == stream) {
+                qCWarning(lcPlayer).noquote() << QStringLiteral("stream refused reason=address by=access");
+                emit c->errorMessage(accessRefusalSentence());
+                return;
+            }
             emit c->streamEndReached();
         });
         break;
@@ -765,6 +781,13 @@ void VlcController::onEvent(const libvlc_event_t *event, void *data)
             if (c->m_demuxRefusedStream.load(std::memory_order_acquire) == stream) {
                 qCWarning(lcPlayer).noquote() << QStringLiteral("stream refused reason=content by=demux");
                 emit c->errorMessage(refusalSentence(QStringLiteral("content"), {}));
+                return;
+            }
+            // The player's access module was asked for an address the
+            // player's reader was not given, and asked nobody for it.
+            if (c->m_accessRefusedStream.load(std::memory_order_acquire) == stream) {
+                qCWarning(lcPlayer).noquote() << QStringLiteral("stream refused reason=address by=access");
+                emit c->errorMessage(accessRefusalSentence());
                 return;
             }
             emit c->errorMessage(tr("VLC playback error"));

@@ -18,6 +18,11 @@ namespace {
 // limited to RTMP's own: FFmpeg would otherwise open any address it knows, a
 // local file included.
 constexpr const char *kAvioProtocols = "--avio-options={protocol_whitelist=rtmp,rtmps,tcp,tls}";
+// libVLC's adaptive module (HLS, DASH) fetches a playlist's parts with an
+// HTTP client of its own unless told to use the access modules: told so, its
+// every request goes to the player's own access module
+// (engine/access_module), like every other module's.
+constexpr const char *kAdaptiveThroughAccess = "--adaptive-use-access";
 
 // The plug-in folder set for this process; empty for the system's engine.
 QMutex g_pluginPathMutex;
@@ -84,12 +89,14 @@ QStringList arguments()
     args.append(QStringLiteral("--no-videotoolbox"));
 #endif
     args.append(QString::fromLatin1(kAvioProtocols));
+    args.append(QString::fromLatin1(kAdaptiveThroughAccess));
     return args;
 }
 
 QStringList minimalArguments()
 {
-    return {QStringLiteral("--intf=dummy"), QString::fromLatin1(kAvioProtocols)};
+    return {QStringLiteral("--intf=dummy"), QString::fromLatin1(kAvioProtocols),
+            QString::fromLatin1(kAdaptiveThroughAccess)};
 }
 
 QString pluginCacheFile(const QString &pluginPath)

@@ -47,6 +47,9 @@ constexpr qint64 kWithinMs = 5000;
 const QString kNotPlayed = QStringLiteral("The stream's server sent something that is not a video or radio "
                                           "stream the player plays, so the stream was stopped.");
 
+const QString kAddressNotOpened = QStringLiteral(
+    "The stream named another address that the player does not open for it, so the stream was stopped.");
+
 } // namespace
 
 class TestPlayerRelayedStreams : public QObject, private playertest::RealPlayerFixture
@@ -122,6 +125,83 @@ private Q_SLOTS:
         QVERIFY(m_server->requestCount(QStringLiteral("/hls/u/p/video/seg0.ts")) >= 1);
         for (const testsupport::HttpRequest &request : m_server->requests())
             QVERIFY2(!request.rawHeaders.contains("relay"), request.rawHeaders.constData());
+    }
+
+    // The engine has no road of its own to a provider: an address in a
+    // playlist that reached the engine as the provider wrote it (an unquoted
+    // URI, which the relay keeps verbatim) is opened by the player's own
+    // access module only if the player's reader was given it, so it gets no
+    // request at all, neither from libVLC's http modules nor from the
+    // adaptive module's own HTTP client; the person reads a sentence when
+    // the channel cannot play without it.
+    void anAddressThePlayerDidNotRewriteGetsNoRequest_data()
+    {
+        QTest::addColumn<QByteArray>("master");
+        QTest::addColumn<QByteArray>("media");
+        const QByteArray media =
+            "#EXTM3U\n#EXT-X-VERSION:7\n#EXT-X-TARGETDURATION:10\n#EXT-X-MEDIA-SEQUENCE:0\n";
+        const QByteArray segment = "#EXTINF:10,\nseg0.ts\n#EXT-X-ENDLIST\n";
+        QTest::newRow("unquoted rendition")
+            << QByteArray("#EXTM3U\n#EXT-X-MEDIA:TYPE=AUDIO,GROUP-ID=\"aud\",NAME=\"en\",DEFAULT=YES,"
+                          "AUTOSELECT=YES,URI=%DIRECT%/rendition.m3u8\n"
+                          "#EXT-X-STREAM-INF:BANDWIDTH=500000,AUDIO=\"aud\"\nvideo/index.m3u8\n")
+            << media + segment;
+        QTest::newRow("unquoted map")
+            << QByteArray("#EXTM3U\n#EXT-X-STREAM-INF:BANDWIDTH=500000\nvideo/index.m3u8\n")
+            << media + "#EXT-X-MAP:URI=%DIRECT%/init.mp4\n" + segment;
+        QTest::newRow("unquoted key")
+            << QByteArray("#EXTM3U\n#EXT-X-STREAM-INF:BANDWIDTH=500000\nvideo/index.m3u8\n")
+            << media + "#EXT-X-KEY:METHOD=AES-128,URI=%DIRECT%/key.bin\n" + segment;
+    }
+
+    void anAddressThePlayerDidNotRewriteGetsNoRequest()
+    {
+        QFETCH(QByteArray, master);
+        QFETCH(QByteArray, media);
+        const QByteArray direct = m_server->url(QStringLiteral("/direct")).toEncoded();
+        const QString clip = testsupport::TestMedia::mpegTs();
+        m_server->route(
+            QStringLiteral("/hls/u/p/master.m3u8"),
+            HttpResponse::ok(master.replace("%DIRECT%", direct), "application/vnd.apple.mpegurl"));
+        m_server->route(QStringLiteral("/hls/u/p/video/index.m3u8"),
+                        HttpResponse::ok(media.replace("%DIRECT%", direct), "application/vnd.apple.mpegurl"));
+        m_server->route(QStringLiteral("/hls/u/p/video/seg0.ts"), HttpResponse::file(clip, "video/mp2t"));
+        // What a provider would send the engine at the direct addresses.
+        m_server->route(QStringLiteral("/direct/rendition.m3u8"),
+                        HttpResponse::ok("#EXTM3U\n#EXT-X-TARGETDURATION:10\n#EXTINF:10,\nseg0.ts\n"
+                                         "#EXT-X-ENDLIST\n",
+                                         "application/vnd.apple.mpegurl"));
+        m_server->route(QStringLiteral("/direct/seg0.ts"), HttpResponse::file(clip, "video/mp2t"));
+        m_server->route(QStringLiteral("/direct/init.mp4"), HttpResponse::file(clip, "video/mp4"));
+        m_server->route(QStringLiteral("/direct/key.bin"),
+                        HttpResponse::ok(QByteArray(16, 'k'), "text/plain"));
+        Player *p = makePlayer();
+        p->setDisplayMode(Player::Embedded);
+        QSignalSpy frames(p, &Player::framePresented);
+        p->play(live(QStringLiteral("/hls/u/p/master.m3u8")));
+        // The engine came to the address: its module refused it, or (without
+        // the player's own road) a request reached the provider.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            m_log->contains(QStringLiteral("not opened: an address the player's reader was not given")) ||
+                m_server->requestCount(QStringLiteral("/direct/rendition.m3u8")) +
+                        m_server->requestCount(QStringLiteral("/direct/init.mp4")) +
+                        m_server->requestCount(QStringLiteral("/direct/key.bin")) >
+                    0,
+            30000);
+        for (const testsupport::HttpRequest &request : m_server->requests())
+            QVERIFY2(!request.path.startsWith(QLatin1String("/direct/")),
+                     (request.target + " " + request.header("User-Agent")).constData());
+        for (const testsupport::HttpRequest &request : m_server->requests()) {
+            // libVLC's own HTTP clients name themselves and ask for ICY
+            // metadata; the player's reader does neither.
+            QVERIFY2(!request.header("User-Agent").toLower().contains("vlc"),
+                     (request.target + " " + request.header("User-Agent")).constData());
+            QVERIFY2(!request.hasHeader("Icy-MetaData"), request.rawHeaders.constData());
+        }
+        // The channel plays what it can without the address, or says why.
+        QTRY_VERIFY_WITH_TIMEOUT(frames.count() > 0 || p->state() == Player::Error, 30000);
+        if (p->state() == Player::Error)
+            QCOMPARE(m_chrome->errorDetail, kAddressNotOpened);
     }
 
     // A provider that allows each account one connection at a time refuses
