@@ -27,7 +27,8 @@ Choices choicesFor(Container container)
         return {{{"adaptive", nullptr}}};
     // libVLC's own module reads an MP4 file only where it can seek (or when
     // it is fragmented): a movie from a server that answers no ranges is
-    // read by FFmpeg's, as libVLC's own probing would fall back to it.
+    // read by FFmpeg's (NamedDemux.c puts it first for a stream that cannot
+    // seek), as libVLC's own probing would fall back to it.
     case Container::Mp4:
         return {{{"mp4", nullptr}, {"avformat", "mp4"}}};
     case Container::Matroska:

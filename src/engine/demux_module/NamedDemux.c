@@ -101,6 +101,18 @@ static int Open(vlc_object_t *object)
         msg_Err(demux, "not a stream the player plays");
         return VLC_EGENERIC;
     }
+    /* libVLC's MP4 module reads a file only where it can seek back, and once
+     * it has read the file's boxes to find that out, a stream that cannot
+     * seek cannot give the next demuxer its start again: such a stream goes
+     * to the next choice first. */
+    bool seekable = false;
+    if (vlc_stream_Control(demux->s, STREAM_CAN_SEEK, &seekable) != VLC_SUCCESS)
+        seekable = false;
+    if (!seekable && choices[1].module != NULL && strcmp(choices[0].module, "mp4") == 0) {
+        const lumivex_demuxer first = choices[0];
+        choices[0] = choices[1];
+        choices[1] = first;
+    }
     for (size_t i = 0; i < LUMIVEX_DEMUXER_CHOICES && choices[i].module != NULL; ++i) {
         module_t *module = Load(demux, &choices[i]);
         if (module != NULL) {

@@ -8,6 +8,7 @@
 #include "player/ui/Player.h"
 #include "player/video/VideoSurface.h"
 #include "support/DistantPort.h"
+#include "support/HlsClip.h"
 #include "support/HttpServer.h"
 #include "support/LiveClipResponse.h"
 #include "support/SecureProvider.h"
@@ -138,6 +139,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("master");
         QTest::addColumn<QByteArray>("media");
+        QTest::addColumn<bool>("encrypted"); // the segment is encrypted with the key named
         const QByteArray media =
             "#EXTM3U\n#EXT-X-VERSION:7\n#EXT-X-TARGETDURATION:10\n#EXT-X-MEDIA-SEQUENCE:0\n";
         const QByteArray segment = "#EXTINF:10,\nseg0.ts\n#EXT-X-ENDLIST\n";
@@ -145,27 +147,38 @@ private Q_SLOTS:
             << QByteArray("#EXTM3U\n#EXT-X-MEDIA:TYPE=AUDIO,GROUP-ID=\"aud\",NAME=\"en\",DEFAULT=YES,"
                           "AUTOSELECT=YES,URI=%DIRECT%/rendition.m3u8\n"
                           "#EXT-X-STREAM-INF:BANDWIDTH=500000,AUDIO=\"aud\"\nvideo/index.m3u8\n")
-            << media + segment;
+            << media + segment << false;
         QTest::newRow("unquoted map")
             << QByteArray("#EXTM3U\n#EXT-X-STREAM-INF:BANDWIDTH=500000\nvideo/index.m3u8\n")
-            << media + "#EXT-X-MAP:URI=%DIRECT%/init.mp4\n" + segment;
+            << media + "#EXT-X-MAP:URI=%DIRECT%/init.mp4\n" + segment << false;
         QTest::newRow("unquoted key")
             << QByteArray("#EXTM3U\n#EXT-X-STREAM-INF:BANDWIDTH=500000\nvideo/index.m3u8\n")
-            << media + "#EXT-X-KEY:METHOD=AES-128,URI=%DIRECT%/key.bin\n" + segment;
+            << media + "#EXT-X-KEY:METHOD=AES-128,URI=%DIRECT%/key.bin\n" + segment << true;
     }
 
     void anAddressThePlayerDidNotRewriteGetsNoRequest()
     {
         QFETCH(QByteArray, master);
         QFETCH(QByteArray, media);
+        QFETCH(bool, encrypted);
         const QByteArray direct = m_server->url(QStringLiteral("/direct")).toEncoded();
         const QString clip = testsupport::TestMedia::mpegTs();
+        // An encrypted segment: the first of a clip made with the key (its
+        // sequence number, 0, is its initialisation vector).
+        testsupport::HlsClip encryptedClip;
+        encryptedClip.name = QStringLiteral("relay-unrewritten-key");
+        encryptedClip.encoding = testsupport::HlsClip::pictureAndSound();
+        encryptedClip.encrypted = true;
+        const QString encryptedFolder = encrypted ? encryptedClip.make() : QString();
+        QVERIFY(!encrypted || !encryptedFolder.isEmpty());
+        const QString segmentFile = encrypted ? encryptedFolder + QStringLiteral("/seg0.ts") : clip;
         m_server->route(
             QStringLiteral("/hls/u/p/master.m3u8"),
             HttpResponse::ok(master.replace("%DIRECT%", direct), "application/vnd.apple.mpegurl"));
         m_server->route(QStringLiteral("/hls/u/p/video/index.m3u8"),
                         HttpResponse::ok(media.replace("%DIRECT%", direct), "application/vnd.apple.mpegurl"));
-        m_server->route(QStringLiteral("/hls/u/p/video/seg0.ts"), HttpResponse::file(clip, "video/mp2t"));
+        m_server->route(QStringLiteral("/hls/u/p/video/seg0.ts"),
+                        HttpResponse::file(segmentFile, "video/mp2t"));
         // What a provider would send the engine at the direct addresses.
         m_server->route(QStringLiteral("/direct/rendition.m3u8"),
                         HttpResponse::ok("#EXTM3U\n#EXT-X-TARGETDURATION:10\n#EXTINF:10,\nseg0.ts\n"
@@ -174,13 +187,14 @@ private Q_SLOTS:
         m_server->route(QStringLiteral("/direct/seg0.ts"), HttpResponse::file(clip, "video/mp2t"));
         m_server->route(QStringLiteral("/direct/init.mp4"), HttpResponse::file(clip, "video/mp4"));
         m_server->route(QStringLiteral("/direct/key.bin"),
-                        HttpResponse::ok(QByteArray(16, 'k'), "text/plain"));
+                        HttpResponse::ok(testsupport::HlsClip::key(), "application/octet-stream"));
         Player *p = makePlayer();
         p->setDisplayMode(Player::Embedded);
         QSignalSpy frames(p, &Player::framePresented);
         p->play(live(QStringLiteral("/hls/u/p/master.m3u8")));
-        // The engine came to the address: its module refused it, or (without
-        // the player's own road) a request reached the provider.
+        // The engine came to the address: the relay wrote it anew and the
+        // player's reader asked for it, the engine's module refused it, or
+        // (without either) libVLC's own client asked the provider.
         QTRY_VERIFY_WITH_TIMEOUT(
             m_log->contains(QStringLiteral("not opened: an address the player's reader was not given")) ||
                 m_server->requestCount(QStringLiteral("/direct/rendition.m3u8")) +
@@ -188,9 +202,6 @@ private Q_SLOTS:
                         m_server->requestCount(QStringLiteral("/direct/key.bin")) >
                     0,
             30000);
-        for (const testsupport::HttpRequest &request : m_server->requests())
-            QVERIFY2(!request.path.startsWith(QLatin1String("/direct/")),
-                     (request.target + " " + request.header("User-Agent")).constData());
         for (const testsupport::HttpRequest &request : m_server->requests()) {
             // libVLC's own HTTP clients name themselves and ask for ICY
             // metadata; the player's reader does neither.
