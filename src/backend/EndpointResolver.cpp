@@ -8,6 +8,7 @@
 #include "core/log/LogCategories.h"
 #include "core/log/SafeUrl.h"
 #include "core/net/DownloadGuard.h"
+#include "core/net/HttpClient.h"
 #include "core/net/Profiles.h"
 
 #include <QDnsLookup>
@@ -15,7 +16,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QSettings>
 
@@ -211,8 +211,9 @@ void EndpointResolver::startDohFallback()
     if (trace())
         qCDebug(lcNetwork) << "querying txt via doh";
     const QUrl url(backend::builtin::dohUrl());
+    // Through the client on libcurl: an answer cut short never ends as whole.
     QNetworkReply *reply =
-        backend::network::manager()->get(backend::network::request(url, net::profiles::app()));
+        net::HttpClient::instance()->getBounded(backend::network::request(url, net::profiles::app()), "doh");
     // A DNS answer is a few hundred bytes; a broken resolver or proxy that
     // sends without end is stopped at the account answers' bound.
     net::DownloadGuard::forWholeAnswer(reply, net::downloadLimits(net::DownloadKind::AccountAnswer));

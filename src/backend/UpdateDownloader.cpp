@@ -2,10 +2,10 @@
 
 #include "core/util/LogValue.h"
 
-#include "backend/BackendNetwork.h"
 #include "core/log/LogCategories.h"
 #include "core/log/SafeUrl.h"
 #include "core/net/DownloadGuard.h"
+#include "core/net/HttpClient.h"
 #include "core/net/ReplyError.h"
 #include "core/system/UrlOpener.h"
 
@@ -13,7 +13,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -125,7 +124,9 @@ void UpdateDownloader::start(const QString &url, qint64 expectedSize, const QStr
     QNetworkRequest request(source);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     request.setTransferTimeout(m_stallTimeoutMs);
-    m_reply = backend::network::manager()->get(request);
+    // Through the client on libcurl: a body cut short never ends as whole,
+    // and every byte of framing counts against a bound.
+    m_reply = net::HttpClient::instance()->getBounded(request, "update");
     // Keep the network layer from running ahead of hashing and writing: only
     // a bounded amount of the installer is ever held in memory.
     m_reply->setReadBufferSize(kReadBufferBytes);

@@ -16,7 +16,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFutureWatcher>
-#include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QSettings>
 #include <QStandardPaths>
@@ -259,15 +258,6 @@ void Service::fetchNetwork(const QString &url, Kind kind)
     startFetch(url, kind, Lane::Fast);
 }
 
-QNetworkAccessManager *Service::slowNetwork()
-{
-    if (!m_slowNetwork) {
-        m_slowNetwork = new QNetworkAccessManager(this);
-        m_slowNetwork->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
-    }
-    return m_slowNetwork;
-}
-
 void Service::startFetch(const QString &url, Kind kind, Lane lane)
 {
     if (tracing())
@@ -279,8 +269,10 @@ void Service::startFetch(const QString &url, Kind kind, Lane lane)
     // invalid certificates).
     QNetworkRequest request = client->request(QUrl(url), net::profiles::images(m_activePlaylist));
     request.setRawHeader("Referer", QByteArray(""));
-    QNetworkAccessManager *network = lane == Lane::Slow ? slowNetwork() : client->manager();
-    QNetworkReply *reply = network->get(request);
+    // Both lanes read through the client on libcurl: a body cut short never
+    // ends as whole (and is never decoded nor kept), and with no cap of
+    // connections per server a slow lane never holds the fast one's.
+    QNetworkReply *reply = client->getBounded(request, "images");
     reply->setReadBufferSize(kReadBufferBytes);
     const QString key = cacheKey(url, kind);
     m_inFlight.insert(key, reply);

@@ -21,7 +21,6 @@
 #include <atomic>
 #include <memory>
 
-class QNetworkAccessManager;
 class QNetworkReply;
 
 namespace net {
@@ -190,7 +189,6 @@ private:
     // less than kSlowBytes moves to the slow lane or back to the queue.
     void judgeSpeed(QNetworkReply *reply, qint64 received, const QString &url, Kind kind);
     int fastDownloadsRunning() const { return int(m_inFlight.size() - m_slowLane.size()); }
-    QNetworkAccessManager *slowNetwork();
     void onReplyFinished(QNetworkReply *reply, const net::DownloadGuard *guard, const QByteArray &received,
                          const QString &url, Kind kind);
     void onDiskRead(const QString &url, Kind kind, const QImage &image);
@@ -226,8 +224,6 @@ private:
     QHash<QString, QPointer<QNetworkReply>> m_inFlight;
     // The keys of m_inFlight that run in the slow lane.
     QSet<QString> m_slowLane;
-    // The slow lane's connections (created on first use).
-    QNetworkAccessManager *m_slowNetwork = nullptr;
     QSet<QString> m_diskBusy;
     int m_jobPriority = 0;
     // Waiting requests, the newest last: drainPending() takes from the end.

@@ -270,6 +270,51 @@ private Q_SLOTS:
         QCOMPARE(log.count(QStringLiteral("doh answer stopped reason=size")), 1);
     }
 
+    // Answers the client must not take whole: a usable answer whose chunks
+    // end without the last one, a head of 2,000 lines and a redirect off
+    // http. The resolution fails, with the cause in the log.
+    void hostileDohAnswersFail_data()
+    {
+        QTest::addColumn<HttpResponse>("hostile");
+        QTest::addColumn<QString>("line");
+        const QByteArray usable =
+            doh({"\"{\\\"api_servers\\\":[{\\\"id\\\":1,\\\"host\\\":\\\"https://a.lumivex.test\\\"}]}\""});
+        HttpResponse noLastChunk =
+            HttpResponse::json(QByteArray::number(usable.size(), 16) + "\r\n" + usable + "\r\n");
+        noLastChunk.header("Transfer-Encoding", "chunked");
+        noLastChunk.omitContentLength = true; // the close ends what was sent
+        QTest::newRow("cut before the last chunk")
+            << noLastChunk << "The connection closed before the answer was whole.";
+        HttpResponse manyLines = HttpResponse::json(usable);
+        for (int i = 0; i < 2000; ++i)
+            manyLines.header("X-Line-" + QByteArray::number(i), "x");
+        QTest::newRow("2,000 header lines")
+            << manyLines << "its header lines or interim answers went past their bound";
+        QTest::newRow("redirect to file:")
+            << HttpResponse::withStatus(302).header("Location", "file:///etc/hostname")
+            << "neither http nor https";
+    }
+    void hostileDohAnswersFail()
+    {
+        QFETCH(HttpResponse, hostile);
+        QFETCH(QString, line);
+        testsupport::TestHome home;
+        testsupport::resetAccountTestValues();
+        testsupport::HttpServer server;
+        server.route(QStringLiteral("/resolve"), hostile);
+        testsupport::accountTestValues().dohUrl = server.url("/resolve").toString();
+        EndpointResolver resolver;
+        resolver.setLookupTimeout(300);
+        testsupport::LogCapture log;
+        QSignalSpy resolved(&resolver, &EndpointResolver::resolved);
+        resolver.resolve();
+        QTRY_COMPARE_WITH_TIMEOUT(resolved.size(), 1, 30000);
+        QCOMPARE(resolved.first().first().toBool(), false);
+        QVERIFY(resolver.servers().isEmpty());
+        QVERIFY2(log.contains(QStringLiteral("doh request failed")) && log.contains(line),
+                 qPrintable(log.messages().join('\n')));
+    }
+
     void supersededDohAnswerIsDropped()
     {
         testsupport::TestHome home;

@@ -18,6 +18,7 @@
 #include <QTest>
 
 #include <unistd.h>
+#include <zlib.h>
 
 using testsupport::HttpResponse;
 using testsupport::HttpServer;
@@ -37,6 +38,21 @@ QByteArray payload(int size)
 QString sha(const QByteArray &bytes)
 {
     return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
+}
+
+QByteArray gzipped(const QByteArray &data)
+{
+    z_stream zs{};
+    deflateInit2(&zs, Z_BEST_COMPRESSION, Z_DEFLATED, 31, 9, Z_DEFAULT_STRATEGY);
+    QByteArray out(qsizetype(deflateBound(&zs, uLong(data.size()))) + 64, Qt::Uninitialized);
+    zs.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(data.constData()));
+    zs.avail_in = uInt(data.size());
+    zs.next_out = reinterpret_cast<Bytef *>(out.data());
+    zs.avail_out = uInt(out.size());
+    deflate(&zs, Z_FINISH);
+    out.resize(qsizetype(zs.total_out));
+    deflateEnd(&zs);
+    return out;
 }
 
 // Every file left in the private download folder.
@@ -170,7 +186,9 @@ private Q_SLOTS:
         QSignalSpy finished(&downloader, &app::UpdateDownloader::finished);
         QSignalSpy failed(&downloader, &app::UpdateDownloader::failed);
         downloader.start(server.url("/u.pkg").toString(), expected.size(), sha(expected), {});
-        QTRY_COMPARE(failed.size(), 1);
+        // A stall is judged on the rate of the last seconds, so it ends a
+        // few seconds after the time-out.
+        QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 1, 30000);
         QVERIFY2(failed.first().first().toString().startsWith(reason),
                  qPrintable(failed.first().first().toString()));
         QCOMPARE(verifying.size(), verifies ? 1 : 0);
@@ -183,6 +201,66 @@ private Q_SLOTS:
         FileCatcher desktop;
         QVERIFY(!downloader.launchInstaller());
         QVERIFY(desktop.urls.isEmpty()); // only a verified file reaches the desktop
+    }
+
+    // Answers the client must not take whole: a body cut inside a chunk or
+    // short of its length, a gzip bomb, a head of 2,000 lines and a redirect
+    // off http. Each fails with its own sentence, and an older installer of
+    // the same name stays.
+    void hostileAnswersLeaveTheOlderInstaller_data()
+    {
+        QTest::addColumn<HttpResponse>("hostile");
+        QTest::addColumn<QString>("reason"); // prefix of the reason
+        const QByteArray body = payload(1000);
+        const QString lost =
+            QStringLiteral("The download failed (The connection closed before the answer was whole.");
+        HttpResponse cutChunked = HttpResponse::ok(QByteArray::number(body.size() + 500, 16) + "\r\n" + body);
+        cutChunked.header("Transfer-Encoding", "chunked");
+        cutChunked.omitContentLength = true; // the close ends what was sent
+        QTest::newRow("cut inside a chunk") << cutChunked << lost;
+        HttpResponse shortLength = HttpResponse::ok(body.left(600));
+        shortLength.header("Content-Length", QByteArray::number(body.size()));
+        shortLength.omitContentLength = true;
+        QTest::newRow("short of its length") << shortLength << lost;
+        HttpResponse bomb = HttpResponse::ok(gzipped(QByteArray(64 * 1024 * 1024, '\0')));
+        bomb.header("Content-Encoding", "gzip");
+        QTest::newRow("gzip bomb") << bomb << "The download is larger than announced (more than 1000 bytes).";
+        HttpResponse manyLines = HttpResponse::ok(body);
+        for (int i = 0; i < 2000; ++i)
+            manyLines.header("X-Line-" + QByteArray::number(i), "x");
+        QTest::newRow("2,000 header lines")
+            << manyLines
+            << "The download failed (The server's answer was refused: its header lines or interim answers "
+               "went past their bound.";
+        QTest::newRow("redirect to file:")
+            << HttpResponse::withStatus(302).header("Location", "file:///etc/hostname")
+            << "The download failed (The server redirected to an address that is neither http nor https";
+    }
+    void hostileAnswersLeaveTheOlderInstaller()
+    {
+        QFETCH(HttpResponse, hostile);
+        QFETCH(QString, reason);
+        testsupport::TestHome home;
+        HttpServer server;
+        server.route("/u.pkg", hostile);
+        QFile old(app::UpdateDownloader::downloadFolder() + "/u.pkg");
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("older installer");
+        old.close();
+
+        app::UpdateDownloader downloader;
+        QSignalSpy finished(&downloader, &app::UpdateDownloader::finished);
+        QSignalSpy failed(&downloader, &app::UpdateDownloader::failed);
+        const QByteArray expected = payload(1000);
+        downloader.start(server.url("/u.pkg").toString(), expected.size(), sha(expected), {});
+        QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 1, 30000);
+        QVERIFY2(failed.first().first().toString().startsWith(reason),
+                 qPrintable(failed.first().first().toString()));
+        QCOMPARE(finished.size(), 0);
+        QCOMPARE(leftovers(), QStringList{"u.pkg"});
+        QFile kept(downloader.targetPath());
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray("older installer"));
     }
 
     // A server that sends for ever, trickles or takes too long: the download

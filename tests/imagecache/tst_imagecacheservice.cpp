@@ -84,6 +84,21 @@ void settle(int ms = 150)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 
+QByteArray gzipped(const QByteArray &data)
+{
+    z_stream zs{};
+    deflateInit2(&zs, Z_BEST_COMPRESSION, Z_DEFLATED, 31, 9, Z_DEFAULT_STRATEGY);
+    QByteArray out(qsizetype(deflateBound(&zs, uLong(data.size()))) + 64, Qt::Uninitialized);
+    zs.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(data.constData()));
+    zs.avail_in = uInt(data.size());
+    zs.next_out = reinterpret_cast<Bytef *>(out.data());
+    zs.avail_out = uInt(out.size());
+    deflate(&zs, Z_FINISH);
+    out.resize(qsizetype(zs.total_out));
+    deflateEnd(&zs);
+    return out;
+}
+
 HttpResponse imageResponse(const QByteArray &bytes, const QByteArray &type = "image/jpeg")
 {
     return HttpResponse::ok(bytes, type);
@@ -647,6 +662,58 @@ private Q_SLOTS:
                          .arg(f.server.requestCount())));
         QCOMPARE(answered, 2);
         QVERIFY(!f.rec->outcomes[1].ready);
+    }
+
+    // Answers the client must not take whole: a poster cut inside a chunk
+    // or short of its length (whole pictures, which would decode), a gzip
+    // bomb, a head of 2,000 lines and a redirect off http. Each ends as a
+    // failure, and nothing is decoded into the cache nor kept on disk.
+    void hostileAnswersAreNeitherDecodedNorKept_data()
+    {
+        QTest::addColumn<HttpResponse>("hostile");
+        const QByteArray poster = testimages::jpeg({400, 600});
+        HttpResponse cutChunked =
+            imageResponse(QByteArray::number(poster.size() + 500, 16) + "\r\n" + poster);
+        cutChunked.header("Transfer-Encoding", "chunked");
+        cutChunked.omitContentLength = true; // the close ends what was sent
+        QTest::newRow("cut inside a chunk") << cutChunked;
+        HttpResponse noLastChunk =
+            imageResponse(QByteArray::number(poster.size(), 16) + "\r\n" + poster + "\r\n");
+        noLastChunk.header("Transfer-Encoding", "chunked");
+        noLastChunk.omitContentLength = true;
+        QTest::newRow("cut before the last chunk") << noLastChunk;
+        HttpResponse shortLength = imageResponse(poster);
+        shortLength.header("Content-Length", QByteArray::number(poster.size() + 500));
+        shortLength.omitContentLength = true;
+        QTest::newRow("short of its length") << shortLength;
+        const QByteArray coded = gzipped(poster);
+        HttpResponse gzipCut = imageResponse(coded.left(coded.size() * 3 / 4));
+        gzipCut.header("Content-Encoding", "gzip");
+        gzipCut.omitContentLength = true;
+        QTest::newRow("gzip cut at a close without a length") << gzipCut;
+        HttpResponse bomb = imageResponse(gzipped(QByteArray(64 * 1024 * 1024, '\0')));
+        bomb.header("Content-Encoding", "gzip");
+        QTest::newRow("gzip bomb") << bomb;
+        HttpResponse manyLines = imageResponse(poster);
+        for (int i = 0; i < 2000; ++i)
+            manyLines.header("X-Line-" + QByteArray::number(i), "x");
+        QTest::newRow("2,000 header lines") << manyLines;
+        QTest::newRow("redirect to file:")
+            << HttpResponse::withStatus(302).header("Location", "file:///etc/hostname");
+    }
+    void hostileAnswersAreNeitherDecodedNorKept()
+    {
+        QFETCH(HttpResponse, hostile);
+        Fixture f;
+        f.server.route("/hostile.jpg", hostile);
+        const QString url = f.url("/hostile.jpg");
+        testsupport::LogCapture log;
+        f.service->fetch(url, Kind::Poster);
+        QTRY_COMPARE_WITH_TIMEOUT(f.rec->outcomes.size(), 1, 30000);
+        QVERIFY(!f.rec->outcomes[0].ready);
+        QVERIFY(log.contains(QStringLiteral("network"), logger::Severity::Warning, url));
+        QVERIFY(!QFileInfo::exists(f.service->diskPathFor(url, Kind::Poster)));
+        QVERIFY(f.service->tryGet(url, Kind::Poster).isNull());
     }
 
     void connectionFailureIsReported()

@@ -39,6 +39,8 @@ const QString kDeadline = QStringLiteral("The download was stopped: it took long
 const QString kPastBound = QStringLiteral("The download was stopped: ");
 const QString kRedirectOff = QStringLiteral(
     "The server redirected to an address that is neither http nor https, which is not followed.");
+const QString kRedirectLocal = QStringLiteral(
+    "The server redirected to an address on this computer or its local network, which is not followed.");
 
 // How one path is answered: the bytes first written, then (when set) more
 // bytes for as long as the client reads, then a close when `close` is set.
@@ -238,6 +240,12 @@ void tst_M3uHostile::hostileAnswers_data()
     QTest::newRow("redirect to file:") << "/to-file" << kRedirectOff << 0;
     QTest::newRow("redirect to ftp:") << "/to-ftp" << kRedirectOff << 0;
     QTest::newRow("redirect to data:") << "/to-data" << kRedirectOff << 0;
+    // The playlist's own server may be on this computer (here it is); a
+    // redirect may lead back to it, and nowhere else here or on the link.
+    QTest::newRow("redirect to 127.0.0.1, another port") << "/to-other-port" << kRedirectLocal << 0;
+    QTest::newRow("redirect to [::1]") << "/to-ipv6-loopback" << kRedirectLocal << 0;
+    QTest::newRow("redirect to 0.0.0.0") << "/to-unspecified" << kRedirectLocal << 0;
+    QTest::newRow("redirect to 169.254.169.254") << "/to-link-local" << kRedirectLocal << 0;
     QTest::newRow("9 redirects") << "/hop/0" << kTooManyRedirects << 0;
     QTest::newRow("8 redirects") << "/hop8/0" << QString() << 3;
     QTest::newRow("a drip past the deadline") << "/drip" << kDeadline << 0;
@@ -286,6 +294,15 @@ void tst_M3uHostile::hostileAnswers()
     server.route("/to-file", redirectTo("file:///etc/passwd"));
     server.route("/to-ftp", redirectTo("ftp://127.0.0.1/list.m3u"));
     server.route("/to-data", redirectTo("data:text/plain,%23EXTM3U"));
+    // Each would answer with the playlist if it were asked.
+    HostileServer otherPort;
+    otherPort.route("/whole", once(withLength(kPlaylist)));
+    server.route("/to-other-port", redirectTo(otherPort.url("/whole").toLatin1()));
+    const QByteArray port = QByteArray::number(QUrl(server.url("/")).port());
+    server.route("/to-ipv6-loopback", redirectTo("http://[::1]:" + port + "/whole"));
+    server.route("/to-unspecified", redirectTo("http://0.0.0.0:" + port + "/whole"));
+    // Refused before a socket opens: no packet goes out.
+    server.route("/to-link-local", redirectTo("http://169.254.169.254/whole"));
     for (int hop = 0; hop < 9; ++hop)
         server.route(QStringLiteral("/hop/%1").arg(hop), redirectTo("/hop/" + QByteArray::number(hop + 1)));
     server.route("/hop/9", once(withLength(kPlaylist)));

@@ -1,5 +1,7 @@
 #include "core/net/HumanMessages.h"
 
+#include "core/net/http/CurlReply.h"
+
 #include <QCoreApplication>
 #include <QNetworkReply>
 
@@ -204,6 +206,11 @@ QString replyMessage(const QNetworkReply *reply)
         if (status >= 400)
             return httpMessage(status);
     }
+    // A cause Qt's error codes have no name for.
+    if (const auto *curl = qobject_cast<const net::http::CurlReply *>(reply);
+        curl && curl->failure() == net::http::NetFailure::RedirectLocal)
+        return tr(QT_TRANSLATE_NOOP("human", "The server redirected to an address on this computer or "
+                                             "its local network, which is not followed."));
     return errorMessage(reply->error());
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/net/http/Redirects.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QPair>
@@ -35,8 +37,9 @@ struct Resolution
     bool cancelled = false; // ended by Cancel::cancel before an answer settled it
 };
 
-// The most redirects followed before the address is refused.
-inline constexpr int kMaxHops = 8;
+// The most redirects followed before the address is refused: the client's
+// one limit (http/Redirects.h).
+inline constexpr int kMaxHops = http::kMaxRedirects;
 
 // How long a check may wait: for one answer, and for the whole chain. A
 // server slower than that is refused.

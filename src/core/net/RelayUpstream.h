@@ -2,6 +2,7 @@
 
 #include "core/net/ChunkedDecoder.h"
 #include "core/net/HttpHead.h"
+#include "core/net/http/Redirects.h"
 
 #include <QByteArray>
 #include <QList>
@@ -25,7 +26,7 @@ namespace net::relay_upstream {
 using Headers = QList<QPair<QByteArray, QByteArray>>;
 
 // The most redirects followed before the stream is refused.
-inline constexpr int kMaxHops = 8;
+inline constexpr int kMaxHops = http::kMaxRedirects;
 // An answer's head: no real server sends more than a few dozen header lines
 // of a few hundred bytes. An answer past these bounds is refused whole, never
 // cut: a line dropped could be the one that decides (a Location).

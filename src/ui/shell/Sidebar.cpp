@@ -20,7 +20,6 @@
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPainter>
 #include <QPainterPath>
@@ -171,7 +170,6 @@ Sidebar::Sidebar(QWidget *host)
     buildMenu();
     buildFooter();
 
-    m_avatarNetwork = new QNetworkAccessManager(this);
     followLayoutDirection();
 
     retranslateUi();
@@ -434,7 +432,10 @@ void Sidebar::fetchRemoteAvatar(const QString &url)
         net::HttpClient::instance()->decorate(QNetworkRequest(QUrl(url)), net::profiles::app());
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::PreferCache);
     request.setRawHeader("Referer", QByteArray());
-    QNetworkReply *reply = m_avatarNetwork->get(request);
+    // Through the client on libcurl: a picture cut short never ends as whole.
+    // The reply belongs to the thread's client: it goes with this sidebar.
+    QNetworkReply *reply = net::HttpClient::instance()->getBounded(request, "avatar");
+    connect(this, &QObject::destroyed, reply, &QObject::deleteLater);
     // Held to the artwork limits, capped at an avatar's worth of bytes. The
     // answer is read once it has ended: the network layer holds twice the cap
     // at most (room enough to pass it), so however fast the bytes come and

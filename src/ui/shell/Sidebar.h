@@ -5,7 +5,6 @@
 
 #include <QImage>
 
-class QNetworkAccessManager;
 class QPushButton;
 
 namespace xui {
@@ -103,7 +102,6 @@ private:
     Text *m_versionLabel = nullptr;
     QPushButton *m_aboutButton = nullptr;
     IconButton *m_themeButton = nullptr;
-    QNetworkAccessManager *m_avatarNetwork = nullptr;
     QString m_pendingAvatarUrl;
     QString m_firstName;
     QString m_lastName;

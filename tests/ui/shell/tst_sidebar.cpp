@@ -21,6 +21,10 @@
 #include <QTest>
 #include <QThread>
 
+#include <zlib.h>
+
+Q_DECLARE_METATYPE(testsupport::HttpResponse)
+
 namespace {
 
 // A picture file of this machine that no avatar may show.
@@ -28,6 +32,21 @@ QString localPicture()
 {
     return QDir::tempPath() +
            QStringLiteral("/lumivex-sidebar-local-%1.png").arg(QCoreApplication::applicationPid());
+}
+
+QByteArray gzipped(const QByteArray &data)
+{
+    z_stream zs{};
+    deflateInit2(&zs, Z_BEST_COMPRESSION, Z_DEFLATED, 31, 9, Z_DEFAULT_STRATEGY);
+    QByteArray out(qsizetype(deflateBound(&zs, uLong(data.size()))) + 64, Qt::Uninitialized);
+    zs.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(data.constData()));
+    zs.avail_in = uInt(data.size());
+    zs.next_out = reinterpret_cast<Bytef *>(out.data());
+    zs.avail_out = uInt(out.size());
+    deflate(&zs, Z_FINISH);
+    out.resize(qsizetype(zs.total_out));
+    deflateEnd(&zs);
+    return out;
 }
 
 QByteArray pngOf(const QColor &color, QSize size = QSize(64, 64))
@@ -189,6 +208,57 @@ private slots:
         h.menu->setUser(user("Ada", "Lovelace", "", server.url(QStringLiteral("/a.png")).toString()));
         QTRY_VERIFY(h.menu->pendingAvatarUrl().isEmpty());
         QVERIFY(h.menu->avatarImage().isNull());
+        QCOMPARE(h.menu->avatarInitials(), QStringLiteral("AL"));
+    }
+
+    // Answers the client must not take whole, each of a picture that would
+    // decode: cut inside a chunk, short of its length, gzip cut at a close
+    // without a length; and a head of 2,000 lines, a redirect off http.
+    void hostileAvatarAnswersKeepTheInitials_data()
+    {
+        QTest::addColumn<testsupport::HttpResponse>("hostile");
+        QImage picture(200, 200, QImage::Format_RGB32);
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                picture.setPixelColor(x, y, QColor((x * 7) % 256, (y * 5) % 256, (x * y) % 256));
+        QByteArray jpeg;
+        QBuffer buffer(&jpeg);
+        buffer.open(QIODevice::WriteOnly);
+        picture.save(&buffer, "JPEG");
+        using testsupport::HttpResponse;
+        HttpResponse cutChunked =
+            HttpResponse::ok(QByteArray::number(jpeg.size() + 500, 16) + "\r\n" + jpeg, "image/jpeg");
+        cutChunked.header("Transfer-Encoding", "chunked");
+        cutChunked.omitContentLength = true; // the close ends what was sent
+        QTest::newRow("cut inside a chunk") << cutChunked;
+        HttpResponse shortLength = HttpResponse::ok(jpeg, "image/jpeg");
+        shortLength.header("Content-Length", QByteArray::number(jpeg.size() + 500));
+        shortLength.omitContentLength = true;
+        QTest::newRow("short of its length") << shortLength;
+        const QByteArray coded = gzipped(jpeg);
+        HttpResponse gzipCut = HttpResponse::ok(coded.left(coded.size() * 3 / 4), "image/jpeg");
+        gzipCut.header("Content-Encoding", "gzip");
+        gzipCut.omitContentLength = true;
+        QTest::newRow("gzip cut at a close without a length") << gzipCut;
+        HttpResponse manyLines = HttpResponse::ok(jpeg, "image/jpeg");
+        for (int i = 0; i < 2000; ++i)
+            manyLines.header("X-Line-" + QByteArray::number(i), "x");
+        QTest::newRow("2,000 header lines") << manyLines;
+        QTest::newRow("redirect to file:")
+            << HttpResponse::withStatus(302).header("Location", "file:///etc/hostname");
+    }
+    void hostileAvatarAnswersKeepTheInitials()
+    {
+        QFETCH(testsupport::HttpResponse, hostile);
+        testsupport::TestHome home;
+        testsupport::HttpServer server;
+        server.route(QStringLiteral("/a.jpg"), hostile);
+        Host h;
+        const QString url = server.url(QStringLiteral("/a.jpg")).toString();
+        h.menu->setUser(user("Ada", "Lovelace", "", url));
+        QTRY_VERIFY_WITH_TIMEOUT(h.menu->pendingAvatarUrl().isEmpty(), 30000);
+        QVERIFY(h.menu->avatarImage().isNull());
+        QVERIFY(avatarCache::get(url).isNull());
         QCOMPARE(h.menu->avatarInitials(), QStringLiteral("AL"));
     }
 

@@ -2,6 +2,7 @@
 
 #include "core/net/BodyInflater.h"
 #include "core/net/HttpHead.h"
+#include "core/net/LocalAddress.h"
 #include "core/net/ReplyStatusError.h"
 #include "core/net/http/CurlMulti.h"
 #include "core/net/http/Redirects.h"
@@ -9,6 +10,9 @@
 #include <QNetworkAccessManager>
 #include <QSslConfiguration>
 #include <QTimer>
+
+#include <netinet/in.h>
+#include <sys/socket.h>
 
 #include <algorithm>
 #include <limits>
@@ -79,6 +83,8 @@ void CurlReply::start()
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, m_following ? 1L : 0L);
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, long(std::min(kMaxRedirects, asked.maximumRedirectsAllowed())));
     curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : "http,https");
+    curl_easy_setopt(easy, CURLOPT_OPENSOCKETFUNCTION, &CurlReply::onOpenSocket);
+    curl_easy_setopt(easy, CURLOPT_OPENSOCKETDATA, this);
 
     // Headers as the request has them; libcurl writes Host and Connection.
     for (const QByteArray &name : asked.rawHeaderList()) {
@@ -164,6 +170,31 @@ int CurlReply::onProgress(void *self, curl_off_t, curl_off_t, curl_off_t, curl_o
     return reply->m_refusal != NetFailure::None || reply->m_ended ? 1 : 0;
 }
 
+curl_socket_t CurlReply::onOpenSocket(void *self, curlsocktype, curl_sockaddr *address)
+{
+    auto *reply = static_cast<CurlReply *>(self);
+    const QHostAddress host(&address->addr);
+    quint16 port = 0;
+    if (address->family == AF_INET)
+        port = ntohs(reinterpret_cast<const sockaddr_in *>(&address->addr)->sin_port);
+    else if (address->family == AF_INET6)
+        port = ntohs(reinterpret_cast<const sockaddr_in6 *>(&address->addr)->sin6_port);
+    const QPair<QHostAddress, quint16> peer{host, port};
+    if (reply->m_hops == 0) {
+        // The address the person gave may be this computer's (a provider
+        // on this machine, a test's server): it stays allowed.
+        reply->m_firstPeers.append(peer);
+    } else if (local_address::reachOf(host) != local_address::Reach::Network &&
+               !reply->m_firstPeers.contains(peer)) {
+        // A server on the network never sends the client on to this
+        // computer's other services or to the link's settings service:
+        // refused before a packet goes out.
+        reply->refuse(NetFailure::RedirectLocal);
+        return CURL_SOCKET_BAD;
+    }
+    return ::socket(address->family, address->socktype | SOCK_CLOEXEC, address->protocol);
+}
+
 void CurlReply::refuse(NetFailure failure)
 {
     if (m_refusal == NetFailure::None)
@@ -232,6 +263,7 @@ void CurlReply::headEnded()
         if (name.compare("Location", Qt::CaseInsensitive) == 0)
             location = value;
     if (m_following && isFollowedRedirect(m_status) && !location.isEmpty()) {
+        ++m_hops;
         m_linesOfAnswer = 0; // libcurl goes on to the next answer
         m_headLines.clear();
         return;

@@ -4,6 +4,7 @@
 #include "core/net/http/NetFailure.h"
 
 #include <QElapsedTimer>
+#include <QHostAddress>
 #include <QNetworkReply>
 #include <QPointer>
 
@@ -71,6 +72,7 @@ private:
     static size_t onHeader(char *data, size_t size, size_t count, void *self);
     static int onDebug(CURL *, curl_infotype type, char *, size_t size, void *self);
     static int onProgress(void *self, curl_off_t, curl_off_t, curl_off_t, curl_off_t);
+    static curl_socket_t onOpenSocket(void *self, curlsocktype purpose, curl_sockaddr *address);
 
     void start();
     size_t takeBody(const char *data, size_t size);
@@ -93,6 +95,10 @@ private:
     qint64 m_deadlineMs = 0;
     QElapsedTimer m_sinceStart;
     bool m_following = true;
+    int m_hops = 0; // redirects followed so far
+    // Where the request itself connected (address and port): a redirect
+    // may lead back there, and nowhere else on this computer or its link.
+    QList<QPair<QHostAddress, quint16>> m_firstPeers;
 
     // The answer's head as it comes, and the final one's once it is whole.
     int m_status = 0;

@@ -64,6 +64,9 @@ QNetworkReply::NetworkError replyErrorFor(NetFailure failure)
         return QNetworkReply::ProtocolUnknownError;
     case NetFailure::InsecureRedirect:
         return QNetworkReply::InsecureRedirectError;
+    case NetFailure::RedirectLocal:
+        // Qt has no code of its own for it: the sentence tells it.
+        return QNetworkReply::UnknownNetworkError;
     case NetFailure::TooManyRedirects:
         return QNetworkReply::TooManyRedirectsError;
     case NetFailure::HeadTooLarge:
@@ -108,6 +111,10 @@ QString sentenceFor(NetFailure failure)
     case NetFailure::InsecureRedirect:
         text = QStringLiteral("The server redirected from https down to http, which is not "
                               "followed.");
+        break;
+    case NetFailure::RedirectLocal:
+        text = QStringLiteral("The server redirected to an address on this computer or its "
+                              "local network, which is not followed.");
         break;
     case NetFailure::TooManyRedirects:
         text = QStringLiteral("The server redirected too many times.");

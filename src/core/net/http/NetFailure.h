@@ -19,6 +19,7 @@ enum class NetFailure {
     Tls,              // the secure connection failed (certificate or handshake)
     RedirectScheme,   // a redirect led off http and https
     InsecureRedirect, // a redirect led from https down to http
+    RedirectLocal,    // a redirect led to this computer or its local link
     TooManyRedirects, // more redirects than the client follows
     HeadTooLarge,     // header lines or interim answers past the answer's bound
     FramingTooLarge,  // chunk sizes, extensions and trailers past their bound
