@@ -6,6 +6,8 @@
 
 #include "session/guide/EpgWorker.h"
 
+#include "support/Deflated.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QSignalSpy>
@@ -64,17 +66,7 @@ inline QByteArray xmltv(int count, int channels = 3, const QByteArray &titlePref
 // windowBits 31: gzip; 15: zlib ("deflate" as the standard means it); -15: raw deflate.
 inline QByteArray compress(const QByteArray &data, int windowBits)
 {
-    z_stream zs{};
-    deflateInit2(&zs, Z_BEST_SPEED, Z_DEFLATED, windowBits, 8, Z_DEFAULT_STRATEGY);
-    QByteArray out(int(deflateBound(&zs, uLong(data.size()))) + 64, Qt::Uninitialized);
-    zs.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(data.constData()));
-    zs.avail_in = uInt(data.size());
-    zs.next_out = reinterpret_cast<Bytef *>(out.data());
-    zs.avail_out = uInt(out.size());
-    deflate(&zs, Z_FINISH);
-    out.resize(qsizetype(zs.total_out));
-    deflateEnd(&zs);
-    return out;
+    return testsupport::deflated(data, windowBits, Z_BEST_SPEED);
 }
 
 // Reads the guide table and keys through a connection of the test's own.

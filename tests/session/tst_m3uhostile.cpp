@@ -8,6 +8,7 @@
 #include "core/net/DownloadLimits.h"
 #include "session/PlaylistSession.h"
 #include "storage/PlaylistDb.h"
+#include "support/Deflated.h"
 #include "support/TestHome.h"
 #include "support/TestPlaylist.h"
 
@@ -137,17 +138,7 @@ QByteArray playlistOfSize(qint64 size)
 
 QByteArray compressed(const QByteArray &data, int windowBits)
 {
-    z_stream zs{};
-    deflateInit2(&zs, Z_BEST_COMPRESSION, Z_DEFLATED, windowBits, 9, Z_DEFAULT_STRATEGY);
-    QByteArray out(qsizetype(deflateBound(&zs, uLong(data.size()))) + 64, Qt::Uninitialized);
-    zs.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(data.constData()));
-    zs.avail_in = uInt(data.size());
-    zs.next_out = reinterpret_cast<Bytef *>(out.data());
-    zs.avail_out = uInt(out.size());
-    deflate(&zs, Z_FINISH);
-    out.resize(qsizetype(zs.total_out));
-    deflateEnd(&zs);
-    return out;
+    return testsupport::deflated(data, windowBits, Z_BEST_COMPRESSION);
 }
 
 QByteArray head(const QByteArray &lines)

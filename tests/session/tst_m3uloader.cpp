@@ -4,6 +4,7 @@
 #include "session/m3u/M3uLoader.h"
 #include "storage/PlaylistDb.h"
 #include "storage/SyncWorker.h"
+#include "support/Deflated.h"
 #include "support/HttpServer.h"
 #include "support/ProcessMemory.h"
 #include "support/TestDownloadLimits.h"
@@ -47,17 +48,7 @@ QByteArray playlistBody(int entries, const QByteArray &host = "h")
 // windowBits 31: gzip; 15: zlib.
 QByteArray compressed(const QByteArray &data, int windowBits)
 {
-    z_stream zs{};
-    deflateInit2(&zs, Z_BEST_SPEED, Z_DEFLATED, windowBits, 8, Z_DEFAULT_STRATEGY);
-    QByteArray out(qsizetype(deflateBound(&zs, uLong(data.size()))) + 64, Qt::Uninitialized);
-    zs.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(data.constData()));
-    zs.avail_in = uInt(data.size());
-    zs.next_out = reinterpret_cast<Bytef *>(out.data());
-    zs.avail_out = uInt(out.size());
-    deflate(&zs, Z_FINISH);
-    out.resize(qsizetype(zs.total_out));
-    deflateEnd(&zs);
-    return out;
+    return testsupport::deflated(data, windowBits, Z_BEST_SPEED);
 }
 
 // Everything the loader reports, in order.

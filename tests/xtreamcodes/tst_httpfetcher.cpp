@@ -4,6 +4,7 @@
 #include "xtreamcodes/client/HttpFetcher.h"
 #include "xtreamcodes/client/RequestError.h"
 
+#include "support/Deflated.h"
 #include "support/HttpServer.h"
 #include "support/LogCapture.h"
 #include "support/ProcessMemory.h"
@@ -32,17 +33,7 @@ namespace {
 
 QByteArray gzipped(const QByteArray &data)
 {
-    z_stream zs{};
-    deflateInit2(&zs, Z_BEST_SPEED, Z_DEFLATED, 31, 8, Z_DEFAULT_STRATEGY);
-    QByteArray out(qsizetype(deflateBound(&zs, uLong(data.size()))) + 64, Qt::Uninitialized);
-    zs.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(data.constData()));
-    zs.avail_in = uInt(data.size());
-    zs.next_out = reinterpret_cast<Bytef *>(out.data());
-    zs.avail_out = uInt(out.size());
-    deflate(&zs, Z_FINISH);
-    out.resize(qsizetype(zs.total_out));
-    deflateEnd(&zs);
-    return out;
+    return testsupport::deflated(data, 31, Z_BEST_SPEED);
 }
 
 } // namespace

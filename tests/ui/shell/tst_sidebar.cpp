@@ -4,6 +4,7 @@
 #include "kit/widgets/IconButton.h"
 #include "kit/widgets/Link.h"
 #include "kit/widgets/Text.h"
+#include "support/Deflated.h"
 #include "support/HttpServer.h"
 #include "support/LogCapture.h"
 #include "support/TestHome.h"
@@ -36,17 +37,7 @@ QString localPicture()
 
 QByteArray gzipped(const QByteArray &data)
 {
-    z_stream zs{};
-    deflateInit2(&zs, Z_BEST_COMPRESSION, Z_DEFLATED, 31, 9, Z_DEFAULT_STRATEGY);
-    QByteArray out(qsizetype(deflateBound(&zs, uLong(data.size()))) + 64, Qt::Uninitialized);
-    zs.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(data.constData()));
-    zs.avail_in = uInt(data.size());
-    zs.next_out = reinterpret_cast<Bytef *>(out.data());
-    zs.avail_out = uInt(out.size());
-    deflate(&zs, Z_FINISH);
-    out.resize(qsizetype(zs.total_out));
-    deflateEnd(&zs);
-    return out;
+    return testsupport::deflated(data, 31, Z_BEST_COMPRESSION);
 }
 
 QByteArray pngOf(const QColor &color, QSize size = QSize(64, 64))

@@ -5,6 +5,7 @@
 
 #include "core/net/HttpClient.h"
 #include "core/net/http/Redirects.h"
+#include "support/Deflated.h"
 #include "support/HttpServer.h"
 #include "support/SslTestServer.h"
 
@@ -32,17 +33,7 @@ using RequestFor = std::function<QNetworkRequest(HttpServer &, SslTestServer &)>
 
 QByteArray compressed(const QByteArray &data, int windowBits)
 {
-    z_stream zs{};
-    deflateInit2(&zs, Z_BEST_SPEED, Z_DEFLATED, windowBits, 8, Z_DEFAULT_STRATEGY);
-    QByteArray out(qsizetype(deflateBound(&zs, uLong(data.size()))) + 64, Qt::Uninitialized);
-    zs.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(data.constData()));
-    zs.avail_in = uInt(data.size());
-    zs.next_out = reinterpret_cast<Bytef *>(out.data());
-    zs.avail_out = uInt(out.size());
-    deflate(&zs, Z_FINISH);
-    out.resize(qsizetype(zs.total_out));
-    deflateEnd(&zs);
-    return out;
+    return testsupport::deflated(data, windowBits, Z_BEST_SPEED);
 }
 
 // A body of many lines, larger than the reader's slices and buffers.
