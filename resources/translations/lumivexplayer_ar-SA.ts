@@ -1948,7 +1948,7 @@ Connect once to download it, then it will be available offline.</source>
     </message>
     <message>
         <source>The stream named another address that the player does not open for it, so the stream was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>أشار البث إلى عنوان آخر لا يفتحه المشغل له، لذلك أُوقف البث.</translation>
     </message>
 </context>
 <context>

@@ -1924,7 +1924,7 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
     </message>
     <message>
         <source>The stream named another address that the player does not open for it, so the stream was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Stream hat eine andere Adresse genannt, die der Player für ihn nicht öffnet; der Stream wurde daher beendet.</translation>
     </message>
 </context>
 <context>

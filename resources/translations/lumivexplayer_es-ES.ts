@@ -1924,7 +1924,7 @@ Conéctate una vez para descargarlo; después estará disponible sin conexión.<
     </message>
     <message>
         <source>The stream named another address that the player does not open for it, so the stream was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>La emisión indicó otra dirección que el reproductor no abre para ella, así que la emisión se detuvo.</translation>
     </message>
 </context>
 <context>

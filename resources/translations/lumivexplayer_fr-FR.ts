@@ -1924,7 +1924,7 @@ Connectez-vous une fois pour la télécharger&#xa0;; elle sera ensuite disponibl
     </message>
     <message>
         <source>The stream named another address that the player does not open for it, so the stream was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le flux a désigné une autre adresse que le lecteur n&apos;ouvre pas pour lui, le flux a donc été arrêté.</translation>
     </message>
 </context>
 <context>

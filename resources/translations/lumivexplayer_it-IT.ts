@@ -1924,7 +1924,7 @@ Connettiti una volta per scaricarli, poi sarà disponibile offline.</translation
     </message>
     <message>
         <source>The stream named another address that the player does not open for it, so the stream was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il flusso ha indicato un altro indirizzo che il lettore non apre per esso, quindi il flusso è stato interrotto.</translation>
     </message>
 </context>
 <context>

@@ -1930,7 +1930,7 @@ Połącz się raz, aby ją pobrać — potem będzie dostępna offline.</transla
     </message>
     <message>
         <source>The stream named another address that the player does not open for it, so the stream was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Strumień wskazał inny adres, którego odtwarzacz dla niego nie otwiera, więc strumień został zatrzymany.</translation>
     </message>
 </context>
 <context>

@@ -1924,7 +1924,7 @@ Conecte-se uma vez para baixá-lo; depois ela ficará disponível offline.</tran
     </message>
     <message>
         <source>The stream named another address that the player does not open for it, so the stream was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>A transmissão indicou outro endereço que o player não abre para ela, por isso a transmissão foi interrompida.</translation>
     </message>
 </context>
 <context>

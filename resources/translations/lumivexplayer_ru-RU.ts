@@ -1930,7 +1930,7 @@ Connect once to download it, then it will be available offline.</source>
     </message>
     <message>
         <source>The stream named another address that the player does not open for it, so the stream was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Поток указал другой адрес, который проигрыватель для него не открывает, поэтому поток остановлен.</translation>
     </message>
 </context>
 <context>

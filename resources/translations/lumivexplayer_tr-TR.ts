@@ -1918,7 +1918,7 @@ Connect once to download it, then it will be available offline.</source>
     </message>
     <message>
         <source>The stream named another address that the player does not open for it, so the stream was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yayın, oynatıcının onun için açmadığı başka bir adres belirtti; bu yüzden yayın durduruldu.</translation>
     </message>
 </context>
 <context>
