@@ -642,7 +642,10 @@ void Relay::relayBody(EngineSide &engine, Entry &entry, Answer &answer, std::opt
             return refuseWith(playlist.refusal, "502 Bad Gateway");
         head = std::move(playlist.text);
     }
-    if (kind == Kind::Refused || body.malformed())
+    // A playlist or a key must come whole. Media bytes decoded before a fault
+    // in the body's framing are passed on and the body ends there, whether
+    // the fault came in the same read as them or in a later one.
+    if (kind == Kind::Refused || (body.malformed() && (kind == Kind::Hls || data)))
         return refuseWith(QStringLiteral("content"), "502 Bad Gateway");
     {
         std::lock_guard lock(entry.mutex);
