@@ -8,7 +8,7 @@
 // a live stream of 10 Mbit/s for 10 s costs the relay's own threads, in
 // percent of one core.
 
-#include "core/net/StreamRelay.h"
+#include "engine/relay/StreamRelay.h"
 
 #include "BenchSupport.h"
 #include "ProcessCpu.h"

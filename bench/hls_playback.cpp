@@ -1,4 +1,4 @@
-// What an HLS playlist at the relay's bounds (core/net/HlsPlaylist.h) costs
+// What an HLS playlist at the relay's bounds (engine/relay/HlsPlaylist.h) costs
 // the player while it plays, through the real Player on the real engine
 // drawn under X (run under Xvfb): libVLC reads a live playlist again at every
 // reload, so a long window costs at every target duration, not once.
@@ -15,7 +15,7 @@
 
 #include "BenchSupport.h"
 #include "ProcessCpu.h"
-#include "core/net/HlsPlaylist.h"
+#include "engine/relay/HlsPlaylist.h"
 #include "engine/config/VlcEngineConfig.h"
 #include "player/ui/Player.h"
 #include "support/HlsClip.h"

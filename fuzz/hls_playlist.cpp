@@ -1,11 +1,11 @@
-// Hostile HLS playlists through the relay's writer (core/net/HlsPlaylist.h),
+// Hostile HLS playlists through the relay's writer (engine/relay/HlsPlaylist.h),
 // with the property that makes it the engine's only road: every line written
 // is a tag the engine plays by or one of the relay's addresses, every address
 // attribute is one of the relay's, quoted, and no line holds a CR.
 #include "FuzzSupport.h"
 
-#include "core/net/HlsAttributes.h"
-#include "core/net/HlsPlaylist.h"
+#include "engine/relay/HlsAttributes.h"
+#include "engine/relay/HlsPlaylist.h"
 
 #include <QUrl>
 

@@ -28,13 +28,13 @@ target_sources(${AREA_TARGET} PRIVATE ${vout_module_bytes})
 
 # The player's own libVLC 3.0 demux module (demux_module/): a stream the
 # relay serves is read only with the demuxer of the container the player's
-# own check (core/net/ContainerSniff.cpp, built into the module) finds.
+# own check (engine/relay/ContainerSniff.cpp, built into the module) finds.
 # Carried and written out like the video output module.
 set(demux_module_src ${CMAKE_SOURCE_DIR}/src/engine/demux_module)
 add_library(lumivex_demux_module MODULE
   ${demux_module_src}/NamedDemux.c
   ${demux_module_src}/ContainerChoice.cpp
-  ${CMAKE_SOURCE_DIR}/src/core/net/ContainerSniff.cpp)
+  ${CMAKE_SOURCE_DIR}/src/engine/relay/ContainerSniff.cpp)
 set_target_properties(lumivex_demux_module PROPERTIES
   PREFIX "lib" OUTPUT_NAME "lumivex_demux_plugin" C_STANDARD 11 C_EXTENSIONS ON
   CXX_STANDARD 20 C_VISIBILITY_PRESET hidden CXX_VISIBILITY_PRESET hidden

@@ -3,7 +3,7 @@
 // nothing, while a stream from a loopback server still plays.
 
 #include "HeadlessEngine.h"
-#include "core/net/StreamRelay.h"
+#include "engine/relay/StreamRelay.h"
 #include "engine/access_module/RelayAccessModule.h"
 #include "engine/demux_module/NamedDemuxModule.h"
 #include "engine/vlc/NetworkEngineFolder.h"

@@ -1,7 +1,7 @@
 #include "engine/access_module/PlayerReader.h"
 
-#include "core/net/RelayPipe.h"
-#include "core/net/StreamRelay.h"
+#include "engine/relay/RelayPipe.h"
+#include "engine/relay/StreamRelay.h"
 #include "core/net/UserAgent.h"
 
 #include <QByteArray>

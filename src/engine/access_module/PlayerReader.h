@@ -5,7 +5,7 @@
  * The module is loaded by libVLC from the engine's plug-in folder; the player
  * loads the same file itself once the engine has started and hands it its
  * reader with lumivex_access_set_reader(). The reader answers only the
- * addresses the player's stream relay gave the engine (core/net/StreamRelay.h)
+ * addresses the player's stream relay gave the engine (engine/relay/StreamRelay.h)
  * and makes every request to a provider itself; the module opens nothing
  * else, and without a reader it opens nothing at all.
  */

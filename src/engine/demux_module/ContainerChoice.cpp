@@ -1,6 +1,6 @@
 #include "engine/demux_module/ContainerChoice.h"
 
-#include "core/net/ContainerSniff.h"
+#include "engine/relay/ContainerSniff.h"
 
 #include <array>
 #include <string_view>

@@ -2,7 +2,7 @@
 #define LUMIVEX_CONTAINER_CHOICE_H
 
 /* Which of libVLC 3.0's demuxers reads a stream, from its first bytes, by the
- * player's own container check (core/net/ContainerSniff.h). Called from the
+ * player's own container check (engine/relay/ContainerSniff.h). Called from the
  * player's demux module (NamedDemux.c), which is C. */
 
 #include <stddef.h>

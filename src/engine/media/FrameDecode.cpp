@@ -1,6 +1,6 @@
 #include "engine/media/FrameDecode.h"
 
-#include "core/net/StreamRelay.h"
+#include "engine/relay/StreamRelay.h"
 
 #include <QUrl>
 
@@ -43,7 +43,7 @@ std::unordered_map<AVFormatContext *, std::unique_ptr<net::relay::Registration>>
 int openInput(AVFormatContext **context, const QString &url, const OpenOptions &options)
 {
     // A stream from outside data is read by the player's relay; FFmpeg reads
-    // only what the relay passed on (core/net/StreamRelay.h).
+    // only what the relay passed on (engine/relay/StreamRelay.h).
     QString opened = url;
     std::unique_ptr<net::relay::Registration> relayed;
     if (options.networkProtocolsOnly && net::relay::isRelayed(QUrl(url))) {

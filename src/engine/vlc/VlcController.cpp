@@ -1,8 +1,8 @@
 #include "engine/vlc/VlcController.h"
 
 #include "core/log/LogCategories.h"
-#include "core/net/RedirectCheck.h"
-#include "core/net/StreamRelay.h"
+#include "engine/relay/RedirectCheck.h"
+#include "engine/relay/StreamRelay.h"
 #include "core/system/FreedMemory.h"
 #include "core/util/LogValue.h"
 #include "engine/access_module/RelayAccessModule.h"

@@ -4,8 +4,8 @@
 
 #include "core/log/LogCategories.h"
 #include "core/log/SafeUrl.h"
-#include "core/net/RedirectCheck.h"
-#include "core/net/StreamRelay.h"
+#include "engine/relay/RedirectCheck.h"
+#include "engine/relay/StreamRelay.h"
 #include "core/net/StreamSchemes.h"
 #include "core/util/LogValue.h"
 #include "engine/demux_module/NamedDemuxModule.h"

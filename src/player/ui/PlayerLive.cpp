@@ -3,7 +3,7 @@
 #include "player/ui/Player.h"
 
 #include "core/log/LogCategories.h"
-#include "core/net/StreamRelay.h"
+#include "engine/relay/StreamRelay.h"
 #include "engine/config/LiveReconnectConfig.h"
 #include "engine/config/VlcEngineConfig.h"
 #include "player/video/VideoSurface.h"

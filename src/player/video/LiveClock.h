@@ -23,7 +23,7 @@ namespace player {
 // One the player's relay reads (every http and https one) is opened again
 // with the clock from its timestamps as soon as the relay saw, in the bytes
 // it passed on, a channel of stills whose clock references ride on the
-// stills (core/net/TsStillMarker.h, which also ends each still as soon as it
+// stills (engine/relay/TsStillMarker.h, which also ends each still as soon as it
 // is whole), and opened so at once the next time; any other is opened again
 // so once it is seen waiting for its clock (below).
 

@@ -7,7 +7,7 @@
 // muxer.
 
 #include "RealPlayerFixture.h"
-#include "core/net/HlsPlaylist.h"
+#include "engine/relay/HlsPlaylist.h"
 #include "player/ui/Player.h"
 #include "player/video/VideoSurface.h"
 #include "support/HlsClip.h"

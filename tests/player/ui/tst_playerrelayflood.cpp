@@ -6,7 +6,7 @@
 // from a second process (as the user "nobody" when the test runs as root).
 
 #include "RealPlayerFixture.h"
-#include "core/net/StreamRelay.h"
+#include "engine/relay/StreamRelay.h"
 #include "player/ui/Player.h"
 #include "support/ConnectionFlood.h"
 #include "support/LiveClipResponse.h"

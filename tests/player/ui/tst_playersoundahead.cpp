@@ -5,7 +5,7 @@
 // real engine.
 
 #include "RealPlayerFixture.h"
-#include "core/net/StreamRelay.h"
+#include "engine/relay/StreamRelay.h"
 #include "player/ui/Player.h"
 #include "support/LiveClipResponse.h"
 #include "support/TestMedia.h"

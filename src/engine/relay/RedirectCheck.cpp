@@ -1,6 +1,6 @@
-#include "core/net/RedirectCheck.h"
+#include "engine/relay/RedirectCheck.h"
 
-#include "core/net/StatusLineProbe.h"
+#include "engine/relay/StatusLineProbe.h"
 #include "core/net/StreamSchemes.h"
 
 #include <QDeadlineTimer>

@@ -1,7 +1,7 @@
-#include "core/net/HlsPlaylist.h"
+#include "engine/relay/HlsPlaylist.h"
 
-#include "core/net/HlsAttributes.h"
-#include "core/net/HlsTags.h"
+#include "engine/relay/HlsAttributes.h"
+#include "engine/relay/HlsTags.h"
 
 #include <QList>
 

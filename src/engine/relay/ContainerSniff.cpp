@@ -1,4 +1,4 @@
-#include "core/net/ContainerSniff.h"
+#include "engine/relay/ContainerSniff.h"
 
 #include <array>
 #include <cstddef>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/net/RelayRequestHead.h"
+#include "engine/relay/RelayRequestHead.h"
 
 #include <QtGlobal>
 

@@ -1,4 +1,4 @@
-#include "core/net/TsStillMarker.h"
+#include "engine/relay/TsStillMarker.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "core/net/RelayRequestHead.h"
+#include "engine/relay/RelayRequestHead.h"
 
 namespace net::relay_request {
 

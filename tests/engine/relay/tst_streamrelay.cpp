@@ -2,7 +2,7 @@
 // registered stream, passes the engine's request headers and ranges on to the
 // provider, and lets through only the bodies the player plays.
 
-#include "core/net/StreamRelay.h"
+#include "engine/relay/StreamRelay.h"
 #include "support/DistantPort.h"
 #include "support/HttpServer.h"
 #include "support/ProcessMemory.h"

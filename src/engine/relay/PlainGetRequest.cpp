@@ -1,4 +1,4 @@
-#include "core/net/PlainGetRequest.h"
+#include "engine/relay/PlainGetRequest.h"
 
 namespace net {
 

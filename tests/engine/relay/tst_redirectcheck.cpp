@@ -2,7 +2,7 @@
 // thread while its server makes it wait, and it never waits longer than its
 // deadlines, against a loopback server.
 
-#include "core/net/RedirectCheck.h"
+#include "engine/relay/RedirectCheck.h"
 #include "support/HttpServer.h"
 
 #include <QSignalSpy>

@@ -1,9 +1,9 @@
-// An HLS playlist written anew by the stream relay (core/net/HlsPlaylist.h):
+// An HLS playlist written anew by the stream relay (engine/relay/HlsPlaylist.h):
 // only the tags the engine plays by, each address the relay's whatever its
 // spelling, encrypted segments marked as such, and the bounds of what
 // providers send.
 
-#include "core/net/HlsPlaylist.h"
+#include "engine/relay/HlsPlaylist.h"
 
 #include <QTest>
 

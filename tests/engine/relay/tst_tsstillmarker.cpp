@@ -3,7 +3,7 @@
 // a channel of sound and sparse still pictures gets one end marker after each
 // still, on the video's PID, with its continuity counters kept continuous.
 
-#include "core/net/TsStillMarker.h"
+#include "engine/relay/TsStillMarker.h"
 #include "support/TestMedia.h"
 #include "support/TsSoundAhead.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/net/HlsPlaylist.h"
+#include "engine/relay/HlsPlaylist.h"
 
 #include <QByteArray>
 

@@ -1,4 +1,4 @@
-#include "core/net/ChunkedDecoder.h"
+#include "engine/relay/ChunkedDecoder.h"
 
 #include <algorithm>
 #include <utility>

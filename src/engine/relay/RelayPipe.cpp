@@ -1,4 +1,4 @@
-#include "core/net/RelayPipe.h"
+#include "engine/relay/RelayPipe.h"
 
 #include <chrono>
 

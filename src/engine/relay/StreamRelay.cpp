@@ -1,12 +1,12 @@
-#include "core/net/StreamRelay.h"
+#include "engine/relay/StreamRelay.h"
 
-#include "core/net/HlsPlaylist.h"
-#include "core/net/RelayContent.h"
-#include "core/net/RelayListener.h"
-#include "core/net/RelayPipe.h"
-#include "core/net/RelayTurns.h"
-#include "core/net/RelayUpstream.h"
-#include "core/net/TsStillMarker.h"
+#include "engine/relay/HlsPlaylist.h"
+#include "engine/relay/RelayContent.h"
+#include "engine/relay/RelayListener.h"
+#include "engine/relay/RelayPipe.h"
+#include "engine/relay/RelayTurns.h"
+#include "engine/relay/RelayUpstream.h"
+#include "engine/relay/TsStillMarker.h"
 #include "core/thread/ExitWork.h"
 
 #include <QCoreApplication>

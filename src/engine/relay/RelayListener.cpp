@@ -1,4 +1,4 @@
-#include "core/net/RelayListener.h"
+#include "engine/relay/RelayListener.h"
 
 #include <QDeadlineTimer>
 #include <QEventLoop>

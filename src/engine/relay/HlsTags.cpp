@@ -1,4 +1,4 @@
-#include "core/net/HlsTags.h"
+#include "engine/relay/HlsTags.h"
 
 namespace net::hls {
 

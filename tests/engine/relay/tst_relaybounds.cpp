@@ -2,7 +2,7 @@
 // it: the engine's connections served at once (each a thread), and a
 // provider's body that never ends its trailer.
 
-#include "core/net/StreamRelay.h"
+#include "engine/relay/StreamRelay.h"
 #include "support/HttpServer.h"
 
 #include <QDir>

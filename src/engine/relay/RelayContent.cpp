@@ -1,6 +1,6 @@
-#include "core/net/RelayContent.h"
+#include "engine/relay/RelayContent.h"
 
-#include "core/net/ContainerSniff.h"
+#include "engine/relay/ContainerSniff.h"
 
 namespace net::relay_content {
 

@@ -1,7 +1,7 @@
-#include "core/net/RelayUpstream.h"
+#include "engine/relay/RelayUpstream.h"
 
 #include "core/net/LocalAddress.h"
-#include "core/net/PlainGetRequest.h"
+#include "engine/relay/PlainGetRequest.h"
 
 #include <QDeadlineTimer>
 #include <QEventLoop>

@@ -1,4 +1,4 @@
-#include "core/net/RelayTurns.h"
+#include "engine/relay/RelayTurns.h"
 
 #include <QDeadlineTimer>
 

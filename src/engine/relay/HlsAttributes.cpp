@@ -1,4 +1,4 @@
-#include "core/net/HlsAttributes.h"
+#include "engine/relay/HlsAttributes.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
-#include "core/net/StatusLineProbe.h"
+#include "engine/relay/StatusLineProbe.h"
 
-#include "core/net/PlainGetRequest.h"
-#include "core/net/RedirectCheck.h"
+#include "engine/relay/PlainGetRequest.h"
+#include "engine/relay/RedirectCheck.h"
 
 #include <QEventLoop>
 #include <QSslSocket>

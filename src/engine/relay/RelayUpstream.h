@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/net/ChunkedDecoder.h"
+#include "engine/relay/ChunkedDecoder.h"
 #include "core/net/HttpHead.h"
 #include "core/net/http/Redirects.h"
 
