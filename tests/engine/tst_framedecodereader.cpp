@@ -47,6 +47,7 @@ private Q_SLOTS:
         QTest::newRow("MPEG-TS") << QStringLiteral("ts") << qint64(0);
         QTest::newRow("MP4 seeking by ranges") << QStringLiteral("mp4") << qint64(2000);
         QTest::newRow("HLS playlist and segments") << QStringLiteral("hls") << qint64(0);
+        QTest::newRow("HLS encrypted with AES-128") << QStringLiteral("hls-aes") << qint64(0);
     }
 
     void relayedStreamsDecodeThroughThePlayersReader()
@@ -56,7 +57,7 @@ private Q_SLOTS:
         HttpServer provider;
         QVERIFY(provider.isListening());
         QString path;
-        QString media; // the requests that carry pictures
+        QString media; // the requests that carry pictures (and the key), by spaces
         if (kind == QLatin1String("ts")) {
             provider.route(QStringLiteral("/live/u/p/1.ts"),
                            HttpResponse::file(TestMedia::mpegTs(), "video/mp2t"));
@@ -68,18 +69,23 @@ private Q_SLOTS:
             path = media = QStringLiteral("/movie/u/p/7.mp4");
         } else {
             testsupport::HlsClip clip;
-            clip.name = QStringLiteral("reader-input-hls");
+            clip.encrypted = kind == QLatin1String("hls-aes");
+            clip.name =
+                clip.encrypted ? QStringLiteral("reader-input-hls-aes") : QStringLiteral("reader-input-hls");
             clip.encoding = testsupport::HlsClip::pictureAndSound();
             const QString folder = clip.make();
             QVERIFY(!folder.isEmpty());
             testsupport::HlsClip::serve(provider, folder, QStringLiteral("/hls/"));
             path = QStringLiteral("/hls/index.m3u8");
             media = QStringLiteral("/hls/seg0.ts");
+            if (clip.encrypted)
+                media += QStringLiteral(" /hls/key.bin");
         }
         const media::GrabbedFrame frame = media::grabFrame(provider.url(path).toString(), positionMs, 160);
         QVERIFY2(frame.ok, qPrintable(frame.error));
         QVERIFY(!frame.image.isNull());
-        QVERIFY(provider.requestCount(media) >= 1);
+        for (const QString &part : media.split(u' '))
+            QVERIFY2(provider.requestCount(part) >= 1, qPrintable(part));
         if (positionMs > 0) {
             bool ranged = false;
             for (const testsupport::HttpRequest &request : provider.requestsTo(media))

@@ -1,11 +1,13 @@
 #include "engine/media/ReaderInput.h"
 
 #include "engine/access_module/PlayerReader.h"
+#include "engine/media/SegmentDecryption.h"
 
 #include <QByteArray>
 
 #include <cerrno>
 #include <cstring>
+#include <memory>
 
 extern "C" {
 #include <libavformat/avformat.h>
@@ -56,6 +58,10 @@ struct Input
     int64_t position = 0;
     int64_t length = -1;
     bool seekable = false;
+    // An HLS segment encrypted with AES-128: its clear bytes, read in order.
+    std::unique_ptr<SegmentDecryption> decryption;
+    QByteArray clear;
+    bool decryptedToEnd = false;
 };
 
 int statusError(int status)
@@ -100,11 +106,42 @@ int connect(Input &input, int64_t offset)
     return 0;
 }
 
+// The clear bytes of an encrypted segment, read through the reader.
+int readDecrypted(Input &input, uint8_t *buffer, int size)
+{
+    while (input.clear.isEmpty()) {
+        if (input.decryptedToEnd)
+            return AVERROR_EOF;
+        QByteArray encrypted(qMax(size, 4096), Qt::Uninitialized);
+        const ssize_t got =
+            input.reader->read(input.stream, encrypted.data(), size_t(encrypted.size()), &interrupted);
+        if (got > 0) {
+            encrypted.truncate(qsizetype(got));
+            input.clear = input.decryption->feed(encrypted);
+            continue;
+        }
+        if (interrupted())
+            return AVERROR_EXIT;
+        if (got < 0 || !input.decryption->finish(input.clear))
+            return AVERROR_INVALIDDATA;
+        input.decryptedToEnd = true;
+    }
+    const int taken = int(qMin<qsizetype>(size, input.clear.size()));
+    std::memcpy(buffer, input.clear.constData(), size_t(taken));
+    input.clear.remove(0, taken);
+    input.position += taken;
+    return taken;
+}
+
 int readPacket(void *opaque, uint8_t *buffer, int size)
 {
     auto &input = *static_cast<Input *>(opaque);
     if (!input.stream)
         return AVERROR_EOF;
+    if (input.decryption) {
+        const InterruptScope scope(&input.interrupt);
+        return readDecrypted(input, buffer, size);
+    }
     const InterruptScope scope(&input.interrupt);
     const ssize_t got = input.reader->read(input.stream, buffer, size_t(size), &interrupted);
     if (got > 0) {
@@ -121,7 +158,7 @@ int64_t seek(void *opaque, int64_t offset, int whence)
     auto &input = *static_cast<Input *>(opaque);
     whence &= ~AVSEEK_FORCE;
     if (whence == AVSEEK_SIZE)
-        return input.length >= 0 ? input.length : AVERROR(ENOSYS);
+        return input.length >= 0 && !input.decryption ? input.length : AVERROR(ENOSYS);
     int64_t target = offset;
     if (whence == SEEK_CUR)
         target = input.position + offset;
@@ -144,11 +181,11 @@ int64_t seek(void *opaque, int64_t offset, int whence)
     return result < 0 ? result : target;
 }
 
-int nestedOpen(AVFormatContext *context, AVIOContext **pb, const char *url, int flags, AVDictionary **)
+int nestedOpen(AVFormatContext *context, AVIOContext **pb, const char *url, int flags, AVDictionary **options)
 {
     if (flags & AVIO_FLAG_WRITE)
         return AVERROR(EPERM);
-    return open(pb, url, context->interrupt_callback);
+    return open(pb, url, context->interrupt_callback, options ? *options : nullptr);
 }
 
 int nestedClose(AVFormatContext *, AVIOContext *pb)
@@ -159,29 +196,41 @@ int nestedClose(AVFormatContext *, AVIOContext *pb)
 
 } // namespace
 
-int open(AVIOContext **pb, const char *url, const AVIOInterruptCB &interrupt)
+int open(AVIOContext **pb, const char *url, const AVIOInterruptCB &interrupt, const AVDictionary *options)
 {
     *pb = nullptr;
     const lumivex_reader *reader = lumivex_player_reader();
-    auto *input = new Input;
+    auto input = std::make_unique<Input>();
     input->reader = reader;
     input->url = QByteArray(url);
     input->interrupt = interrupt;
-    const int result = connect(*input, 0);
-    if (result < 0) {
-        delete input;
-        return result;
+    // FFmpeg's HLS reader names an AES-128 segment "crypto+<address>" (or
+    // "crypto:<address>") with its key and vector as options.
+    if (input->url.startsWith("crypto+") || input->url.startsWith("crypto:")) {
+        const AVDictionaryEntry *key = av_dict_get(options, "key", nullptr, 0);
+        const AVDictionaryEntry *iv = av_dict_get(options, "iv", nullptr, 0);
+        input->decryption = SegmentDecryption::make(QByteArray::fromHex(key ? key->value : ""),
+                                                    QByteArray::fromHex(iv ? iv->value : ""));
+        if (!input->decryption)
+            return AVERROR(EINVAL);
+        input->url.remove(0, 7);
     }
+    const int result = connect(*input, 0);
+    if (result < 0)
+        return result;
+    // Clear bytes come only in order.
+    if (input->decryption)
+        input->seekable = false;
     auto *buffer = static_cast<unsigned char *>(av_malloc(kBufferBytes));
     if (buffer)
-        *pb = avio_alloc_context(buffer, kBufferBytes, 0, input, &readPacket, nullptr, &seek);
+        *pb = avio_alloc_context(buffer, kBufferBytes, 0, input.get(), &readPacket, nullptr, &seek);
     if (!*pb) {
         av_free(buffer);
         reader->close(input->stream);
-        delete input;
         return AVERROR(ENOMEM);
     }
     (*pb)->seekable = input->seekable ? AVIO_SEEKABLE_NORMAL : 0;
+    input.release();
     return 0;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 extern "C" {
+struct AVDictionary;
 struct AVFormatContext;
 struct AVIOContext;
 struct AVIOInterruptCB;
@@ -19,8 +20,11 @@ namespace media::reader_input {
 // *pb set, or an AVERROR (an HTTP status as FFmpeg names it, AVERROR(EPERM)
 // for an address the reader does not answer). Seekable when the answer is of
 // known length and its server takes byte ranges; each seek is a new request
-// of the reader. Reads and waits end once `interrupt` says so.
-int open(AVIOContext **pb, const char *url, const AVIOInterruptCB &interrupt);
+// of the reader. Reads and waits end once `interrupt` says so. An HLS
+// segment FFmpeg names "crypto+<relay address>", with "key" and "iv" among
+// `options`, reads as its clear bytes (SegmentDecryption.h).
+int open(AVIOContext **pb, const char *url, const AVIOInterruptCB &interrupt,
+         const AVDictionary *options = nullptr);
 
 // Closes what open() returned, and sets *pb to null.
 void close(AVIOContext **pb);
