@@ -96,6 +96,35 @@ private Q_SLOTS:
         QVERIFY2(ffmpeg.isEmpty(), qPrintable(ffmpeg.join(u'\n')));
     }
 
+    // An address of another scheme that wraps an HTTP request is not
+    // FFmpeg's to make either: nothing reaches the provider.
+    void wrappedHttpAddressesReachNobody_data()
+    {
+        QTest::addColumn<QString>("address"); // %1: the provider's host and port
+        QTest::newRow("hls+http") << QStringLiteral("hls+http://%1/hls/index.m3u8");
+        QTest::newRow("MMS over HTTP") << QStringLiteral("mmsh://%1/live/u/p/1.ts");
+        QTest::newRow("RTMP over HTTP") << QStringLiteral("rtmpt://%1/live/u/p/1");
+    }
+
+    void wrappedHttpAddressesReachNobody()
+    {
+        QFETCH(QString, address);
+        HttpServer provider;
+        QVERIFY(provider.isListening());
+        testsupport::HlsClip clip;
+        clip.name = QStringLiteral("reader-input-hls");
+        clip.encoding = testsupport::HlsClip::pictureAndSound();
+        const QString folder = clip.make();
+        QVERIFY(!folder.isEmpty());
+        testsupport::HlsClip::serve(provider, folder, QStringLiteral("/hls/"));
+        provider.route(QStringLiteral("/live/u/p/1.ts"),
+                       HttpResponse::file(TestMedia::mpegTs(), "video/mp2t"));
+        const QString url = address.arg(QStringLiteral("127.0.0.1:%1").arg(provider.port()));
+        const media::GrabbedFrame frame = media::grabFrame(url, 0, 160);
+        QVERIFY2(!frame.ok, qPrintable(url));
+        QCOMPARE(provider.requestCount(), 0);
+    }
+
     // An address a demuxer opens on its own (a playlist's variant, key or
     // segment) is read only when it is one the relay gave: the relay rewrote
     // every address of the playlist, so anything else is refused where the
