@@ -1,7 +1,7 @@
 // The stream relay as the engine meets it, through the player's reader in the
-// process: an address no socket serves, which the relay answers only for a
-// registered stream, and which passes the engine's request headers and ranges on to the
-// provider, and lets through only the bodies the player plays.
+// process: an address no socket serves, answered only for a registered
+// stream; the engine's request headers and ranges are passed on to the
+// provider, and only the bodies the player plays are let through.
 
 #include "engine/relay/StreamRelay.h"
 #include "support/DistantPort.h"
