@@ -68,6 +68,9 @@ int openRelayed(AVFormatContext **context, const QUrl &url)
     // anew through the reader instead.
     AVDictionary *dictionary = nullptr;
     av_dict_set(&dictionary, "http_persistent", "0", 0);
+    // No protocol of FFmpeg's own either, for a demuxer that would open an
+    // address past io_open.
+    av_dict_set(&dictionary, "protocol_whitelist", "none", 0);
     result = avformat_open_input(context, local.constData(), nullptr, &dictionary);
     av_dict_free(&dictionary);
     if (result < 0) {
