@@ -14,11 +14,11 @@
 #include "ProcessCpu.h"
 
 #include "support/HttpServer.h"
+#include "support/RelayAnswer.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QTcpSocket>
 
 #include <ctime>
 
@@ -33,18 +33,14 @@ QByteArray livePlaylist(int segments)
     return playlist;
 }
 
-// The engine's request through the relay, read to the end; the status line.
+// The engine's request through the relay (the player's reader's road in the
+// process), read to the end; the status line.
 QByteArray askThroughRelay(const QUrl &local)
 {
-    QTcpSocket socket;
-    socket.connectToHost(local.host(), quint16(local.port()));
-    if (!socket.waitForConnected(10000))
-        return {};
-    socket.write("GET " + local.path(QUrl::FullyEncoded).toLatin1() + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+    testsupport::RelayReading reading(local);
     QByteArray first;
-    while (socket.state() == QAbstractSocket::ConnectedState || socket.bytesAvailable() > 0) {
-        socket.waitForReadyRead(1000);
-        const QByteArray data = socket.readAll();
+    while (reading.isOpen() && !reading.ended()) {
+        const QByteArray data = reading.read(1000);
         if (first.size() < 64)
             first += data.left(64);
     }
@@ -90,20 +86,15 @@ void runLiveStream()
     auto registration = net::relay::registerStream(server.url(QStringLiteral("/live/u/p/9.ts")));
     if (!registration)
         return;
-    const QUrl local = registration->localUrl();
-    QTcpSocket socket;
-    socket.connectToHost(local.host(), quint16(local.port()));
-    if (!socket.waitForConnected(10000))
+    testsupport::RelayReading reading(registration->localUrl());
+    if (!reading.isOpen())
         return;
-    socket.write("GET " + local.path(QUrl::FullyEncoded).toLatin1() + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
     const double before = bench::namedThreadsCpuSeconds("stream-relay");
     QElapsedTimer wall;
     wall.start();
     qint64 received = 0;
-    while (wall.elapsed() < kSeconds * 1000) {
-        socket.waitForReadyRead(100);
-        received += socket.readAll().size();
-    }
+    while (wall.elapsed() < kSeconds * 1000 && !reading.ended())
+        received += reading.read(100, 256 * 1024).size();
     const double cpu = bench::namedThreadsCpuSeconds("stream-relay") - before;
     bench::printFigure("live_10mbit_relay_core", cpu * 100.0 / (double(wall.elapsed()) / 1000.0), "%");
     bench::printFigure("live_10mbit_received", double(received) * 8 / 1e6 / (double(wall.elapsed()) / 1000.0),

@@ -451,7 +451,8 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(!failed.isEmpty(), 20000);
         QTRY_VERIFY_WITH_TIMEOUT(log.contains(QStringLiteral("unable to open the MRL")), 10000);
         c.prepareDestroy();
-        QVERIFY(server.requestCount(QStringLiteral("/live/jane.doe/it's me/9.ts")) >= 2);
+        // The relay followed the redirect: the engine's lines may name where it led.
+        QVERIFY(server.requestCount(QStringLiteral("/live/jane.doe/it's me/9.ts")) >= 1);
         for (const QString &line : log.messages()) {
             QVERIFY2(!line.contains(QLatin1String("jane.doe")) && !line.contains(QLatin1String("it's")) &&
                          !line.contains(QLatin1String("it%27s")),

@@ -338,7 +338,7 @@ void TestVlcCasting::castReloadsCurrentStream()
     // The same address again: the player's stream relay, which still serves
     // the stream the engine was handed.
     QCOMPARE(m_fake.createdMedia.last(), m_fake.createdMedia.first());
-    QVERIFY(m_fake.createdMedia.last().startsWith(QLatin1String("http://127.0.0.1:")));
+    QVERIFY(m_fake.createdMedia.last().startsWith(QLatin1String("http://relay.invalid/")));
     QVERIFY(!m_fake.createdMedia.last().endsWith(QLatin1String("/live/1.ts")));
     QCOMPARE(casting.count(), 1);
     QVERIFY(log.contains(QStringLiteral("cast set_renderer name=\"TV\" rc=0")));

@@ -387,7 +387,7 @@ void TestVlcController::quickOpensCreateOnlyTheLast()
     // The last stream alone, handed over as the player's relay address.
     QCOMPARE(rec.createdUrls.size(), 2);
     QCOMPARE(rec.createdUrls.at(0), QStringLiteral("file:///busy.mp4"));
-    QVERIFY2(rec.createdUrls.at(1).startsWith(QLatin1String("http://127.0.0.1:")) &&
+    QVERIFY2(rec.createdUrls.at(1).startsWith(QLatin1String("http://relay.invalid/")) &&
                  rec.createdUrls.at(1).endsWith(QLatin1Char('/') + QUrl(clipUrl(clip)).fileName()) &&
                  !rec.createdUrls.at(1).contains(QLatin1String("/clips/")),
              qPrintable(rec.createdUrls.at(1)));

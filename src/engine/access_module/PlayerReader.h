@@ -8,6 +8,9 @@
  * addresses the player's stream relay gave the engine (engine/relay/StreamRelay.h)
  * and makes every request to a provider itself; the module opens nothing
  * else, and without a reader it opens nothing at all.
+ *
+ * FFmpeg's readers read through the same reader (engine/media/ReaderInput.h):
+ * one road to a provider for the whole engine.
  */
 
 #ifndef LUMIVEX_PLAYER_READER_H

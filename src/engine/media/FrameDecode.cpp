@@ -1,5 +1,6 @@
 #include "engine/media/FrameDecode.h"
 
+#include "engine/media/ReaderInput.h"
 #include "engine/relay/StreamRelay.h"
 
 #include <QUrl>
@@ -33,10 +34,53 @@ int interruptCallback(void *opaque)
 
 namespace {
 
-// The relay registrations of the inputs open now, by their context: each
-// stream is served while its input is open.
+// A relayed input open now: its registration with the relay, served while
+// the input is open, and the player's reader FFmpeg reads it through.
+struct RelayedInput
+{
+    std::unique_ptr<net::relay::Registration> registration;
+    AVIOContext *pb = nullptr;
+};
+
 std::mutex g_relayedMutex;
-std::unordered_map<AVFormatContext *, std::unique_ptr<net::relay::Registration>> g_relayed;
+std::unordered_map<AVFormatContext *, RelayedInput> g_relayed;
+
+// A relayed stream: FFmpeg is given the relay's address and reads it, and
+// whatever its demuxers open from there, only through the player's reader.
+int openRelayed(AVFormatContext **context, const QUrl &url)
+{
+    RelayedInput relayed;
+    relayed.registration = net::relay::registerStream(url);
+    int result = AVERROR(EIO);
+    const QByteArray local =
+        relayed.registration ? relayed.registration->localUrl().toEncoded() : QByteArray();
+    if (relayed.registration)
+        result = reader_input::open(&relayed.pb, local.constData(), (*context)->interrupt_callback);
+    if (result < 0) {
+        avformat_free_context(*context);
+        *context = nullptr;
+        return result;
+    }
+    (*context)->pb = relayed.pb;
+    reader_input::routeNestedOpens(*context);
+    // FFmpeg's HLS reader would reuse a segment's connection for the next one
+    // by reaching into it as an HTTP connection of its own: each is opened
+    // anew through the reader instead.
+    AVDictionary *dictionary = nullptr;
+    av_dict_set(&dictionary, "http_persistent", "0", 0);
+    // No protocol of FFmpeg's own either, for a demuxer that would open an
+    // address past io_open.
+    av_dict_set(&dictionary, "protocol_whitelist", "none", 0);
+    result = avformat_open_input(context, local.constData(), nullptr, &dictionary);
+    av_dict_free(&dictionary);
+    if (result < 0) {
+        reader_input::close(&relayed.pb);
+        return result;
+    }
+    std::lock_guard lock(g_relayedMutex);
+    g_relayed[*context] = std::move(relayed);
+    return result;
+}
 
 } // namespace
 
@@ -44,28 +88,18 @@ int openInput(AVFormatContext **context, const QString &url, const OpenOptions &
 {
     // A stream from outside data is read by the player's relay; FFmpeg reads
     // only what the relay passed on (engine/relay/StreamRelay.h).
-    QString opened = url;
-    std::unique_ptr<net::relay::Registration> relayed;
-    if (options.networkProtocolsOnly && net::relay::isRelayed(QUrl(url))) {
-        relayed = net::relay::registerStream(QUrl(url));
-        if (!relayed)
-            return AVERROR(EIO);
-        opened = relayed->localUrl().toString(QUrl::FullyEncoded);
-    }
+    if (options.networkProtocolsOnly && net::relay::isRelayed(QUrl(url)))
+        return openRelayed(context, QUrl(url));
     AVDictionary *dictionary = nullptr;
     if (options.networkProtocolsOnly)
         av_dict_set(&dictionary, "protocol_whitelist", kNetworkProtocolWhitelist, 0);
     if (options.verifyTls)
         av_dict_set(&dictionary, "tls_verify", "1", 0);
 
-    const QByteArray utf8 = opened.toUtf8();
+    const QByteArray utf8 = url.toUtf8();
     const int result =
         avformat_open_input(context, utf8.constData(), nullptr, dictionary ? &dictionary : nullptr);
     av_dict_free(&dictionary);
-    if (result >= 0 && relayed) {
-        std::lock_guard lock(g_relayedMutex);
-        g_relayed[*context] = std::move(relayed);
-    }
     return result;
 }
 
@@ -73,11 +107,18 @@ void closeInput(AVFormatContext **context)
 {
     if (!context || !*context)
         return;
+    RelayedInput relayed;
     {
         std::lock_guard lock(g_relayedMutex);
-        g_relayed.erase(*context);
+        const auto found = g_relayed.find(*context);
+        if (found != g_relayed.end()) {
+            relayed = std::move(found->second);
+            g_relayed.erase(found);
+        }
     }
     avformat_close_input(context);
+    // FFmpeg leaves an input of the caller's to the caller.
+    reader_input::close(&relayed.pb);
 }
 
 bool decodeFrameAt(AVFormatContext *format, AVCodecContext *decoder, int streamIndex, qint64 positionMs,

@@ -37,8 +37,10 @@ int interruptCallback(void *opaque);
 // for certificate checks go in as an options dictionary; without them none is
 // passed. Returns FFmpeg's result; on failure FFmpeg has freed *context.
 // An http or https address opened with the network options is read through
-// the player's stream relay: FFmpeg is given the relay's local address, which
-// is served until closeInput().
+// the player's stream relay: FFmpeg is given the relay's address and reads it
+// (and every address its demuxers open from there) only through the player's
+// reader in the process (ReaderInput.h), until closeInput(). No FFmpeg
+// network protocol reads it.
 int openInput(AVFormatContext **context, const QString &url, const OpenOptions &options);
 
 // Closes an input openInput() opened (and ends its relayed stream).

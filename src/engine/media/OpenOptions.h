@@ -44,10 +44,12 @@ struct OpenOptions
     }
 };
 
-// FFmpeg protocols a remote stream may use (the transport layers below HTTP,
-// HLS and RTSP/RTMP included, since FFmpeg checks the list for nested opens too).
+// FFmpeg protocols a remote stream of another kind than http(s) may use
+// (RTSP, RTMP, UDP and the layers below them; FFmpeg checks the list for
+// nested opens too). None of them speaks HTTP: an http(s) stream is read only
+// by the player's reader (FrameDecode.h), so FFmpeg makes no HTTP request of
+// its own, whatever scheme wraps one ("hls+http", MMS or RTMP over HTTP).
 inline constexpr const char *kNetworkProtocolWhitelist =
-    "http,https,tcp,tls,udp,rtp,srtp,rtsp,rtsps,rtmp,rtmps,rtmpt,rtmpts,rtmpe,rtmpte,"
-    "mmsh,mmst,hls,crypto,httpproxy";
+    "tcp,tls,udp,rtp,srtp,rtsp,rtsps,rtmp,rtmps,rtmpe,mmst";
 
 } // namespace media

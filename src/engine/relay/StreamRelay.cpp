@@ -2,7 +2,6 @@
 
 #include "engine/relay/HlsPlaylist.h"
 #include "engine/relay/RelayContent.h"
-#include "engine/relay/RelayListener.h"
 #include "engine/relay/RelayPipe.h"
 #include "engine/relay/RelayTurns.h"
 #include "engine/relay/RelayUpstream.h"
@@ -20,12 +19,9 @@
 #include <QTcpSocket>
 #include <QThread>
 
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <atomic>
-#include <future>
+#include <cstring>
 #include <mutex>
 #include <vector>
 
@@ -36,6 +32,12 @@ namespace {
 using relay_upstream::Answer;
 using relay_upstream::Headers;
 
+// The host of the addresses the relay gives the engine: a name reserved never
+// to resolve (RFC 6761), so no socket serves them and nothing but the
+// player's reader in the process answers them. The scheme stays http, which
+// libVLC's adaptive module and the player's access module take.
+constexpr const char *kHost = "relay.invalid";
+constexpr const char *kOrigin = "http://relay.invalid/";
 // How long one blocking wait may last before the relay looks whether the
 // stream or the program has ended.
 constexpr int kSliceMs = 100;
@@ -109,8 +111,8 @@ bool isWeb(const QUrl &url)
     return scheme == QLatin1String("http") || scheme == QLatin1String("https");
 }
 
-// Where an answer for the engine is written: the engine's connection to the
-// relay's port, or a pipe the engine's access module reads in the process.
+// Where an answer for the engine is written: a pipe the player's reader
+// (engine/access_module/PlayerReader.h) reads in the process.
 class EngineSide
 {
 public:
@@ -126,49 +128,6 @@ public:
     virtual void look() = 0;
     // The answer is whole.
     virtual void finish(const std::function<bool()> &stopped) = 0;
-};
-
-class SocketSide : public EngineSide
-{
-public:
-    explicit SocketSide(QTcpSocket &socket)
-        : m_socket(socket)
-    {}
-    void write(const QByteArray &bytes) override { m_socket.write(bytes); }
-    qint64 unsent() override { return m_socket.bytesToWrite(); }
-    bool open() override { return m_socket.state() == QAbstractSocket::ConnectedState; }
-    void waitUntilTaken(int waitMs) override { m_socket.waitForBytesWritten(waitMs); }
-    void look() override
-    {
-        if (m_socket.bytesToWrite() > 0)
-            m_socket.waitForBytesWritten(0);
-        else
-            m_socket.waitForReadyRead(0);
-        m_socket.readAll();
-    }
-    // Everything written, the sending side shut, and whatever the engine
-    // still sends read until it closes (briefly). A socket closed with unread
-    // bytes in it is reset, and a reset drops the end of the answer the
-    // engine had not read yet.
-    void finish(const std::function<bool()> &stopped) override
-    {
-        constexpr int kLingerMs = 2000;
-        QTcpSocket &engine = m_socket;
-        const QDeadlineTimer linger(kLingerMs);
-        while (!stopped() && engine.bytesToWrite() > 0 && engine.state() == QAbstractSocket::ConnectedState &&
-               !linger.hasExpired())
-            engine.waitForBytesWritten(kSliceMs);
-        if (engine.state() == QAbstractSocket::ConnectedState && engine.bytesToWrite() == 0)
-            ::shutdown(int(engine.socketDescriptor()), SHUT_WR);
-        while (!stopped() && engine.state() == QAbstractSocket::ConnectedState && !linger.hasExpired()) {
-            engine.waitForReadyRead(kSliceMs);
-            engine.readAll();
-        }
-        engine.abort();
-    }
-
-private:
-    QTcpSocket &m_socket;
 };
 
 class PipeSide : public EngineSide
@@ -280,16 +239,11 @@ public:
         // may meet a destroyed relay on the way.
         static Relay *relay = [] {
             auto *made = new Relay;
-            if (!made->start()) {
-                delete made;
-                return static_cast<Relay *>(nullptr);
-            }
+            made->start();
             return made;
         }();
         return relay;
     }
-
-    quint16 port() const { return m_port; }
 
     void add(const std::shared_ptr<Entry> &entry)
     {
@@ -307,23 +261,8 @@ private:
     Relay() = default;
     ~Relay() = default;
 
-    bool start()
+    void start()
     {
-        std::promise<quint16> listening;
-        std::future<quint16> port = listening.get_future();
-        m_listener.reset(QThread::create([this, &listening] {
-            relay_listener::run(listening, m_stopping,
-                                [this](qintptr descriptor, relay_request::Request request) {
-                                    return admit(descriptor, std::move(request));
-                                });
-        }));
-        m_listener->setObjectName(QStringLiteral("stream-relay"));
-        m_listener->start();
-        m_port = port.get();
-        if (m_port == 0) {
-            m_listener->wait();
-            return false;
-        }
         core::addExitWork({[this] { m_stopping.store(true); },
                            [this](int remainingMs) { return waitForThreads(remainingMs); }});
         // A program that ends without the exit step (a test) still ends the
@@ -334,14 +273,11 @@ private:
                 relay->waitForThreads(core::kExitWaitMs);
             }
         });
-        return true;
     }
 
     bool waitForThreads(int remainingMs)
     {
         const QDeadlineTimer deadline(std::max(remainingMs, 0));
-        if (!m_listener->wait(deadline))
-            return false;
         std::lock_guard lock(m_mutex);
         for (const auto &worker : m_workers)
             if (!worker->wait(deadline))
@@ -349,29 +285,9 @@ private:
         return true;
     }
 
-    // On the listening thread, with a head read whole: a connection that
-    // names a registered stream gets a thread of its own, within the bound.
-    relay_listener::Admission admit(qintptr descriptor, relay_request::Request request)
-    {
-        std::shared_ptr<Entry> entry;
-        QByteArray rest;
-        if (!target(request.target, entry, rest))
-            return relay_listener::Admission::Unknown;
-        return startWorker([this, descriptor, entry = std::move(entry), rest = std::move(rest),
-                            headers = std::move(request.headers)] {
-            QTcpSocket socket;
-            if (!socket.setSocketDescriptor(descriptor)) {
-                ::close(int(descriptor));
-                return;
-            }
-            SocketSide side(socket);
-            serve(side, entry, rest, headers);
-        });
-    }
-
 public:
-    // A request of the engine's access module inside the process, for
-    // `path` ("/<token>/..."): the answer's pipe, or null with why.
+    // A request of the player's reader inside the process, for `path`
+    // ("/<token>/..."): the answer's pipe, or null with why.
     std::shared_ptr<RelayPipe> openInProcess(const QByteArray &path, Headers headers, InProcessRefusal *why)
     {
         std::shared_ptr<Entry> entry;
@@ -381,12 +297,12 @@ public:
             return nullptr;
         }
         auto pipe = std::make_shared<RelayPipe>();
-        const relay_listener::Admission admission = startWorker(
+        const bool started = startWorker(
             [this, pipe, entry = std::move(entry), rest = std::move(rest), headers = std::move(headers)] {
                 PipeSide side(pipe);
                 serve(side, entry, rest, headers);
             });
-        if (admission != relay_listener::Admission::Taken) {
+        if (!started) {
             *why = InProcessRefusal::Busy;
             return nullptr;
         }
@@ -408,12 +324,12 @@ private:
 
     // A thread for one request of the engine, within the bound of those
     // served at once.
-    relay_listener::Admission startWorker(std::function<void()> work)
+    bool startWorker(std::function<void()> work)
     {
         std::lock_guard lock(m_mutex);
         std::erase_if(m_workers, [](const std::unique_ptr<QThread> &t) { return t->isFinished(); });
         if (m_workers.size() >= kMaxServedConnections)
-            return relay_listener::Admission::Busy;
+            return false;
         auto *worker = QThread::create(std::move(work));
         worker->setObjectName(QStringLiteral("stream-relay-conn"));
         m_workers.emplace_back(worker);
@@ -421,9 +337,9 @@ private:
         // A thread the system would not start leaves the request here.
         if (!worker->isRunning() && !worker->isFinished()) {
             m_workers.pop_back();
-            return relay_listener::Admission::Busy;
+            return false;
         }
-        return relay_listener::Admission::Taken;
+        return true;
     }
 
     std::shared_ptr<Entry> find(const QByteArray &token)
@@ -443,15 +359,14 @@ private:
     }
 
     // An address of a playlist, as the engine is given it:
-    // "http://127.0.0.1:<port>/<token>/u/<part><signature>/<address>/<name>".
+    // "http://relay.invalid/<token>/u/<part><signature>/<address>/<name>".
     QByteArray signedAddress(const Entry &entry, hls::Part part, const QUrl &url) const
     {
         const QByteArray encoded = url.toEncoded();
         QByteArray name = url.fileName(QUrl::FullyEncoded).toLatin1();
         if (name.isEmpty())
             name = "part";
-        return "http://127.0.0.1:" + QByteArray::number(m_port) + '/' + entry.token + "/u/" + char(part) +
-               signature(entry, part, encoded) + '/' +
+        return kOrigin + entry.token + "/u/" + char(part) + signature(entry, part, encoded) + '/' +
                encoded.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals) + '/' + name;
     }
 
@@ -500,9 +415,7 @@ private:
     RelayTurns m_turns;
     QHash<QByteArray, std::shared_ptr<Entry>> m_streams;
     std::vector<std::unique_ptr<QThread>> m_workers;
-    std::unique_ptr<QThread> m_listener;
     std::atomic<bool> m_stopping{false};
-    quint16 m_port = 0;
 };
 
 void Relay::serve(EngineSide &engine, const std::shared_ptr<Entry> &entry, const QByteArray &rest,
@@ -730,8 +643,7 @@ public:
     {
         QUrl url;
         url.setScheme(QStringLiteral("http"));
-        url.setHost(QStringLiteral("127.0.0.1"));
-        url.setPort(m_relay.port());
+        url.setHost(QString::fromLatin1(kHost));
         url.setPath(QLatin1Char('/') + QString::fromLatin1(m_entry->token + '/' + m_entry->name),
                     QUrl::TolerantMode);
         return url;
@@ -777,24 +689,20 @@ std::shared_ptr<RelayPipe> openInProcess(const QByteArray &address,
                                          InProcessRefusal *why)
 {
     *why = InProcessRefusal::Unknown;
-    Relay *relay = Relay::instance();
-    if (!relay)
-        return nullptr;
     // Only the relay's own addresses, as it wrote them.
-    const QByteArray origin = "http://127.0.0.1:" + QByteArray::number(relay->port()) + '/';
-    if (!address.startsWith(origin))
+    if (!address.startsWith(kOrigin))
         return nullptr;
-    QByteArray path = address.mid(origin.size() - 1);
+    QByteArray path = address.mid(qsizetype(std::strlen(kOrigin)) - 1);
     path.truncate(path.indexOf('#') < 0 ? path.size() : path.indexOf('#'));
-    return relay->openInProcess(path, headers, why);
+    return Relay::instance()->openInProcess(path, headers, why);
 }
 
 std::unique_ptr<Registration> registerStream(const QUrl &upstream, RefusalHandler onRefused, quintptr reader)
 {
     static std::atomic<quint64> openings{0};
-    Relay *relay = Relay::instance();
-    if (!relay || !isRelayed(upstream))
+    if (!isRelayed(upstream))
         return nullptr;
+    Relay *relay = Relay::instance();
     auto entry = std::make_shared<Entry>();
     entry->token = randomToken();
     entry->secret = randomToken();

@@ -10,32 +10,32 @@
 #include <memory>
 
 // The player's own reader of an HTTP(S) stream server. The engine (libVLC,
-// FFmpeg's readers) is handed only the address of a relay on 127.0.0.1; the
-// relay asks the provider on a connection of its own (TLS verified on the
-// player's side), follows the redirects itself (RelayUpstream.h) and passes
-// on an answer's body only once its first bytes show something the player
-// plays (RelayContent.h). So the engine never sees a Location, a header past
-// the bounds, or a manifest it would parse to its harm: it reads only bytes
-// the player has read and bounded first.
+// FFmpeg's readers) is handed only an address of the relay,
+// "http://relay.invalid/<token>/...": a name reserved never to resolve, which
+// no socket serves. The engine reads such an address only through the
+// player's reader inside the process (engine/access_module/PlayerReader.h:
+// libVLC's access module of the player's own, and FFmpeg's input through an
+// AVIOContext of the player's, engine/media/FrameDecode.h). The relay asks
+// the provider on a connection of its own (TLS verified on the player's
+// side), follows the redirects itself (RelayUpstream.h) and passes on an
+// answer's body only once its first bytes show something the player plays
+// (RelayContent.h). So the engine never sees a Location, a header past the
+// bounds, or a manifest it would parse to its harm: it reads only bytes the
+// player has read and bounded first.
 //
 // The relay serves only the streams registered with it, each under a path
-// made of a random token no other local program can guess, and nothing once
-// the registration is dropped: it is no open proxy. Every request of the
-// engine (a seek's range, libVLC's second request for internet radio
-// metadata, a reconnect) is one request to the provider, with the engine's
-// request headers (User-Agent, Referer, Range, Icy-MetaData, Cookie) passed
-// on; the provider sees the connections the engine would have made itself.
+// made of a random token, and nothing once the registration is dropped: it is
+// no open proxy. Every request of the engine (a seek's range, libVLC's second
+// request for internet radio metadata, a reconnect) is one request to the
+// provider, with the engine's request headers (User-Agent, Referer, Range,
+// Icy-MetaData, Cookie) passed on; the provider sees the connections the
+// engine would have made itself.
 //
-// Any local program may connect to the relay's port, so a connection costs
-// nothing beyond a small bound until it shows a registered stream's token:
-// one listening thread reads the request heads on its event loop, with at
-// most 32 connections waiting for theirs, each for at most 3 s
-// (RelayListener.h); only a head that names a registered stream gets a
-// thread, and at most 32 such connections are served at once, each with its
-// engine's and at most one provider's connection. So however many
-// connections arrive, the relay holds at most 33 threads and about 130
-// descriptors. Every thread ends within the program's exit bound
-// (core/thread/ExitWork.h).
+// The relay listens on no port and accepts no connection: no other local
+// program can reach it. Each request of the engine's reader gets a thread
+// while it is served, and at most 32 are served at once, each with its pipe
+// to the reader and at most one provider's connection. Every thread ends
+// within the program's exit bound (core/thread/ExitWork.h).
 namespace net {
 class RelayPipe;
 }
@@ -85,18 +85,18 @@ bool clockRidesOnStills(const QUrl &upstream);
 // goes to the provider the connections of that reader's earlier
 // registrations of the stream are closed, and none of those asks again
 // (RelayTurns.h): a provider that allows one connection sees one. Other
-// readers (a probe, another screen) read beside it. Null when the relay
-// could not listen on 127.0.0.1.
+// readers (a probe, another screen) read beside it. Null for an address the
+// relay does not read (isRelayed()).
 std::unique_ptr<Registration> registerStream(const QUrl &upstream, RefusalHandler onRefused = {},
                                              quintptr reader = 0);
 
-// Why the engine's own access module got no answer for an address.
+// Why the player's reader got no answer for an address.
 enum class InProcessRefusal {
     Unknown, // not an address of a stream registered with the relay
     Busy,    // the relay serves as many requests as it may already
 };
 
-// A request of the engine's own access module (engine/access_module), made
+// A request of the player's reader (engine/access_module/PlayerReader.h), made
 // inside the process: `address` is an address the relay gave the engine
 // (a stream's or one its playlists name), `headers` the engine's request
 // headers. The pipe carries the relay's answer as it would have been sent on

@@ -266,7 +266,8 @@ void VlcController::swapMediaWorker(const QString &url, const QStringList &optio
         return;
     }
     // An http or https stream is read by the player's own relay: libVLC is
-    // given its local address and reads only what the relay passed on.
+    // given the relay's address, which only the player's reader answers, in
+    // the process, and reads only what the relay passed on.
     std::shared_ptr<net::relay::Registration> relayed;
     if (net::relay::isRelayed(asked)) {
         relayed = net::relay::registerStream(

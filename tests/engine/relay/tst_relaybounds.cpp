@@ -1,9 +1,11 @@
-// What the stream relay spends on a connection is bounded where it spends
-// it: the engine's connections served at once (each a thread), and a
-// provider's body that never ends its trailer.
+// What the stream relay spends on a request is bounded where it spends it:
+// the engine's requests served at once (each a thread), and a provider's body
+// that never ends its trailer. The engine's requests come through the
+// player's reader in the process, the relay's only door.
 
 #include "engine/relay/StreamRelay.h"
 #include "support/HttpServer.h"
+#include "support/RelayAnswer.h"
 
 #include <QDir>
 #include <QPointer>
@@ -35,19 +37,21 @@ int threads()
         QDir(QStringLiteral("/proc/self/task")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size());
 }
 
-// The engine's connection to the relay, read as it comes on the test's
-// event loop.
-struct EngineConnection
+// The engine's request to the relay, its answer taken as it comes.
+struct EngineRequest
 {
-    explicit EngineConnection(const QUrl &url)
+    explicit EngineRequest(const QUrl &url)
+        : reading(url)
+    {}
+    // What came so far.
+    const QByteArray &received()
     {
-        QObject::connect(&socket, &QTcpSocket::readyRead, [this] { received += socket.readAll(); });
-        socket.connectToHost(url.host(), quint16(url.port()));
-        socket.write("GET " + url.path(QUrl::FullyEncoded).toLatin1() +
-                     " HTTP/1.1\r\nHost: " + url.host().toLatin1() + "\r\n\r\n");
+        for (QByteArray more = reading.read(0); !more.isEmpty(); more = reading.read(0))
+            taken += more;
+        return taken;
     }
-    QTcpSocket socket;
-    QByteArray received;
+    testsupport::RelayReading reading;
+    QByteArray taken;
 };
 
 } // namespace
@@ -56,10 +60,10 @@ class tst_RelayBounds : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    // The engine opens more connections than the relay serves at once (a
+    // The engine makes more requests than the relay serves at once (a
     // provider that never answers holds each): those beyond the bound are
-    // answered 503 at once and take no thread; once the stream is dropped,
-    // the next one is served again.
+    // refused at once and take no thread; once the stream is dropped, the
+    // next one is served again.
     void connectionsServedAtOnceAreBounded()
     {
         HttpServer server;
@@ -72,16 +76,15 @@ private Q_SLOTS:
         const int threadsBefore = threads();
         constexpr int kOpened = kServedAtOnce + 8;
         const QString path = QStringLiteral("/live/u/p/1.ts");
-        std::vector<std::unique_ptr<EngineConnection>> engines;
+        std::vector<std::unique_ptr<EngineRequest>> engines;
         const auto busy = [&engines] {
-            return int(std::count_if(engines.begin(), engines.end(), [](const auto &engine) {
-                return engine->received.startsWith("HTTP/1.1 503");
-            }));
+            return int(std::count_if(engines.begin(), engines.end(),
+                                     [](const auto &engine) { return !engine->reading.isOpen(); }));
         };
         // One after the other, each taken in (passed on, or answered) before
         // the next.
         for (int i = 1; i <= kOpened; ++i) {
-            engines.push_back(std::make_unique<EngineConnection>(registration->localUrl()));
+            engines.push_back(std::make_unique<EngineRequest>(registration->localUrl()));
             QTRY_COMPARE_WITH_TIMEOUT(busy() + server.requestCount(path), i, 20000);
         }
         QVERIFY2(busy() >= kOpened - kServedAtOnce, qPrintable(QString::number(busy())));
@@ -93,9 +96,9 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(threads() <= threadsBefore, 20000);
         auto next = net::relay::registerStream(server.url(QStringLiteral("/live/u/p/2.ts")));
         QVERIFY(next);
-        EngineConnection engine(next->localUrl());
-        QTRY_VERIFY2_WITH_TIMEOUT(engine.received.startsWith("HTTP/1.1 200"),
-                                  engine.received.left(60).constData(), 20000);
+        EngineRequest engine(next->localUrl());
+        QTRY_VERIFY2_WITH_TIMEOUT(engine.received().startsWith("HTTP/1.1 200"),
+                                  engine.received().left(60).constData(), 20000);
     }
 
     // A chunked body whose trailer never ends: the relay stops reading it
@@ -124,9 +127,9 @@ private Q_SLOTS:
         auto registration = net::relay::registerStream(
             QUrl(QStringLiteral("http://127.0.0.1:%1/live/u/p/1.ts").arg(provider.serverPort())));
         QVERIFY(registration);
-        EngineConnection engine(registration->localUrl());
+        EngineRequest engine(registration->localUrl());
         QTRY_VERIFY_WITH_TIMEOUT(letGo, 20000);
-        QTRY_VERIFY2(engine.received.startsWith("HTTP/1.1 200"), engine.received.left(60).constData());
+        QTRY_VERIFY2(engine.received().startsWith("HTTP/1.1 200"), engine.received().left(60).constData());
     }
 };
 

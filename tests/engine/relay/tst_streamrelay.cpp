@@ -1,18 +1,19 @@
-// The stream relay as the engine meets it: a local address that serves only a
-// registered stream, passes the engine's request headers and ranges on to the
-// provider, and lets through only the bodies the player plays.
+// The stream relay as the engine meets it, through the player's reader in the
+// process: an address no socket serves, answered only for a registered
+// stream; the engine's request headers and ranges are passed on to the
+// provider, and only the bodies the player plays are let through.
 
 #include "engine/relay/StreamRelay.h"
 #include "support/DistantPort.h"
 #include "support/HttpServer.h"
 #include "support/ProcessMemory.h"
+#include "support/RelayAnswer.h"
 #include "support/SecureProvider.h"
 #include "support/SslTestServer.h"
 
 #include <QDeadlineTimer>
 #include <QSignalSpy>
 #include <QSslConfiguration>
-#include <QTcpSocket>
 #include <QTest>
 #include <QThread>
 
@@ -26,43 +27,12 @@ using testsupport::HttpServer;
 
 namespace {
 
-struct RawAnswer
-{
-    QByteArray statusLine;
-    QByteArray head;
-    QByteArray body;
-    bool closed = false; // the relay ended the connection
-};
+using testsupport::RelayAnswer;
+using testsupport::RelayReading;
 
-// One GET to the relay as the engine sends it, read until the relay closes
-// (or `bodyBytes` body bytes are in, when given).
-RawAnswer get(const QUrl &url, const QByteArray &extraHeaders = {}, qint64 bodyBytes = -1)
+RelayAnswer get(const QUrl &url, const QByteArray &extraHeaders = {}, qint64 bodyBytes = -1)
 {
-    QTcpSocket socket;
-    socket.connectToHost(url.host(), quint16(url.port()));
-    if (!socket.waitForConnected(10000))
-        return {};
-    socket.write("GET " + url.path(QUrl::FullyEncoded).toLatin1() +
-                 " HTTP/1.1\r\nHost: " + url.host().toLatin1() + "\r\n" + extraHeaders + "\r\n");
-    QByteArray all;
-    const QDeadlineTimer deadline(20000);
-    RawAnswer answer;
-    while (!deadline.hasExpired()) {
-        const qsizetype end = all.indexOf("\r\n\r\n");
-        if (bodyBytes >= 0 && end >= 0 && all.size() - end - 4 >= bodyBytes)
-            break;
-        if (socket.state() != QAbstractSocket::ConnectedState && socket.bytesAvailable() == 0) {
-            answer.closed = true;
-            break;
-        }
-        socket.waitForReadyRead(100);
-        all += socket.readAll();
-    }
-    const qsizetype end = all.indexOf("\r\n\r\n");
-    answer.statusLine = all.left(all.indexOf("\r\n"));
-    answer.head = all.left(end);
-    answer.body = end < 0 ? QByteArray() : all.mid(end + 4);
-    return answer;
+    return testsupport::relayGet(url, extraHeaders, bodyBytes);
 }
 
 QByteArray tsPackets(int count)
@@ -112,20 +82,28 @@ private Q_SLOTS:
         auto registration = net::relay::registerStream(server.url(QStringLiteral("/live/u/p/1.ts")));
         QVERIFY(registration);
         const QUrl local = registration->localUrl();
-        QCOMPARE(local.host(), QStringLiteral("127.0.0.1"));
+        // A name reserved never to resolve, on no port: nothing but the
+        // player's reader in the process answers it.
+        QCOMPARE(local.host(), QStringLiteral("relay.invalid"));
+        QCOMPARE(local.port(), -1);
         QVERIFY2(local.path().size() >= 32 + 2, qPrintable(local.path()));
         QVERIFY(!local.path().contains(QLatin1String("/u/p/")));
         QCOMPARE(get(local).body, tsPackets(20));
         // Another token, a path beside the stream's, another host through it.
         QUrl guessed = local;
         guessed.setPath(QStringLiteral("/0123456789abcdef0123456789abcdef/1.ts"));
-        QVERIFY(get(guessed).statusLine.startsWith("HTTP/1.1 404"));
+        QVERIFY(!get(guessed).answered);
         QUrl otherHost = local;
         otherHost.setPath(local.path().section(QLatin1Char('/'), 0, 1) + QStringLiteral("//127.0.0.2/x.ts"));
         QVERIFY(get(otherHost).statusLine.startsWith("HTTP/1.1 404"));
+        // The provider's own address, or the relay's path on another host.
+        QVERIFY(!get(server.url(QStringLiteral("/live/u/p/1.ts"))).answered);
+        QUrl elsewhere = local;
+        elsewhere.setHost(QStringLiteral("127.0.0.1"));
+        QVERIFY(!get(elsewhere).answered);
         const int asked = server.requestCount();
         registration.reset();
-        QVERIFY(get(local).statusLine.startsWith("HTTP/1.1 404"));
+        QVERIFY(!get(local).answered);
         QCOMPARE(server.requestCount(), asked);
     }
 
@@ -140,18 +118,10 @@ private Q_SLOTS:
         server.route(QStringLiteral("/live.ts"), live);
         auto registration = net::relay::registerStream(server.url(QStringLiteral("/live.ts")));
         QVERIFY(registration);
-        QTcpSocket engine;
-        engine.connectToHost(QHostAddress::LocalHost, quint16(registration->localUrl().port()));
-        QVERIFY(engine.waitForConnected(10000));
-        engine.write("GET " + registration->localUrl().path().toLatin1() + " HTTP/1.1\r\n\r\n");
-        QVERIFY(engine.waitForReadyRead(10000));
+        RelayReading engine(registration->localUrl());
+        QVERIFY(!engine.read(10000).isEmpty());
         registration.reset();
-        QDeadlineTimer deadline(10000);
-        while (engine.state() == QAbstractSocket::ConnectedState && !deadline.hasExpired()) {
-            engine.waitForReadyRead(100);
-            engine.readAll();
-        }
-        QCOMPARE(engine.state(), QAbstractSocket::UnconnectedState);
+        QVERIFY(engine.waitForEnd(10000));
     }
 
     // A stream registered anew by the player that reads it (the reopen on
@@ -189,34 +159,27 @@ private Q_SLOTS:
         constexpr quintptr kPlayer = 1;
         auto first = net::relay::registerStream(upstream, {}, kPlayer);
         QVERIFY(first);
-        QTcpSocket engine;
-        engine.connectToHost(QHostAddress::LocalHost, quint16(first->localUrl().port()));
-        QVERIFY(engine.waitForConnected(10000));
-        engine.write("GET " + first->localUrl().path().toLatin1() + " HTTP/1.1\r\n\r\n");
-        QVERIFY(engine.waitForReadyRead(10000));
+        RelayReading engine(first->localUrl());
+        QVERIFY(!engine.read(10000).isEmpty());
 
         auto second = net::relay::registerStream(upstream, {}, sameReader ? kPlayer : 2);
         QVERIFY(second);
-        const RawAnswer anew = get(second->localUrl(), {}, 188 * 10);
+        const RelayAnswer anew = get(second->localUrl(), {}, 188 * 10);
         QVERIFY2(anew.statusLine.startsWith("HTTP/1.1 200"), anew.statusLine.constData());
         {
             std::lock_guard lock(*mutex);
             QCOMPARE(*openBesides, (QList<int>{0, sameReader ? 0 : 1}));
         }
         if (!sameReader) {
-            // The earlier connection is still served: more bytes come on it.
-            engine.readAll();
-            QVERIFY(engine.waitForReadyRead(10000));
-            QCOMPARE(engine.state(), QAbstractSocket::ConnectedState);
+            // The earlier answer is still served: more bytes come on it.
+            while (!engine.read(0, 1024 * 1024).isEmpty()) {
+            }
+            QVERIFY(!engine.read(10000).isEmpty());
+            QVERIFY(!engine.ended());
             return;
         }
-        // The earlier opening's engine connection was ended by the relay.
-        QDeadlineTimer deadline(10000);
-        while (engine.state() == QAbstractSocket::ConnectedState && !deadline.hasExpired()) {
-            engine.waitForReadyRead(100);
-            engine.readAll();
-        }
-        QCOMPARE(engine.state(), QAbstractSocket::UnconnectedState);
+        // The earlier opening's answer was ended by the relay.
+        QVERIFY(engine.waitForEnd(10000));
         // The earlier opening asking again reaches no provider.
         const int asked = server.requestCount(QStringLiteral("/live.ts"));
         QVERIFY(get(first->localUrl()).statusLine.startsWith("HTTP/1.1 503"));
@@ -239,7 +202,7 @@ private Q_SLOTS:
         });
         auto registration = net::relay::registerStream(server.url(QStringLiteral("/movie/u/p/7.mp4")));
         QVERIFY(registration);
-        const RawAnswer start =
+        const RelayAnswer start =
             get(registration->localUrl(), "User-Agent: Box/2.1\r\nReferer: http://portal.example/\r\n"
                                           "Icy-MetaData: 1\r\nX-Other: dropped\r\n");
         QCOMPARE(start.body, movie);
@@ -250,13 +213,13 @@ private Q_SLOTS:
         QCOMPARE(first.header("Icy-MetaData"), QByteArray("1"));
         QVERIFY(!first.hasHeader("X-Other"));
         // A seek further in.
-        const RawAnswer seek = get(registration->localUrl(), "Range: bytes=1000-\r\n");
+        const RelayAnswer seek = get(registration->localUrl(), "Range: bytes=1000-\r\n");
         QVERIFY2(seek.statusLine.startsWith("HTTP/1.1 206"), seek.statusLine.constData());
         QVERIFY(seek.head.contains("Content-Range: bytes 1000-"));
         QCOMPARE(seek.body, movie.mid(1000));
         QCOMPARE(server.lastRequest().header("Range"), QByteArray("bytes=1000-"));
         // The movie's last bytes, which arrive with the answer's head.
-        const RawAnswer end = get(registration->localUrl(), "Range: bytes=199900-\r\n");
+        const RelayAnswer end = get(registration->localUrl(), "Range: bytes=199900-\r\n");
         QCOMPARE(end.body, movie.mid(199900));
     }
 
@@ -274,7 +237,7 @@ private Q_SLOTS:
         auto answer = std::async(std::launch::async, [url = registration->localUrl()] { return get(url); });
         QTRY_VERIFY_WITH_TIMEOUT(answer.wait_for(std::chrono::seconds(0)) == std::future_status::ready,
                                  20000);
-        const RawAnswer relayed = answer.get();
+        const RelayAnswer relayed = answer.get();
         QVERIFY2(relayed.statusLine.startsWith("HTTP/1.1 502"), relayed.statusLine.constData());
         QCOMPARE(refusals.taken(), QStringList{QStringLiteral("tls")});
         // The relay's answer can come before this thread's event loop has
@@ -293,7 +256,7 @@ private Q_SLOTS:
         server.route(QStringLiteral("/1.ts"), chunked);
         auto registration = net::relay::registerStream(server.url(QStringLiteral("/1.ts")));
         QVERIFY(registration);
-        const RawAnswer answer = get(registration->localUrl());
+        const RelayAnswer answer = get(registration->localUrl());
         QVERIFY(!answer.head.toLower().contains("transfer-encoding"));
         QCOMPARE(answer.body, tsPackets(300));
     }
@@ -340,7 +303,7 @@ private Q_SLOTS:
         auto registration =
             net::relay::registerStream(server.url(QStringLiteral("/live/u/p/5.ts")), refusals.handler());
         QVERIFY(registration);
-        const RawAnswer answer = get(registration->localUrl());
+        const RelayAnswer answer = get(registration->localUrl());
         if (refusal.isEmpty()) {
             QVERIFY2(answer.statusLine.startsWith("HTTP/1.1 200"), answer.statusLine.constData());
             QCOMPARE(answer.body, body);
@@ -408,12 +371,12 @@ private Q_SLOTS:
                     return QList<QByteArray>{};
             return found;
         };
-        const RawAnswer master = get(registration->localUrl());
+        const RelayAnswer master = get(registration->localUrl());
         const QList<QByteArray> variants = addresses(master.body);
         QCOMPARE(variants.size(), 2); // the rendition, the variant
-        const RawAnswer audio = get(QUrl::fromEncoded(variants.at(0)));
+        const RelayAnswer audio = get(QUrl::fromEncoded(variants.at(0)));
         QCOMPARE(get(QUrl::fromEncoded(addresses(audio.body).value(0))).body, tsPackets(10));
-        const RawAnswer media = get(QUrl::fromEncoded(variants.at(1)));
+        const RelayAnswer media = get(QUrl::fromEncoded(variants.at(1)));
         const QList<QByteArray> parts = addresses(media.body);
         QCOMPARE(parts.size(), 4); // key, map, two segments
         QCOMPARE(get(QUrl::fromEncoded(parts.at(0))).body, key);
@@ -471,12 +434,8 @@ private Q_SLOTS:
         auto registration = net::relay::registerStream(tls ? secure->server().url(QStringLiteral("/movie.ts"))
                                                            : server.url(QStringLiteral("/movie.ts")));
         QVERIFY(registration);
-        QTcpSocket engine;
-        engine.setReadBufferSize(16 * 1024);
-        engine.connectToHost(QHostAddress::LocalHost, quint16(registration->localUrl().port()));
-        QVERIFY(engine.waitForConnected(10000));
-        engine.write("GET " + registration->localUrl().path().toLatin1() + " HTTP/1.1\r\n\r\n");
-        QVERIFY(engine.waitForReadyRead(10000));
+        RelayReading engine(registration->localUrl());
+        QVERIFY(!engine.read(10000, 4096).isEmpty());
         // Not measured in the sanitizer build, whose relay still carries the
         // whole stream.
         const bool measured = memory::resetPeak();
@@ -487,12 +446,8 @@ private Q_SLOTS:
         constexpr qint64 kTaken = 256LL * 1024 * 1024;
         qint64 taken = 0;
         const QDeadlineTimer deadline(120000);
-        while (taken < kTaken && !deadline.hasExpired() &&
-               engine.state() == QAbstractSocket::ConnectedState) {
-            if (engine.bytesAvailable() == 0)
-                engine.waitForReadyRead(100);
-            taken += engine.read(4096).size();
-        }
+        while (taken < kTaken && !deadline.hasExpired() && !engine.ended())
+            taken += engine.read(100, 4096).size();
         QCOMPARE(taken >= kTaken, true);
         if (!measured)
             return;
@@ -525,7 +480,7 @@ private Q_SLOTS:
         auto registration =
             net::relay::registerStream(server.url(QStringLiteral("/live.m3u8")), refusals.handler());
         QVERIFY(registration);
-        const RawAnswer answer = get(registration->localUrl());
+        const RelayAnswer answer = get(registration->localUrl());
         QVERIFY2(answer.statusLine.startsWith("HTTP/1.1 502"), answer.statusLine.constData());
         QCOMPARE(refusals.taken(), QStringList{QStringLiteral("playlist")});
     }
@@ -566,7 +521,7 @@ private Q_SLOTS:
                                                    QStringLiteral("/live/u/p/1.ts")),
                                        refusals.handler());
         QVERIFY(registration);
-        const RawAnswer answer = get(registration->localUrl(), {}, stream.size());
+        const RelayAnswer answer = get(registration->localUrl(), {}, stream.size());
         QVERIFY2(refusals.taken().isEmpty(), qPrintable(refusals.taken().join(u' ')));
         QVERIFY2(answer.statusLine.startsWith("HTTP/1.1 200"), answer.statusLine.constData());
         QCOMPARE(answer.body.left(stream.size()), stream);
