@@ -261,6 +261,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("ends");
         QTest::addColumn<bool>("plays");
         QTest::newRow("live, at the bound") << net::hls::kMaxLiveSegments << false << true;
+        // A window a person can rewind two hours in, of two-second segments.
+        QTest::newRow("live, two hours of two-second segments") << 3600 << false << true;
         QTest::newRow("live, one past") << net::hls::kMaxLiveSegments + 1 << false << false;
         QTest::newRow("ended, at the bound") << net::hls::kMaxSegments << true << true;
         QTest::newRow("ended, one past") << net::hls::kMaxSegments + 1 << true << false;
