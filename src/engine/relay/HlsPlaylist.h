@@ -33,10 +33,11 @@ class AddressMemo;
 // it anew at each reload too, but resolves and signs only the addresses new
 // since the last reading (HlsAddressMemo.h), which cost as much again when
 // every one was signed anew. At this bound a live playlist of small pictures
-// costs 1.3 times the CPU of a window of 20 through the real player
-// (bench/hls_playback: 1.29 at 3,600 and 1.28 at 2,400, against 1.52 and
-// 1.35 when every address was signed at every reload), within the 1.5 times
-// a window of the bound may cost; at 131,071 it cost 17 times.
+// costs 1.3 to 1.4 times the CPU of a window of 20 through the real player
+// (bench/hls_playback, two runs on a shared machine: 1.29 and 1.36 at 3,600,
+// 1.28 and 1.20 at 2,400, against 1.52 and 1.35 when every address was
+// signed at every reload), within the 1.5 times a window of the bound may
+// cost; at 131,071 it cost 17 times.
 inline constexpr int kMaxLiveSegments = 3600;
 // A playlist that ends is read once: a film or a recording of up to eight
 // hours in two-second segments, 14,400; 16,384 leaves room above that.
