@@ -11,12 +11,15 @@
 // bound case's CPU over its small one. Rounds interleave the cases, and the
 // figures are medians over the rounds.
 //
-// Usage: hls_playback [--rounds N] [--seconds S]
+// With --window N, a live window of N segments is measured beside them (a
+// window the bound would refuse does not play, and the run stops there).
+//
+// Usage: hls_playback [--rounds N] [--seconds S] [--window N]
 
 #include "BenchSupport.h"
 #include "ProcessCpu.h"
-#include "engine/relay/HlsPlaylist.h"
 #include "engine/config/VlcEngineConfig.h"
+#include "engine/relay/HlsPlaylist.h"
 #include "player/ui/Player.h"
 #include "support/HlsClip.h"
 #include "support/HttpServer.h"
@@ -173,12 +176,15 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     int rounds = 3;
     int seconds = 30;
+    int window = 0;
     const QStringList args = app.arguments();
     for (int i = 1; i + 1 < args.size(); ++i) {
         if (args[i] == QLatin1String("--rounds"))
             rounds = std::max(1, args[i + 1].toInt());
         else if (args[i] == QLatin1String("--seconds"))
             seconds = std::max(5, args[i + 1].toInt());
+        else if (args[i] == QLatin1String("--window"))
+            window = std::max(0, args[i + 1].toInt());
     }
     if (QGuiApplication::platformName() != QLatin1String("xcb")) {
         std::fprintf(stderr, "hls_playback: run on an X server (xvfb-run -a with QT_QPA_PLATFORM=xcb)\n");
@@ -212,12 +218,14 @@ int main(int argc, char **argv)
     bench::printFigure("hls_live_segment_bound", net::hls::kMaxLiveSegments, "segments");
     bench::printFigure("hls_variant_bound", net::hls::kMaxVariants, "variants");
     bench::printFigure("load_1min_before", loadAverage(), "");
-    const QList<Case> cases = {
+    QList<Case> cases = {
         {"hls_live_20", QStringLiteral("/live/%1/v0.m3u8").arg(kSmallWindow)},
         {"hls_live_bound", QStringLiteral("/live/%1/v0.m3u8").arg(net::hls::kMaxLiveSegments)},
         {"hls_master_1", QStringLiteral("/master/1.m3u8")},
         {"hls_master_bound", QStringLiteral("/master/%1.m3u8").arg(net::hls::kMaxVariants)},
     };
+    if (window > 0)
+        cases.append({"hls_live_window", QStringLiteral("/live/%1/v0.m3u8").arg(window)});
     std::map<QByteArray, QList<double>> cpu;
     std::map<QByteArray, QList<double>> frames;
     for (int round = 0; round < rounds; ++round) {
@@ -239,6 +247,11 @@ int main(int argc, char **argv)
     }
     bench::printFigure("hls_live_bound_over_20", median(cpu["hls_live_bound"]) / median(cpu["hls_live_20"]),
                        "x");
+    if (window > 0) {
+        bench::printFigure("hls_live_window", window, "segments");
+        bench::printFigure("hls_live_window_over_20",
+                           median(cpu["hls_live_window"]) / median(cpu["hls_live_20"]), "x");
+    }
     bench::printFigure("hls_master_bound_over_1",
                        median(cpu["hls_master_bound"]) / median(cpu["hls_master_1"]), "x");
     bench::printFigure("measured_stretch", seconds, "s");

@@ -1,5 +1,6 @@
 #include "engine/relay/HlsPlaylist.h"
 
+#include "engine/relay/HlsAddressMemo.h"
 #include "engine/relay/HlsAttributes.h"
 #include "engine/relay/HlsTags.h"
 
@@ -52,13 +53,14 @@ QUrl resolve(const QUrl &base, QByteArrayView uri)
     return url;
 }
 
-// A tag written anew: its name, its address (to be given the relay's when
-// the tag is written), and the rest of its value.
+// A tag written anew: its name, the address it names as the playlist spells
+// it (given the relay's when the tag is written), and the rest of its value.
 struct Written
 {
     QByteArray name; // with its '#'
     QByteArray rest;
-    QUrl url;
+    bool namesAddress = false;
+    QByteArray spelled;
     Part part = Part::Segment;
 };
 
@@ -66,13 +68,16 @@ class Writer
 {
 public:
     Writer(const QUrl &base, const std::function<QByteArray(Part, const QUrl &)> &relayed, bool master,
-           qsizetype sizeHint)
+           qsizetype sizeHint, AddressMemo *memo)
         : m_base(base)
         , m_relayed(relayed)
         , m_master(master)
+        , m_memo(memo)
     {
         m_text.reserve(sizeHint + sizeHint / 2);
         m_text += "#EXTM3U\n";
+        if (m_memo)
+            m_previous = m_memo->take(m_base.toString());
     }
 
     // Takes one line of the playlist; false when the playlist is refused.
@@ -103,6 +108,8 @@ public:
             return {{}, QStringLiteral("playlist")};
         if (m_endList)
             m_text += "#EXT-X-ENDLIST\n";
+        if (m_memo)
+            m_memo->keep(m_base.toString(), std::move(m_next), m_nextBytes);
         return {std::move(m_text), {}};
     }
 
@@ -199,12 +206,13 @@ private:
             if (!attribute)
                 continue;
             if (keptName == "URI") {
-                written.url = resolve(m_base, attribute->value);
-                if (!written.url.isValid()) {
+                written.namesAddress = true;
+                written.part = uriPart(rule);
+                written.spelled = attribute->value.trimmed();
+                if (!knows(written.part, written.spelled) && !resolve(m_base, written.spelled).isValid()) {
                     refuse("content");
                     return false;
                 }
-                written.part = uriPart(rule);
                 continue;
             }
             QByteArray value;
@@ -233,12 +241,49 @@ private:
         return Part::Playlist;
     }
 
+    static QByteArray memoKey(Part part, QByteArrayView spelled)
+    {
+        return char(part) + spelled.trimmed().toByteArray();
+    }
+
+    // Whether the address `spelled` leading to `part` was written at the
+    // playlist's last reading or earlier in this one (and so is on the web).
+    bool knows(Part part, QByteArrayView spelled) const
+    {
+        const QByteArray key = memoKey(part, spelled);
+        return m_next.contains(key) || m_previous.contains(key);
+    }
+
+    // The relay's address for the one `spelled` in the playlist, leading to
+    // `part`; empty when it is not on the web. One written at the playlist's
+    // last reading (or earlier in this one) comes from the memo, without
+    // resolving and signing it again.
+    QByteArray relayedAddress(Part part, QByteArrayView spelled)
+    {
+        const QByteArray key = memoKey(part, spelled);
+        if (const auto known = m_next.constFind(key); known != m_next.cend())
+            return *known;
+        QByteArray address = m_previous.take(key);
+        if (address.isEmpty()) {
+            const QUrl url = resolve(m_base, spelled);
+            if (!url.isValid())
+                return {};
+            address = m_relayed(part, url);
+        }
+        // The table stops growing at its bound, and is then not kept.
+        if (m_memo && m_nextBytes <= AddressMemo::kMaxTableBytes) {
+            m_nextBytes += key.size() + address.size();
+            m_next.insert(key, address);
+        }
+        return address;
+    }
+
     // The tag with the relay's address, as the engine is given it.
     void write(const Written &written)
     {
         m_text += written.name;
-        if (written.url.isValid()) {
-            m_text += ":URI=\"" + m_relayed(written.part, written.url) + '"';
+        if (written.namesAddress) {
+            m_text += ":URI=\"" + relayedAddress(written.part, written.spelled) + '"';
             if (!written.rest.isEmpty())
                 m_text += ',' + written.rest;
         } else if (!written.rest.isEmpty()) {
@@ -292,14 +337,14 @@ private:
         } else if (++m_segments > kMaxSegments) {
             return refuse("playlist");
         }
-        const QUrl url = resolve(m_base, line);
-        if (!url.isValid())
+        const Part part = m_master ? Part::Playlist : m_encrypted ? Part::EncryptedSegment : Part::Segment;
+        const QByteArray relayed = relayedAddress(part, line);
+        if (relayed.isEmpty())
             return refuse("content");
         for (const Written &pending : std::as_const(m_pending))
             write(pending);
         m_pending.clear();
-        const Part part = m_master ? Part::Playlist : m_encrypted ? Part::EncryptedSegment : Part::Segment;
-        m_text += m_relayed(part, url) + '\n';
+        m_text += relayed + '\n';
         m_begun = true;
         return true;
     }
@@ -307,6 +352,11 @@ private:
     const QUrl &m_base;
     const std::function<QByteArray(Part, const QUrl &)> &m_relayed;
     const bool m_master;
+    AddressMemo *const m_memo;
+    // The addresses written at the playlist's last reading, and at this one.
+    AddressMemo::Table m_previous;
+    AddressMemo::Table m_next;
+    qsizetype m_nextBytes = 0;
     QByteArray m_text;
     QString m_refusal;
     QList<QByteArray> m_headers; // the header tags written
@@ -330,13 +380,13 @@ std::optional<Part> partFromCode(char code)
 }
 
 Result rewrite(const QByteArray &playlist, const QUrl &base,
-               const std::function<QByteArray(Part, const QUrl &)> &relayed)
+               const std::function<QByteArray(Part, const QUrl &)> &relayed, AddressMemo *memo)
 {
     if (playlist.size() > kMaxPlaylistBytes)
         return {{}, QStringLiteral("playlist")};
     // A master names variants; a media playlist, segments. What belongs to
     // the other kind is left out, so the engine reads it as one of them.
-    Writer writer(base, relayed, playlist.contains("#EXT-X-STREAM-INF"), playlist.size());
+    Writer writer(base, relayed, playlist.contains("#EXT-X-STREAM-INF"), playlist.size(), memo);
     qsizetype at = 0;
     while (at < playlist.size()) {
         qsizetype end = playlist.indexOf('\n', at);

@@ -19,18 +19,26 @@
 // otherwise fetch it itself, unbounded, with its own headers.
 namespace net::hls {
 
+class AddressMemo;
+
 // What providers send, and what it costs the engine. A playlist that goes on
 // (no EXT-X-ENDLIST: a live channel, an event while it runs) is read again by
 // libVLC at every reload, every target duration, so its cost comes back as
 // long as it plays. A live channel's window holds a few to a few dozen
-// segments; the long ones are an event kept whole while it runs (a match with
-// its build-up, a concert): four hours in the six-second segments most
-// providers use, 2,400, or 80 minutes in two-second ones. Each segment of the
-// window costs the relay (writing and signing its address) and libVLC
-// (parsing it again) some 10 microseconds a reload: at this bound a live
-// playlist of small pictures costs 1.2 to 1.4 times the CPU of a window of 20
-// (bench/hls_playback), at 3,600 up to 1.5 times, at 131,071 17 times.
-inline constexpr int kMaxLiveSegments = 2400;
+// segments; the long ones are a window a person can rewind in (two hours of
+// the two-second segments such channels use, 3,600) or an event kept whole
+// while it runs (a match with its build-up, a concert: four hours in the
+// six-second segments most providers use, 2,400). Each segment of the window
+// costs libVLC some 8 microseconds a reload to parse again; the relay writes
+// it anew at each reload too, but resolves and signs only the addresses new
+// since the last reading (HlsAddressMemo.h), which cost as much again when
+// every one was signed anew. At this bound a live playlist of small pictures
+// costs 1.3 to 1.4 times the CPU of a window of 20 through the real player
+// (bench/hls_playback, two runs on a shared machine: 1.29 and 1.36 at 3,600,
+// 1.28 and 1.20 at 2,400, against 1.52 and 1.35 when every address was
+// signed at every reload), within the 1.5 times a window of the bound may
+// cost; at 131,071 it cost 17 times.
+inline constexpr int kMaxLiveSegments = 3600;
 // A playlist that ends is read once: a film or a recording of up to eight
 // hours in two-second segments, 14,400; 16,384 leaves room above that.
 inline constexpr int kMaxSegments = 16384;
@@ -69,8 +77,10 @@ struct Result
 };
 
 // Writes `playlist`, read from `base`, anew: every address, resolved against
-// `base`, is replaced by what `relayed` makes of it.
+// `base`, is replaced by what `relayed` makes of it. With a `memo` of the
+// stream's playlists, an address written at the playlist's last reading is
+// taken from it instead (HlsAddressMemo.h).
 Result rewrite(const QByteArray &playlist, const QUrl &base,
-               const std::function<QByteArray(Part, const QUrl &)> &relayed);
+               const std::function<QByteArray(Part, const QUrl &)> &relayed, AddressMemo *memo = nullptr);
 
 } // namespace net::hls

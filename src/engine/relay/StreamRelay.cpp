@@ -1,5 +1,6 @@
 #include "engine/relay/StreamRelay.h"
 
+#include "engine/relay/HlsAddressMemo.h"
 #include "engine/relay/HlsPlaylist.h"
 #include "engine/relay/RelayContent.h"
 #include "engine/relay/RelayPipe.h"
@@ -87,6 +88,8 @@ struct Entry
     quint64 opening = 0;
     bool refused = false;
     bool accepted = false; // a body start was let through
+    // The addresses written for its playlists at their last reading.
+    hls::AddressMemo addresses;
 };
 
 // The streams whose relayed bytes showed a channel of stills with its clock
@@ -548,9 +551,10 @@ void Relay::relayBody(EngineSide &engine, Entry &entry, Answer &answer, std::opt
                 return refuseWith(QStringLiteral("timeout"), "504 Gateway Timeout");
             head += body.read(kSliceMs);
         }
-        hls::Result playlist = hls::rewrite(head, answer.url, [this, &entry](hls::Part p, const QUrl &url) {
-            return signedAddress(entry, p, url);
-        });
+        hls::Result playlist = hls::rewrite(
+            head, answer.url,
+            [this, &entry](hls::Part p, const QUrl &url) { return signedAddress(entry, p, url); },
+            &entry.addresses);
         if (!playlist.refusal.isEmpty())
             return refuseWith(playlist.refusal, "502 Bad Gateway");
         head = std::move(playlist.text);

@@ -3,6 +3,7 @@
 // spelling, encrypted segments marked as such, and the bounds of what
 // providers send.
 
+#include "engine/relay/HlsAddressMemo.h"
 #include "engine/relay/HlsPlaylist.h"
 
 #include <QTest>
@@ -27,6 +28,20 @@ net::hls::Result rewrite(const QByteArray &playlist)
 QByteArray segments(int count, const QByteArray &each = "#EXTINF:2,\ns.ts\n")
 {
     return "#EXTM3U\n#EXT-X-TARGETDURATION:2\n" + each.repeated(count);
+}
+
+// A live window of segments `first` to `last`, each with a key of its own
+// when `keyed`.
+QByteArray window(int first, int last, bool keyed = false)
+{
+    QByteArray text =
+        "#EXTM3U\n#EXT-X-TARGETDURATION:2\n#EXT-X-MEDIA-SEQUENCE:" + QByteArray::number(first) + '\n';
+    for (int i = first; i <= last; ++i) {
+        if (keyed)
+            text += "#EXT-X-KEY:METHOD=AES-128,URI=\"k" + QByteArray::number(i) + "\"\n";
+        text += "#EXTINF:2,\ns" + QByteArray::number(i) + ".ts\n";
+    }
+    return text;
 }
 
 QByteArray variants(int count)
@@ -197,6 +212,46 @@ private Q_SLOTS:
         QVERIFY(
             rewrite(segments(1, "#EXT-X-OWN:" + QByteArray(net::hls::kMaxLineBytes * 2, 'a') + "\na.ts\n"))
                 .refusal.isEmpty());
+    }
+
+    // A playlist read again (a live one, at every reload) has only the
+    // addresses it did not name at its last reading resolved and signed,
+    // and is written as it would be without the memo.
+    void aReadingAgainSignsOnlyNewAddresses_data()
+    {
+        QTest::addColumn<QByteArray>("first");
+        QTest::addColumn<QByteArray>("again");
+        QTest::addColumn<QUrl>("againFrom");
+        QTest::addColumn<int>("signedAgain");
+        QTest::newRow("the same window") << window(0, 9) << window(0, 9) << kBase << 0;
+        QTest::newRow("a window moved on by two") << window(0, 9) << window(2, 11) << kBase << 2;
+        QTest::newRow("a key for each segment, moved on by two")
+            << window(0, 9, true) << window(2, 11, true) << kBase << 4;
+        // The same addresses lead elsewhere: written anew.
+        QTest::newRow("the same segments, now encrypted")
+            << window(0, 9) << window(0, 9, true) << kBase << 20;
+        QTest::newRow("read from another address")
+            << window(0, 9) << window(0, 9)
+            << QUrl(QStringLiteral("http://provider.example/other/index.m3u8")) << 10;
+    }
+
+    void aReadingAgainSignsOnlyNewAddresses()
+    {
+        QFETCH(QByteArray, first);
+        QFETCH(QByteArray, again);
+        QFETCH(QUrl, againFrom);
+        QFETCH(int, signedAgain);
+        int signings = 0;
+        const auto counted = [&signings](Part part, const QUrl &url) {
+            ++signings;
+            return relayed(part, url);
+        };
+        net::hls::AddressMemo memo;
+        QVERIFY(net::hls::rewrite(first, kBase, counted, &memo).refusal.isEmpty());
+        signings = 0;
+        const net::hls::Result result = net::hls::rewrite(again, againFrom, counted, &memo);
+        QCOMPARE(result.text, net::hls::rewrite(again, againFrom, relayed).text);
+        QCOMPARE(signings, signedAgain);
     }
 };
 

@@ -286,23 +286,27 @@ void TestPlayerRadio::eachStillShowsWhenItComes_data()
     QTest::addColumn<QStringList>("videoCodec"); // the encoder's arguments
     QTest::addColumn<bool>("sound");             // a tone beside the stills
     QTest::addColumn<int>("muxKbits");           // a constant rate; 0: none
+    QTest::addColumn<int>("pictureEvery");       // seconds
     const QStringList h264{QStringLiteral("-c:v"), QStringLiteral("libx264"), QStringLiteral("-preset"),
                            QStringLiteral("ultrafast")};
     // Its PES carry no length, and its clock references ride on the stills.
-    QTest::newRow("H.264") << h264 << true << 0;
+    QTest::newRow("H.264") << h264 << true << 0 << 10;
     // Coded for low delay, so each picture is due when it is sent, not one
     // picture later; the encoder's frame rate only comes close to one still
     // every 10 s, so a still is due up to a second off its slot.
     QTest::newRow("MPEG-2") << QStringList{QStringLiteral("-c:v"),    QStringLiteral("mpeg2video"),
                                            QStringLiteral("-strict"), QStringLiteral("unofficial"),
                                            QStringLiteral("-flags"),  QStringLiteral("+low_delay")}
-                            << true << 0;
+                            << true << 0 << 10;
     // No sound: nothing but the stills moves the clock, one reference a
     // still, and no other stream's times tell when a still is whole.
-    QTest::newRow("H.264, silent") << h264 << false << 0;
+    QTest::newRow("H.264, silent") << h264 << false << 0 << 10;
+    // Further apart than the clock the relay tells while the stream is quiet
+    // (TsStillMarker::kClockWhileQuietMs): the clock stands between them.
+    QTest::newRow("H.264, silent, a still every 25 s") << h264 << false << 0 << 25;
     // No sound, at a constant rate: null packets and clock references flow
     // between the stills, so the stream never falls quiet.
-    QTest::newRow("H.264, silent, constant rate") << h264 << false << 200;
+    QTest::newRow("H.264, silent, constant rate") << h264 << false << 200 << 10;
 }
 
 void TestPlayerRadio::eachStillShowsWhenItComes()
@@ -310,15 +314,15 @@ void TestPlayerRadio::eachStillShowsWhenItComes()
     QFETCH(QStringList, videoCodec);
     QFETCH(bool, sound);
     QFETCH(int, muxKbits);
-    // A still of its own colour every 10 s, for 70 s, its clock references
-    // on the stills only (or, at a constant rate, on packets of their own
-    // between them too), with a tone or silent. The still's packets carry no
+    QFETCH(int, pictureEvery);
+    // A still of its own colour every `pictureEvery` seconds, six of them,
+    // its clock references on the stills only (or, at a constant rate, on
+    // packets of their own between them too), with a tone or silent. The still's packets carry no
     // length, so libVLC alone would have a still whole only once the next
     // one begins; the player's relay ends each as soon as it is whole. A
     // channel with sound is opened again once, with its clock from its
     // timestamps, as soon as the relay saw its clock ride on the stills.
-    constexpr int kPictureEvery = 10;
-    const QString clip = colouredStills(kPictureEvery, videoCodec, sound, muxKbits);
+    const QString clip = colouredStills(pictureEvery, videoCodec, sound, muxKbits);
     QVERIFY(!clip.isEmpty());
     const QString path = QStringLiteral("/stills.ts");
     QElapsedTimer clock;
@@ -347,7 +351,7 @@ void TestPlayerRadio::eachStillShowsWhenItComes()
         const int still = stillIndex(picture.pixelColor(picture.width() / 2, picture.height() / 2));
         if (still < 0 || lateByMs[still] >= 0)
             return;
-        const qint64 sentAtMs = answeredAtMs.load() + qint64(still) * kPictureEvery * 1000;
+        const qint64 sentAtMs = answeredAtMs.load() + qint64(still) * pictureEvery * 1000;
         lateByMs[still] = std::max<qint64>(clock.elapsed() - sentAtMs, 0);
         ++shown;
     });
@@ -374,15 +378,15 @@ void TestPlayerRadio::eachStillShowsWhenItComes()
     // the channel again), or the player gives up.
     const bool ended = QTest::qWaitFor(
         [&] { return shown == kColouredStills || opens() > kOpens || p->state() == Player::Error; },
-        (kPictureEvery * (kColouredStills + 1) + 90) * 1000);
+        (pictureEvery * (kColouredStills + 1) + 90) * 1000);
     QVERIFY(ended);
     QCOMPARE(m_chrome->errorShows, 0);
-    // Shown soon after it came: within half the still's time (room for
-    // libVLC's caching and a busy machine), measured from the still's own
-    // arrival, not the next one's. One of the six may be missed on a busy
+    // Shown soon after it came: within 5 s (room for libVLC's caching and a
+    // busy machine), measured from the still's own arrival, not the next
+    // one's. One of the six may be missed on a busy
     // machine, but not the first: a channel that shows nothing until its
     // second still looks broken.
-    constexpr qint64 kSoonMs = kPictureEvery * 1000 / 2;
+    constexpr qint64 kSoonMs = 5000;
     QString report;
     int inTime = 0;
     for (int i = 0; i < kColouredStills; ++i) {

@@ -2,7 +2,8 @@
 // which writes every playlist anew: whatever tag names an address, and however
 // the address is spelled (quoted or not, blanks around the "="), the engine
 // fetches nothing from the provider itself, and a rendition past the
-// playlist bound is refused. A channel encrypted with AES-128 plays. Through
+// playlist bound is refused. A channel encrypted with AES-128 plays, and its
+// segments' clear bytes are read as media, never as a manifest. Through
 // the real Player on the real engine, against clips made by ffmpeg's hls
 // muxer.
 
@@ -15,6 +16,8 @@
 
 #include <QFile>
 #include <QGuiApplication>
+#include <QProcess>
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -70,6 +73,45 @@ bool sentByThePlayersReader(const testsupport::HttpRequest &request)
         if (!kSent.contains(name.toLower()))
             return false;
     return request.header("Connection") == "close";
+}
+
+// `clear` encrypted with AES-128 in CBC mode and PKCS#7 padding, as an HLS
+// packager writes a segment; empty when openssl failed.
+QByteArray aes128(const QByteArray &clear, const QByteArray &key, const QByteArray &iv)
+{
+    QProcess openssl;
+    openssl.start(QStringLiteral("openssl"),
+                  {QStringLiteral("enc"), QStringLiteral("-aes-128-cbc"), QStringLiteral("-K"),
+                   QString::fromLatin1(key.toHex()), QStringLiteral("-iv"), QString::fromLatin1(iv.toHex())});
+    if (!openssl.waitForStarted(30000))
+        return {};
+    openssl.write(clear);
+    openssl.closeWriteChannel();
+    if (!openssl.waitForFinished(30000) || openssl.exitCode() != 0)
+        return {};
+    return openssl.readAllStandardOutput();
+}
+
+// A DASH manifest of one representation with only a BaseURL, and a Smooth
+// Streaming one naming `clip` as its chunks' template: markup that libVLC's
+// adaptive module would play if it probed a segment's clear bytes.
+QByteArray dashManifest(const QUrl &clip)
+{
+    return "<MPD xmlns=\"urn:mpeg:dash:schema:mpd:2011\" type=\"static\" "
+           "mediaPresentationDuration=\"PT6S\"><Period><AdaptationSet><Representation id=\"1\" "
+           "bandwidth=\"1\"><BaseURL>" +
+           clip.toEncoded() + "</BaseURL></Representation></AdaptationSet></Period></MPD>";
+}
+
+QByteArray smoothManifest(const QUrl &clip)
+{
+    return "<?xml version=\"1.0\"?><SmoothStreamingMedia MajorVersion=\"2\" MinorVersion=\"0\" "
+           "Duration=\"60000000\"><StreamIndex Type=\"video\" Chunks=\"1\" QualityLevels=\"1\" "
+           "Url=\"" +
+           clip.toEncoded() +
+           "/{bitrate}/{start time}\"><QualityLevel Index=\"0\" Bitrate=\"500000\" FourCC=\"H264\" "
+           "MaxWidth=\"320\" MaxHeight=\"240\" CodecPrivateData=\"\"/><c d=\"60000000\"/>"
+           "</StreamIndex></SmoothStreamingMedia>";
 }
 
 } // namespace
@@ -219,6 +261,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("ends");
         QTest::addColumn<bool>("plays");
         QTest::newRow("live, at the bound") << net::hls::kMaxLiveSegments << false << true;
+        // A window a person can rewind two hours in, of two-second segments.
+        QTest::newRow("live, two hours of two-second segments") << 3600 << false << true;
         QTest::newRow("live, one past") << net::hls::kMaxLiveSegments + 1 << false << false;
         QTest::newRow("ended, at the bound") << net::hls::kMaxSegments << true << true;
         QTest::newRow("ended, one past") << net::hls::kMaxSegments + 1 << true << false;
@@ -277,6 +321,84 @@ private Q_SLOTS:
         for (const testsupport::HttpRequest &request : m_server->requests())
             QVERIFY2(sentByThePlayersReader(request),
                      (request.target + '\n' + request.rawHeaders).constData());
+    }
+
+    // An encrypted playlist's segments pass the relay without a check of
+    // their first bytes (encrypted bytes look like no container); libVLC's
+    // adaptive module decrypts them and names the demuxer of the container
+    // it finds at their start (MPEG-TS, MP4, AAC, WebVTT), and none for
+    // anything else: it probes no demuxer of its own, so a manifest in the
+    // clear bytes, bare or behind a prefix that looks like a container, is
+    // never read as one. No crash, a card or nothing shown, nothing the
+    // manifest names asked for, and the next channel plays. The clear bytes
+    // of MPEG-TS play.
+    void anEncryptedSegmentsClearBytesAreReadAsMediaOnly_data()
+    {
+        QTest::addColumn<QByteArray>("clear");
+        QTest::addColumn<bool>("plays");
+        QTest::newRow("MPEG-TS") << QByteArray("ts") << true;
+        QTest::newRow("a DASH manifest") << QByteArray("dash") << false;
+        QTest::newRow("a DASH manifest behind <!--ftyp-->") << QByteArray("ftyp dash") << false;
+        QTest::newRow("a Smooth manifest") << QByteArray("smooth") << false;
+        QTest::newRow("a Smooth manifest behind <!--ftyp-->") << QByteArray("ftyp smooth") << false;
+        QTest::newRow("random bytes") << QByteArray("random") << false;
+    }
+
+    void anEncryptedSegmentsClearBytesAreReadAsMediaOnly()
+    {
+        QFETCH(QByteArray, clear);
+        QFETCH(bool, plays);
+        const QByteArray key = HlsClip::key();
+        const QByteArray iv = QByteArray::fromHex("000102030405060708090a0b0c0d0e0f");
+        const QString named = QStringLiteral("/named/clip.ts");
+        m_server->route(QStringLiteral("/sealed/key.bin"), HttpResponse::ok(key, "application/octet-stream"));
+        QByteArray media = "#EXTM3U\n#EXT-X-VERSION:3\n#EXT-X-TARGETDURATION:2\n#EXT-X-MEDIA-SEQUENCE:0\n"
+                           "#EXT-X-KEY:METHOD=AES-128,URI=\"key.bin\",IV=0x" +
+                           iv.toHex() + '\n';
+        constexpr int kSegments = 3;
+        for (int i = 0; i < kSegments; ++i) {
+            QByteArray bytes;
+            if (clear == "ts")
+                bytes = readFile(m_clips.clear + QStringLiteral("/seg%1.ts").arg(i));
+            else if (clear.endsWith("dash"))
+                bytes = dashManifest(m_server->url(named));
+            else if (clear.endsWith("smooth"))
+                bytes = smoothManifest(m_server->url(named));
+            else
+                for (int b = 0; b < 64 * 1024; ++b)
+                    bytes += char(QRandomGenerator::global()->bounded(256));
+            if (clear.startsWith("ftyp "))
+                bytes.prepend("<!--ftyp-->");
+            const QByteArray sealed = aes128(bytes, key, iv);
+            QVERIFY(!sealed.isEmpty());
+            m_server->route(QStringLiteral("/sealed/seg%1.ts").arg(i),
+                            HttpResponse::ok(sealed, "video/mp2t"));
+            media += "#EXTINF:2.000,\nseg" + QByteArray::number(i) + ".ts\n";
+        }
+        media += "#EXT-X-ENDLIST\n";
+        m_server->route(QStringLiteral("/sealed/index.m3u8"),
+                        HttpResponse::ok(media, "application/vnd.apple.mpegurl"));
+        Player *p = makePlayer();
+        p->setDisplayMode(Player::Embedded);
+        QSignalSpy frames(p, &Player::framePresented);
+        p->play(live(QStringLiteral("/sealed/index.m3u8")));
+        // Until it plays, or the engine ends it, or it asked for the last
+        // segment (bytes it can do nothing with leave it waiting).
+        const QString last = QStringLiteral("/sealed/seg%1.ts").arg(kSegments - 1);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            frames.count() > 0 || p->state() == Player::Error || m_server->requestCount(last) > 0, 30000);
+        if (plays) {
+            QTRY_VERIFY_WITH_TIMEOUT(frames.count() > 0 || p->state() == Player::Error, 30000);
+            QVERIFY2(p->state() != Player::Error, qPrintable(m_chrome->errorDetail));
+            return;
+        }
+        QCOMPARE(frames.count(), 0);
+        QVERIFY(p->state() != Player::Error || !m_chrome->errorDetail.isEmpty());
+        QCOMPARE(m_server->requestCount(named), 0);
+        p->play(live(QStringLiteral("/hls/clear/index.m3u8")));
+        QTRY_VERIFY_WITH_TIMEOUT(frames.count() > 0 || p->state() == Player::Error, 30000);
+        QVERIFY2(p->state() != Player::Error, qPrintable(m_chrome->errorDetail));
+        QCOMPARE(m_server->requestCount(named), 0);
     }
 
 private:
