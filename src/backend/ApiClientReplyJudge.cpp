@@ -5,6 +5,7 @@
 #include "backend/ApiSignature.h"
 #include "core/log/LogCategories.h"
 #include "core/log/SafeUrl.h"
+#include "core/net/http/NetFailure.h"
 
 #include <QDateTime>
 #include <QJsonDocument>
@@ -37,9 +38,11 @@ ApiClient::Verdict ApiClient::classify(QNetworkReply *reply, const QByteArray &b
 
     if (!statusValue.isValid() || verdict.error.httpStatus == 0) {
         verdict.error.message = fmt::sanitizeCredentials(reply->errorString());
-        const char *text = reply->error() == QNetworkReply::OperationCanceledError
-                               ? "unreachable (timeout)"
-                               : "unreachable (no response)";
+        const net::http::NetFailure failure = net::http::failureOf(reply);
+        const char *text =
+            failure == net::http::NetFailure::Stalled || failure == net::http::NetFailure::Deadline
+                ? "unreachable (timeout)"
+                : "unreachable (no response)";
         takeUnreachable(verdict, text, label, elapsed, reply, wasReachable);
         return verdict;
     }
