@@ -15,10 +15,13 @@
 #include "storage/PlaylistDb.h"
 #include "support/HostileServer.h"
 #include "support/SqliteFileQuery.h"
+#include "support/SslTestServer.h"
 #include "support/TestHome.h"
 #include "support/TestPlaylist.h"
 
 #include <QTest>
+
+#include <memory>
 
 using app::PlaylistSession;
 using testsupport::HostileServer;
@@ -44,6 +47,8 @@ const QString kDeadline = QStringLiteral("The download was stopped: it took long
 const QString kPastBound = QStringLiteral("The download was stopped: ");
 const QString kRedirectOff = QStringLiteral(
     "The server redirected to an address that is neither http nor https, which is not followed.");
+const QString kTls =
+    QStringLiteral("Secure (HTTPS) connection failed. The certificate may be invalid or expired.");
 const QString kRedirectLocal = QStringLiteral(
     "The server redirected to an address on this computer or its local network, which is not followed.");
 
@@ -132,6 +137,8 @@ void tst_GuideHostile::hostileAnswers_data()
     QTest::newRow("redirect to 127.0.0.1, another port") << "/to-other-port" << kRedirectLocal;
     QTest::newRow("redirect to 169.254.169.254") << "/to-link-local" << kRedirectLocal;
     QTest::newRow("9 redirects") << "/hop/0" << kTooManyRedirects;
+    // An https guide whose certificate no one trusts (on a server of its own).
+    QTest::newRow("a certificate that fails the check") << "/tls" << kTls;
     QTest::newRow("8 redirects") << "/hop8/0" << QString();
     QTest::newRow("a drip past the deadline") << "/drip" << kDeadline;
     QTest::newRow("one byte below the read bound") << "/bound-1" << QString();
@@ -207,9 +214,16 @@ void tst_GuideHostile::hostileAnswers()
     server.route("/bound", HostileServer::once(withLength(guideOfSize(kBound))));
     server.route("/bound+1", HostileServer::once(withLength(guideOfSize(kBound + 1))));
 
+    // Made for its row only: each makes a certificate with the openssl tool.
+    std::unique_ptr<testsupport::SslTestServer> untrusted;
+    if (path == QLatin1String("/tls")) {
+        untrusted = std::make_unique<testsupport::SslTestServer>();
+        QVERIFY2(untrusted->isListening(), qPrintable(untrusted->errorString()));
+    }
+
     CloudPlaylist playlist = testsupport::playlistAt(server.url(QStringLiteral("/list.m3u")), kId);
     playlist.apiSupport = false;
-    playlist.epgUrl = server.url(path);
+    playlist.epgUrl = untrusted ? untrusted->url(path).toString() : server.url(path);
     PlaylistSession session(nullptr);
     session.epg()->setTimings({0, 3600 * 1000});
     QStringList events;
@@ -236,8 +250,10 @@ void tst_GuideHostile::hostileAnswers()
                  qPrintable(failure));
     else
         QCOMPARE(failure, message);
-    // Nothing of a failed guide is stored.
+    // Nothing of a failed guide is stored; no request passed a failed check.
     QCOMPARE(storedProgrammes(), qint64(0));
+    if (untrusted)
+        QCOMPARE(untrusted->requestCount(), 0);
 }
 
 QTEST_MAIN(tst_GuideHostile)

@@ -10,11 +10,14 @@
 #include "storage/PlaylistDb.h"
 #include "support/Deflated.h"
 #include "support/HostileServer.h"
+#include "support/SslTestServer.h"
 #include "support/TestHome.h"
 #include "support/TestPlaylist.h"
 
 #include <QTest>
+
 #include <QTimer>
+#include <memory>
 
 #include <zlib.h>
 
@@ -42,6 +45,8 @@ const QString kDeadline = QStringLiteral("The download was stopped: it took long
 const QString kPastBound = QStringLiteral("The download was stopped: ");
 const QString kRedirectOff = QStringLiteral(
     "The server redirected to an address that is neither http nor https, which is not followed.");
+const QString kTls =
+    QStringLiteral("Secure (HTTPS) connection failed. The certificate may be invalid or expired.");
 const QString kRedirectLocal = QStringLiteral(
     "The server redirected to an address on this computer or its local network, which is not followed.");
 
@@ -167,6 +172,8 @@ void tst_M3uHostile::hostileAnswers_data()
     QTest::newRow("redirect to 0.0.0.0") << "/to-unspecified" << kRedirectLocal << 0;
     QTest::newRow("redirect to 169.254.169.254") << "/to-link-local" << kRedirectLocal << 0;
     QTest::newRow("9 redirects") << "/hop/0" << kTooManyRedirects << 0;
+    // An https playlist whose certificate no one trusts (on a server of its own).
+    QTest::newRow("a certificate that fails the check") << "/tls" << kTls << 0;
     QTest::newRow("8 redirects") << "/hop8/0" << QString() << 3;
     QTest::newRow("a drip past the deadline") << "/drip" << kDeadline << 0;
     QTest::newRow("one byte below the read bound") << "/bound-1" << QString() << 3;
@@ -255,7 +262,14 @@ void tst_M3uHostile::hostileAnswers()
                 events << "finished";
                 entriesStored = after.m3u;
             });
-    session.open(testsupport::playlistAt(server.url(path), kId), false);
+    // Made for its row only: each makes a certificate with the openssl tool.
+    std::unique_ptr<testsupport::SslTestServer> untrusted;
+    if (path == QLatin1String("/tls")) {
+        untrusted = std::make_unique<testsupport::SslTestServer>();
+        QVERIFY2(untrusted->isListening(), qPrintable(untrusted->errorString()));
+    }
+    const QString url = untrusted ? untrusted->url(path).toString() : server.url(path);
+    session.open(testsupport::playlistAt(url, kId), false);
     // Every row ends by its own bound or by the deadline of its kind, well
     // within this wait.
     QTRY_VERIFY_WITH_TIMEOUT(!events.isEmpty(), 4 * kDeadlineMs);
@@ -272,8 +286,10 @@ void tst_M3uHostile::hostileAnswers()
                  qPrintable(failure));
     else
         QCOMPARE(failure, message);
-    // Nothing of a failed sync is stored.
+    // Nothing of a failed sync is stored; no request passed a failed check.
     QCOMPARE(lastFullSync(), qint64(0));
+    if (untrusted)
+        QCOMPARE(untrusted->requestCount(), 0);
 }
 
 QTEST_MAIN(tst_M3uHostile)
