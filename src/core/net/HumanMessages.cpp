@@ -156,6 +156,13 @@ const char *qtOnlySentence(QNetworkReply::NetworkError error)
     }
 }
 
+QString qtErrorMessage(QNetworkReply::NetworkError error)
+{
+    if (const char *sentence = qtOnlySentence(error))
+        return tr(sentence);
+    return net::http::sentenceFor(net::http::failureOfQtError(error));
+}
+
 } // namespace
 
 QString httpMessage(int status)
@@ -186,14 +193,7 @@ QString replyMessage(const QNetworkReply *reply)
             return tr(QT_TRANSLATE_NOOP("human", "The server returned an unexpected response."));
         return net::http::sentenceFor(failure);
     }
-    return errorMessage(reply->error());
-}
-
-QString errorMessage(QNetworkReply::NetworkError error)
-{
-    if (const char *sentence = qtOnlySentence(error))
-        return tr(sentence);
-    return net::http::sentenceFor(net::http::failureOfQtError(error));
+    return qtErrorMessage(reply->error());
 }
 
 } // namespace human
