@@ -54,7 +54,10 @@ void HostileServer::serve(QTcpSocket *socket)
             return;
         const QList<QByteArray> words = request->left(request->indexOf("\r\n")).split(' ');
         request->append('!');
-        const HostileScript script = m_scripts.value(QString::fromLatin1(words.value(1)));
+        // The path with its query, else without it.
+        const QString target = QString::fromLatin1(words.value(1));
+        const HostileScript script =
+            m_scripts.value(target, m_scripts.value(target.section(QLatin1Char('?'), 0, 0)));
         socket->write(script.first);
         if (!script.more) {
             if (script.close)

@@ -21,11 +21,10 @@ struct HostileScript
     int dripMs = 0; // > 0: `more` is written once per this many milliseconds
 };
 
-// A raw HTTP server on loopback that writes each path's script whatever the
-// request says, for answers no well-behaved server gives: cut and doubled
-// framing, endless interim answers or trailers, heads of thousands of lines.
-// Writes follow the client's reading: an endless script adds bytes only while
-// little waits unsent.
+// A raw HTTP server on loopback that writes each path's script (routed with
+// its query, or without one for any query) whatever the request says, for answers no well-behaved server
+// gives: cut and doubled framing, endless interim answers or trailers, heads of thousands of lines. Writes
+// follow the client's reading: an endless script adds bytes only while little waits unsent.
 class HostileServer : public QObject
 {
 public:
