@@ -1190,6 +1190,26 @@ Connect once to download it, then it will be available offline.</source>
         <source>The server redirected to an address that is neither http nor https, which is not followed.</source>
         <translation>أعاد الخادم التوجيه إلى عنوان ليس http ولا https، ولا يُتبَع هذا التوجيه.</translation>
     </message>
+    <message>
+        <source>The download took longer than it is allowed and was stopped.</source>
+        <translation>استغرق التنزيل وقتًا أطول من المسموح به فتم إيقافه.</translation>
+    </message>
+    <message>
+        <source>The server redirected to an address on this computer or its local network, which is not followed.</source>
+        <translation>أعاد الخادم التوجيه إلى عنوان على هذا الكمبيوتر أو على شبكته المحلية، ولا تتم متابعة ذلك.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer was refused: it sent more header lines or interim answers than allowed.</source>
+        <translation>تم رفض رد الخادم: أرسل أسطر ترويسة أو ردودًا مؤقتة أكثر من المسموح به.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer was refused: it sent more chunk framing than allowed.</source>
+        <translation>تم رفض رد الخادم: أرسل بيانات تقسيم إلى أجزاء (chunk) أكثر من المسموح به.</translation>
+    </message>
+    <message>
+        <source>The transfer was cancelled.</source>
+        <translation>تم إلغاء النقل.</translation>
+    </message>
 </context>
 <context>
     <name>net::DownloadGuard</name>

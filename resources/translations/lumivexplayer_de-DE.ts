@@ -1170,6 +1170,26 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
         <source>The server redirected to an address that is neither http nor https, which is not followed.</source>
         <translation>Der Server hat auf eine Adresse umgeleitet, die weder http noch https ist; dieser Umleitung wird nicht gefolgt.</translation>
     </message>
+    <message>
+        <source>The download took longer than it is allowed and was stopped.</source>
+        <translation>Der Download dauerte länger als erlaubt und wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>The server redirected to an address on this computer or its local network, which is not followed.</source>
+        <translation>Der Server hat an eine Adresse auf diesem Computer oder in seinem lokalen Netzwerk weitergeleitet; dem wird nicht gefolgt.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer was refused: it sent more header lines or interim answers than allowed.</source>
+        <translation>Die Antwort des Servers wurde abgelehnt: Er sandte mehr Kopfzeilen oder Zwischenantworten als erlaubt.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer was refused: it sent more chunk framing than allowed.</source>
+        <translation>Die Antwort des Servers wurde abgelehnt: Er sandte mehr Chunk-Rahmendaten als erlaubt.</translation>
+    </message>
+    <message>
+        <source>The transfer was cancelled.</source>
+        <translation>Die Übertragung wurde abgebrochen.</translation>
+    </message>
 </context>
 <context>
     <name>net::DownloadGuard</name>

@@ -1170,6 +1170,26 @@ Conéctate una vez para descargarlo; después estará disponible sin conexión.<
         <source>The server redirected to an address that is neither http nor https, which is not followed.</source>
         <translation>El servidor redirigió a una dirección que no es ni http ni https, y esa redirección no se sigue.</translation>
     </message>
+    <message>
+        <source>The download took longer than it is allowed and was stopped.</source>
+        <translation>La descarga tardó más de lo permitido y se detuvo.</translation>
+    </message>
+    <message>
+        <source>The server redirected to an address on this computer or its local network, which is not followed.</source>
+        <translation>El servidor redirigió a una dirección de este equipo o de su red local, que no se sigue.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer was refused: it sent more header lines or interim answers than allowed.</source>
+        <translation>Se rechazó la respuesta del servidor: envió más líneas de cabecera o respuestas intermedias de las permitidas.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer was refused: it sent more chunk framing than allowed.</source>
+        <translation>Se rechazó la respuesta del servidor: envió más datos de fragmentación (chunks) de los permitidos.</translation>
+    </message>
+    <message>
+        <source>The transfer was cancelled.</source>
+        <translation>Se canceló la transferencia.</translation>
+    </message>
 </context>
 <context>
     <name>net::DownloadGuard</name>

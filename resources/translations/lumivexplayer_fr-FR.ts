@@ -1170,6 +1170,26 @@ Connectez-vous une fois pour la télécharger&#xa0;; elle sera ensuite disponibl
         <source>The server redirected to an address that is neither http nor https, which is not followed.</source>
         <translation>Le serveur a redirigé vers une adresse qui n’est ni http ni https ; cette redirection n’est pas suivie.</translation>
     </message>
+    <message>
+        <source>The download took longer than it is allowed and was stopped.</source>
+        <translation>Le téléchargement a duré plus longtemps que permis et a été arrêté.</translation>
+    </message>
+    <message>
+        <source>The server redirected to an address on this computer or its local network, which is not followed.</source>
+        <translation>Le serveur a redirigé vers une adresse de cet ordinateur ou de son réseau local, qui n&apos;est pas suivie.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer was refused: it sent more header lines or interim answers than allowed.</source>
+        <translation>La réponse du serveur a été refusée&#xa0;: il a envoyé plus de lignes d&apos;en-tête ou de réponses intermédiaires que permis.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer was refused: it sent more chunk framing than allowed.</source>
+        <translation>La réponse du serveur a été refusée&#xa0;: il a envoyé plus de données de découpage (chunks) que permis.</translation>
+    </message>
+    <message>
+        <source>The transfer was cancelled.</source>
+        <translation>Le transfert a été annulé.</translation>
+    </message>
 </context>
 <context>
     <name>net::DownloadGuard</name>

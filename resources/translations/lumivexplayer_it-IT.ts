@@ -1170,6 +1170,26 @@ Connettiti una volta per scaricarli, poi sarà disponibile offline.</translation
         <source>The server redirected to an address that is neither http nor https, which is not followed.</source>
         <translation>Il server ha reindirizzato a un indirizzo che non è né http né https, e il reindirizzamento non viene seguito.</translation>
     </message>
+    <message>
+        <source>The download took longer than it is allowed and was stopped.</source>
+        <translation>Il download è durato più del consentito ed è stato interrotto.</translation>
+    </message>
+    <message>
+        <source>The server redirected to an address on this computer or its local network, which is not followed.</source>
+        <translation>Il server ha reindirizzato a un indirizzo di questo computer o della sua rete locale, che non viene seguito.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer was refused: it sent more header lines or interim answers than allowed.</source>
+        <translation>La risposta del server è stata rifiutata: ha inviato più righe di intestazione o risposte intermedie del consentito.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer was refused: it sent more chunk framing than allowed.</source>
+        <translation>La risposta del server è stata rifiutata: ha inviato più dati di suddivisione in blocchi (chunk) del consentito.</translation>
+    </message>
+    <message>
+        <source>The transfer was cancelled.</source>
+        <translation>Il trasferimento è stato annullato.</translation>
+    </message>
 </context>
 <context>
     <name>net::DownloadGuard</name>

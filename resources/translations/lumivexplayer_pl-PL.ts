@@ -1175,6 +1175,26 @@ Połącz się raz, aby ją pobrać — potem będzie dostępna offline.</transla
         <source>The server redirected to an address that is neither http nor https, which is not followed.</source>
         <translation>Serwer przekierował na adres, który nie jest ani http, ani https; to przekierowanie nie jest wykonywane.</translation>
     </message>
+    <message>
+        <source>The download took longer than it is allowed and was stopped.</source>
+        <translation>Pobieranie trwało dłużej, niż jest dozwolone, i zostało przerwane.</translation>
+    </message>
+    <message>
+        <source>The server redirected to an address on this computer or its local network, which is not followed.</source>
+        <translation>Serwer przekierował na adres na tym komputerze lub w jego sieci lokalnej, za którym odtwarzacz nie podąża.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer was refused: it sent more header lines or interim answers than allowed.</source>
+        <translation>Odpowiedź serwera została odrzucona: wysłał więcej wierszy nagłówka lub odpowiedzi pośrednich, niż jest dozwolone.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer was refused: it sent more chunk framing than allowed.</source>
+        <translation>Odpowiedź serwera została odrzucona: wysłał więcej danych podziału na fragmenty (chunki), niż jest dozwolone.</translation>
+    </message>
+    <message>
+        <source>The transfer was cancelled.</source>
+        <translation>Transfer został anulowany.</translation>
+    </message>
 </context>
 <context>
     <name>net::DownloadGuard</name>

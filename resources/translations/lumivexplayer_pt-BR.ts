@@ -1170,6 +1170,26 @@ Conecte-se uma vez para baixá-lo; depois ela ficará disponível offline.</tran
         <source>The server redirected to an address that is neither http nor https, which is not followed.</source>
         <translation>O servidor redirecionou para um endereço que não é http nem https, e esse redirecionamento não é seguido.</translation>
     </message>
+    <message>
+        <source>The download took longer than it is allowed and was stopped.</source>
+        <translation>O download demorou mais do que o permitido e foi interrompido.</translation>
+    </message>
+    <message>
+        <source>The server redirected to an address on this computer or its local network, which is not followed.</source>
+        <translation>O servidor redirecionou para um endereço deste computador ou da sua rede local, que não é seguido.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer was refused: it sent more header lines or interim answers than allowed.</source>
+        <translation>A resposta do servidor foi recusada: ele enviou mais linhas de cabeçalho ou respostas intermediárias do que o permitido.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer was refused: it sent more chunk framing than allowed.</source>
+        <translation>A resposta do servidor foi recusada: ele enviou mais dados de divisão em blocos (chunks) do que o permitido.</translation>
+    </message>
+    <message>
+        <source>The transfer was cancelled.</source>
+        <translation>A transferência foi cancelada.</translation>
+    </message>
 </context>
 <context>
     <name>net::DownloadGuard</name>

@@ -1175,6 +1175,26 @@ Connect once to download it, then it will be available offline.</source>
         <source>The server redirected to an address that is neither http nor https, which is not followed.</source>
         <translation>Сервер перенаправил на адрес, который не является ни http, ни https; такое перенаправление не выполняется.</translation>
     </message>
+    <message>
+        <source>The download took longer than it is allowed and was stopped.</source>
+        <translation>Загрузка длилась дольше допустимого и была остановлена.</translation>
+    </message>
+    <message>
+        <source>The server redirected to an address on this computer or its local network, which is not followed.</source>
+        <translation>Сервер перенаправил на адрес на этом компьютере или в его локальной сети; такое перенаправление не выполняется.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer was refused: it sent more header lines or interim answers than allowed.</source>
+        <translation>Ответ сервера отклонён: он прислал больше строк заголовка или промежуточных ответов, чем допустимо.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer was refused: it sent more chunk framing than allowed.</source>
+        <translation>Ответ сервера отклонён: он прислал больше служебных данных разбиения на блоки (chunk), чем допустимо.</translation>
+    </message>
+    <message>
+        <source>The transfer was cancelled.</source>
+        <translation>Передача отменена.</translation>
+    </message>
 </context>
 <context>
     <name>net::DownloadGuard</name>

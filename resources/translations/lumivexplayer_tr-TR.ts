@@ -1165,6 +1165,26 @@ Connect once to download it, then it will be available offline.</source>
         <source>The server redirected to an address that is neither http nor https, which is not followed.</source>
         <translation>Sunucu, ne http ne de https olan bir adrese yönlendirdi; bu yönlendirme izlenmez.</translation>
     </message>
+    <message>
+        <source>The download took longer than it is allowed and was stopped.</source>
+        <translation>İndirme izin verilenden uzun sürdü ve durduruldu.</translation>
+    </message>
+    <message>
+        <source>The server redirected to an address on this computer or its local network, which is not followed.</source>
+        <translation>Sunucu bu bilgisayardaki veya yerel ağındaki bir adrese yönlendirdi; bu yönlendirme izlenmez.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer was refused: it sent more header lines or interim answers than allowed.</source>
+        <translation>Sunucunun yanıtı reddedildi: izin verilenden fazla başlık satırı veya ara yanıt gönderdi.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer was refused: it sent more chunk framing than allowed.</source>
+        <translation>Sunucunun yanıtı reddedildi: izin verilenden fazla parça (chunk) çerçeveleme verisi gönderdi.</translation>
+    </message>
+    <message>
+        <source>The transfer was cancelled.</source>
+        <translation>Aktarım iptal edildi.</translation>
+    </message>
 </context>
 <context>
     <name>net::DownloadGuard</name>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/CloudPlaylist.h"
+#include "core/net/http/NetFailure.h"
 
 #include <QJsonObject>
 #include <QList>
@@ -45,6 +46,8 @@ public:
         QString code;
         QString message;
         QJsonObject details;
+        // Why no verified answer came, when the network says (Unreachable).
+        net::http::NetFailure failure = net::http::NetFailure::None;
 
         QString displayMessage() const;
     };

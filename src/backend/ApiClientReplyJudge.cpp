@@ -5,6 +5,7 @@
 #include "backend/ApiSignature.h"
 #include "core/log/LogCategories.h"
 #include "core/log/SafeUrl.h"
+#include "core/net/http/NetFailure.h"
 
 #include <QDateTime>
 #include <QJsonDocument>
@@ -15,6 +16,31 @@ namespace {
 QString quotedLabel(const QString &label)
 {
     return QLatin1Char('"') + label + QLatin1Char('"');
+}
+
+// Causes that say what was wrong with the server's answer (or how long it
+// took), whatever status its head gave: the answer is no verified one, and
+// the person reads the cause's own sentence. The others (nothing listens, no
+// such name, cancelled) read as a server that could not be reached.
+bool answerFault(net::http::NetFailure failure)
+{
+    using F = net::http::NetFailure;
+    switch (failure) {
+    case F::Stalled:
+    case F::Deadline:
+    case F::ConnectionLost:
+    case F::Tls:
+    case F::RedirectScheme:
+    case F::InsecureRedirect:
+    case F::RedirectLocal:
+    case F::TooManyRedirects:
+    case F::HeadTooLarge:
+    case F::FramingTooLarge:
+    case F::Malformed:
+        return true;
+    default:
+        return false;
+    }
 }
 
 } // namespace
@@ -35,11 +61,14 @@ ApiClient::Verdict ApiClient::classify(QNetworkReply *reply, const QByteArray &b
     const qint64 elapsed = start.isValid() ? QDateTime::currentMSecsSinceEpoch() - start.toLongLong() : -1;
     const bool wasReachable = m_reachable;
 
-    if (!statusValue.isValid() || verdict.error.httpStatus == 0) {
+    const net::http::NetFailure failure = net::http::failureOf(reply);
+    if (!statusValue.isValid() || verdict.error.httpStatus == 0 || answerFault(failure)) {
         verdict.error.message = fmt::sanitizeCredentials(reply->errorString());
-        const char *text = reply->error() == QNetworkReply::OperationCanceledError
-                               ? "unreachable (timeout)"
-                               : "unreachable (no response)";
+        verdict.error.failure = failure;
+        const char *text =
+            failure == net::http::NetFailure::Stalled || failure == net::http::NetFailure::Deadline
+                ? "unreachable (timeout)"
+                : "unreachable (no response)";
         takeUnreachable(verdict, text, label, elapsed, reply, wasReachable);
         return verdict;
     }
@@ -161,6 +190,8 @@ QString ApiClient::Error::displayMessage() const
 {
     switch (kind) {
     case Unreachable:
+        if (answerFault(failure))
+            return net::http::sentenceFor(failure);
         return QStringLiteral("Couldn't reach the server. Check your connection and try again.");
     case ServerError:
         // The one server error the program judges itself says what happened.

@@ -111,8 +111,12 @@ QNetworkReply *SpeedTest::send(const QString &path, QIODevice *body)
     QNetworkRequest request = client->request(url, profiles::app());
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     request.setRawHeader("Cache-Control", "no-store");
+    // The pings and the download read the service's answers through the
+    // client every outside byte goes through: a head or framing without end
+    // is refused there, and a cut body ends as a lost connection. The upload
+    // stays on Qt's reader, whose answer is a short status.
     if (!body)
-        return client->manager()->get(request);
+        return client->getBounded(request, profiles::app().label);
     // A declared length and the no-buffering attribute make the network stack
     // send the generated body as it is read instead of collecting it first.
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/octet-stream"));

@@ -7,6 +7,7 @@
 #include "core/net/DownloadGuard.h"
 #include "core/net/HttpClient.h"
 #include "core/net/ReplyError.h"
+#include "core/net/http/NetFailure.h"
 #include "core/system/UrlOpener.h"
 
 #include <QDir>
@@ -257,8 +258,9 @@ void UpdateDownloader::onReplyFinished()
     }
     if (reply->error() != QNetworkReply::NoError) {
         const QString error = net::maskedErrorString(reply);
-        const bool stalled = reply->error() == QNetworkReply::OperationCanceledError ||
-                             reply->error() == QNetworkReply::TimeoutError;
+        const net::http::NetFailure failure = net::http::failureOf(reply);
+        const bool stalled =
+            failure == net::http::NetFailure::Stalled || failure == net::http::NetFailure::Deadline;
         if (stalled) {
             qCWarning(lcUpdate).noquote()
                 << QStringLiteral("download stalled/timed out error=%1").arg(util::logValue(error));

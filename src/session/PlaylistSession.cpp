@@ -5,7 +5,7 @@
 #include "core/config/ConnectionConfig.h"
 #include "core/config/EpgConfig.h"
 #include "core/log/LogCategories.h"
-#include "core/net/HumanMessages.h"
+#include "core/net/http/NetFailure.h"
 #include "core/util/LogValue.h"
 #include "core/util/PublicId.h"
 #include "engine/config/VlcEngineConfig.h"
@@ -103,7 +103,7 @@ PlaylistSession::PlaylistSession(ApiClient *apiClient, QObject *parent)
                           QString());
             return;
         }
-        Q_EMIT failed(human::errorMessage(QNetworkReply::TimeoutError), QString());
+        Q_EMIT failed(net::http::sentenceFor(net::http::NetFailure::Stalled), QString());
     });
 }
 

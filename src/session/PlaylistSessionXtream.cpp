@@ -6,7 +6,7 @@
 
 #include "core/log/LogCategories.h"
 #include "core/log/SafeUrl.h"
-#include "core/net/HumanMessages.h"
+#include "core/net/http/NetFailure.h"
 #include "core/util/LogValue.h"
 #include "session/load/FutureStep.h"
 #include "storage/CatalogueConverters.h"
@@ -389,20 +389,11 @@ void PlaylistSession::handleSyncFailure(const std::exception &error)
 
 QString PlaylistSession::requestFailureSentence(const std::exception &error) const
 {
+    // The network's cause has its one sentence; an answer that came but was
+    // of no use has this one.
     const auto *request = dynamic_cast<const xtreamcodes::RequestError *>(&error);
-    switch (request ? request->cause : xtreamcodes::RequestError::Cause::Other) {
-    case xtreamcodes::RequestError::Cause::ConnectionLost:
-        return human::errorMessage(QNetworkReply::RemoteHostClosedError);
-    case xtreamcodes::RequestError::Cause::Refused:
-        return human::errorMessage(QNetworkReply::ConnectionRefusedError);
-    case xtreamcodes::RequestError::Cause::HostNotFound:
-        return human::errorMessage(QNetworkReply::HostNotFoundError);
-    case xtreamcodes::RequestError::Cause::Stalled:
-        return human::errorMessage(QNetworkReply::TimeoutError);
-    case xtreamcodes::RequestError::Cause::HttpStatus:
-    case xtreamcodes::RequestError::Cause::Other:
-        break;
-    }
+    if (request && request->failure != net::http::NetFailure::None)
+        return net::http::sentenceFor(request->failure);
     return tr("The server returned an error while syncing.");
 }
 

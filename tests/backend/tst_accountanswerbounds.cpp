@@ -7,6 +7,8 @@
 #include "backend/ApiClient.h"
 #include "support/AccountStandIn.h"
 #include "support/AccountTestFixture.h"
+#include "support/AccountTestValues.h"
+#include "support/HostileServer.h"
 #include "support/LogCapture.h"
 #include "support/ProcessCost.h"
 #include "support/ProcessMemory.h"
@@ -81,6 +83,8 @@ class TestAccountAnswerBounds : public QObject
 private slots:
     void hostilePlaylistLists_data();
     void hostilePlaylistLists();
+    void hostileFramingSaysItsCause_data();
+    void hostileFramingSaysItsCause();
 };
 
 void TestAccountAnswerBounds::hostilePlaylistLists_data()
@@ -168,6 +172,85 @@ void TestAccountAnswerBounds::hostilePlaylistLists()
         QVERIFY2(cpuMs < budgetMs, qPrintable(QStringLiteral("%1 ms of %2 ms").arg(cpuMs).arg(budgetMs)));
     }
     QVERIFY2(heartbeat.longestMs() < 1000, qPrintable(QString::number(heartbeat.longestMs())));
+}
+
+// Answers whose framing, head or redirects no service sends, through the
+// road the dashboard asks for its list: each ends with its cause's sentence
+// and nothing listed.
+void TestAccountAnswerBounds::hostileFramingSaysItsCause_data()
+{
+    QTest::addColumn<QByteArray>("path");
+    QTest::addColumn<QString>("message");
+
+    const QString lost = QStringLiteral(
+        "The connection to the server was lost while syncing. Check your connection and try again.");
+    const QString malformed = QStringLiteral("Protocol error. The server's response is malformed.");
+    const QString head = QStringLiteral(
+        "The server's answer was refused: it sent more header lines or interim answers than allowed.");
+    QTest::newRow("cut chunked") << QByteArray("/cut-chunked") << lost;
+    QTest::newRow("short length") << QByteArray("/short") << lost;
+    QTest::newRow("two differing lengths") << QByteArray("/differing-lengths") << malformed;
+    QTest::newRow("endless 100 Continue") << QByteArray("/continue") << head;
+    QTest::newRow("endless chunk extensions")
+        << QByteArray("/extensions")
+        << QStringLiteral("The server's answer was refused: it sent more chunk framing than allowed.");
+    QTest::newRow("endless trailers") << QByteArray("/trailers") << head;
+    QTest::newRow("2,000 header lines") << QByteArray("/header-lines") << head;
+    // The service's requests follow no redirect: one is an answer of no
+    // verified service, wherever it leads.
+    QTest::newRow("redirect to file:")
+        << QByteArray("/to-file")
+        << QStringLiteral("Couldn't reach the server. Check your connection and try again.");
+}
+
+void TestAccountAnswerBounds::hostileFramingSaysItsCause()
+{
+    QFETCH(QByteArray, path);
+    QFETCH(QString, message);
+    using testsupport::HostileServer;
+
+    testsupport::AccountTestFixture fixture;
+    HostileServer server;
+    // The service's list, signed as the service signs it: only its framing
+    // is hostile.
+    const QByteArray list = listBody(0);
+    const QByteArray signedHead = "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nX-Backend: 1\r\n";
+    const QByteArray chunked = signedHead + "Transfer-Encoding: chunked\r\n\r\n";
+    const QByteArray length = "Content-Length: " + QByteArray::number(list.size()) + "\r\n";
+    QByteArray manyLines;
+    for (int i = 0; i < 2000; ++i)
+        manyLines += "X-Line-" + QByteArray::number(i) + ": x\r\n";
+    const QHash<QByteArray, testsupport::HostileScript> routes{
+        {"/cut-chunked", HostileServer::once(chunked + "10000\r\n" + list)},
+        {"/short", HostileServer::once(signedHead + "Content-Length: 50000\r\n\r\n" + list)},
+        {"/differing-lengths",
+         HostileServer::once(signedHead + length + "Content-Length: " + QByteArray::number(list.size() + 10) +
+                             "\r\n\r\n" + list + QByteArray(10, ' '))},
+        {"/continue", HostileServer::endless({}, "HTTP/1.1 100 Continue\r\n\r\n")},
+        {"/extensions",
+         HostileServer::endless(chunked + "1\r\n{\r\n", "1;" + QByteArray(1000, 'e') + "\r\n \r\n")},
+        {"/trailers",
+         HostileServer::endless(chunked + QByteArray::number(list.size(), 16) + "\r\n" + list + "\r\n0\r\n",
+                                "X-Trailer: more\r\n")},
+        {"/header-lines", HostileServer::once(signedHead + length + manyLines + "\r\n" + list)},
+        {"/to-file", HostileServer::redirectTo("file:///etc/passwd")},
+    };
+    server.route(QStringLiteral("/v1/playlists"), routes.value(path));
+    // Would answer with the list if a redirect were followed.
+    server.route(QStringLiteral("/etc/passwd"), HostileServer::once(signedHead + length + "\r\n" + list));
+    testsupport::accountTestValues().defaultApiHost = server.url(QString());
+    fixture.client = std::make_unique<ApiClient>();
+    fixture.client->setAccessToken(QStringLiteral("tok"));
+
+    QSignalSpy listedSpy(fixture.client.get(), &ApiClient::playlistsListed);
+    QSignalSpy failedSpy(fixture.client.get(), &ApiClient::playlistsFailed);
+    fixture.client->listPlaylists();
+    QTRY_VERIFY_WITH_TIMEOUT(listedSpy.size() + failedSpy.size() > 0, 30000);
+    QCOMPARE(listedSpy.size(), 0);
+    QCOMPARE(failedSpy.size(), 1);
+    const auto error = failedSpy.at(0).at(0).value<ApiClient::Error>();
+    QCOMPARE(error.kind, ApiClient::Error::Unreachable);
+    QCOMPARE(error.displayMessage(), message);
 }
 
 QTEST_GUILESS_MAIN(TestAccountAnswerBounds)

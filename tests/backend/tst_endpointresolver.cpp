@@ -284,12 +284,12 @@ private Q_SLOTS:
         noLastChunk.header("Transfer-Encoding", "chunked");
         noLastChunk.omitContentLength = true; // the close ends what was sent
         QTest::newRow("cut before the last chunk")
-            << noLastChunk << "The connection closed before the answer was whole.";
+            << noLastChunk << "The connection to the server was lost while syncing.";
         HttpResponse manyLines = HttpResponse::json(usable);
         for (int i = 0; i < 2000; ++i)
             manyLines.header("X-Line-" + QByteArray::number(i), "x");
         QTest::newRow("2,000 header lines")
-            << manyLines << "its header lines or interim answers went past their bound";
+            << manyLines << "it sent more header lines or interim answers than allowed";
         QTest::newRow("redirect to file:")
             << HttpResponse::withStatus(302).header("Location", "file:///etc/hostname")
             << "neither http nor https";

@@ -204,7 +204,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("reason"); // prefix of the reason
         const QByteArray body = payload(1000);
         const QString lost =
-            QStringLiteral("The download failed (The connection closed before the answer was whole.");
+            QStringLiteral("The download failed (The connection to the server was lost while syncing.");
         HttpResponse cutChunked = HttpResponse::ok(QByteArray::number(body.size() + 500, 16) + "\r\n" + body);
         cutChunked.header("Transfer-Encoding", "chunked");
         cutChunked.omitContentLength = true; // the close ends what was sent
@@ -221,8 +221,8 @@ private Q_SLOTS:
             manyLines.header("X-Line-" + QByteArray::number(i), "x");
         QTest::newRow("2,000 header lines")
             << manyLines
-            << "The download failed (The server's answer was refused: its header lines or interim answers "
-               "went past their bound.";
+            << "The download failed (The server's answer was refused: it sent more header lines or interim "
+               "answers than allowed.";
         QTest::newRow("redirect to file:")
             << HttpResponse::withStatus(302).header("Location", "file:///etc/hostname")
             << "The download failed (The server redirected to an address that is neither http nor https";

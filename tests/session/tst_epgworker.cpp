@@ -388,11 +388,13 @@ void TestEpgWorker::brokenBodiesKeepTheOldGuide_data()
 
     QTest::newRow("truncated gzip") << gz.left(gz.size() / 2) << QByteArray() << "Gzip stream truncated.";
     QTest::newRow("corrupt gzip") << corrupt << QByteArray() << "Gzip decompression failed: ";
+    // A transfer coding is the client's to inflate: one that does not
+    // inflate is a malformed answer, one cut at a close a lost connection.
     QTest::newRow("deflate declared, not deflate")
         << QByteArray("hello, this is not compressed at all") << QByteArray("deflate")
-        << "Deflate decompression failed: ";
+        << "Protocol error. The server's response is malformed.";
     QTest::newRow("cut deflate") << guidetest::compress(doc, 15).left(100) << QByteArray("deflate")
-                                 << "Deflate stream truncated.";
+                                 << "The connection to the server was lost while syncing.";
     QTest::newRow("HTML page with status 200")
         << QByteArray("<html><head><title>Login</title></head><body>Please sign in<br></body></html>")
         << QByteArray() << "Program guide is not readable XMLTV: ";

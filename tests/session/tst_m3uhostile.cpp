@@ -9,14 +9,15 @@
 #include "session/PlaylistSession.h"
 #include "storage/PlaylistDb.h"
 #include "support/Deflated.h"
+#include "support/HostileServer.h"
+#include "support/SslTestServer.h"
 #include "support/TestHome.h"
 #include "support/TestPlaylist.h"
 
-#include <QHash>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTest>
+
 #include <QTimer>
+#include <memory>
 
 #include <zlib.h>
 
@@ -35,85 +36,22 @@ constexpr qint64 kDeadlineMs = 8000;
 const QString kConnectionLost = QStringLiteral(
     "The connection to the server was lost while syncing. Check your connection and try again.");
 const QString kMalformed = QStringLiteral("Protocol error. The server's response is malformed.");
+const QString kHeadTooLarge = QStringLiteral(
+    "The server's answer was refused: it sent more header lines or interim answers than allowed.");
+const QString kFramingTooLarge =
+    QStringLiteral("The server's answer was refused: it sent more chunk framing than allowed.");
 const QString kTooManyRedirects = QStringLiteral("The server redirected too many times.");
 const QString kDeadline = QStringLiteral("The download was stopped: it took longer than 8 s.");
 const QString kPastBound = QStringLiteral("The download was stopped: ");
 const QString kRedirectOff = QStringLiteral(
     "The server redirected to an address that is neither http nor https, which is not followed.");
+const QString kTls =
+    QStringLiteral("Secure (HTTPS) connection failed. The certificate may be invalid or expired.");
 const QString kRedirectLocal = QStringLiteral(
     "The server redirected to an address on this computer or its local network, which is not followed.");
 
-// How one path is answered: the bytes first written, then (when set) more
-// bytes for as long as the client reads, then a close when `close` is set.
-struct Script
-{
-    QByteArray first;
-    std::function<QByteArray()> more;
-    bool close = true;
-    int dripMs = 0; // > 0: `more` is written once per this many milliseconds
-};
-
-// A raw HTTP server on loopback that writes each path's script whatever the
-// request says. Writes follow the client's reading: an endless script adds
-// bytes only while little waits unsent.
-class HostileServer : public QObject
-{
-public:
-    HostileServer()
-    {
-        m_server.listen(QHostAddress::LocalHost);
-        connect(&m_server, &QTcpServer::newConnection, this, [this]() {
-            while (QTcpSocket *socket = m_server.nextPendingConnection())
-                serve(socket);
-        });
-    }
-    void route(const QString &path, const Script &script) { m_scripts.insert(path, script); }
-    QString url(const QString &path) const
-    {
-        return QStringLiteral("http://127.0.0.1:%1%2").arg(m_server.serverPort()).arg(path);
-    }
-
-private:
-    void serve(QTcpSocket *socket)
-    {
-        socket->setParent(this);
-        auto request = std::make_shared<QByteArray>();
-        connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-        connect(socket, &QTcpSocket::readyRead, socket, [this, socket, request]() {
-            if (request->endsWith('!'))
-                return; // answered already
-            *request += socket->readAll();
-            if (!request->contains("\r\n\r\n"))
-                return;
-            const QList<QByteArray> words = request->left(request->indexOf("\r\n")).split(' ');
-            request->append('!');
-            const Script script = m_scripts.value(QString::fromLatin1(words.value(1)));
-            socket->write(script.first);
-            if (!script.more) {
-                if (script.close)
-                    socket->disconnectFromHost();
-                return;
-            }
-            if (script.dripMs > 0) {
-                auto *timer = new QTimer(socket);
-                connect(timer, &QTimer::timeout, socket,
-                        [socket, script]() { socket->write(script.more()); });
-                timer->start(script.dripMs);
-                return;
-            }
-            const auto topUp = [socket, script]() {
-                while (socket->state() == QAbstractSocket::ConnectedState &&
-                       socket->bytesToWrite() < 256 * 1024)
-                    socket->write(script.more());
-            };
-            connect(socket, &QTcpSocket::bytesWritten, socket, topUp);
-            topUp();
-        });
-    }
-
-    QTcpServer m_server;
-    QHash<QString, Script> m_scripts;
-};
+using testsupport::HostileServer;
+using Script = testsupport::HostileScript;
 
 QByteArray entries(int from, int count)
 {
@@ -153,22 +91,17 @@ QByteArray withLength(const QByteArray &body, const QByteArray &extra = {})
 
 Script once(const QByteArray &bytes)
 {
-    Script script;
-    script.first = bytes;
-    return script;
+    return HostileServer::once(bytes);
 }
 
 Script endless(const QByteArray &first, const QByteArray &again)
 {
-    Script script;
-    script.first = first;
-    script.more = [again]() { return again; };
-    return script;
+    return HostileServer::endless(first, again);
 }
 
 Script redirectTo(const QByteArray &location)
 {
-    return once("HTTP/1.1 302 Found\r\nLocation: " + location + "\r\nContent-Length: 0\r\n\r\n");
+    return HostileServer::redirectTo(location);
 }
 
 qint64 lastFullSync()
@@ -220,10 +153,11 @@ void tst_M3uHostile::hostileAnswers_data()
     QTest::newRow("two equal lengths") << "/equal-lengths" << QString() << 3;
     QTest::newRow("two equal lengths, cut") << "/equal-lengths-cut" << kConnectionLost << 0;
     QTest::newRow("two differing lengths") << "/differing-lengths" << kMalformed << 0;
-    QTest::newRow("endless 100 Continue") << "/continue" << kMalformed << 0;
-    QTest::newRow("endless chunk extensions") << "/extensions" << kMalformed << 0;
-    QTest::newRow("endless trailers") << "/trailers" << kMalformed << 0;
-    QTest::newRow("2,000 header lines") << "/header-lines" << kMalformed << 0;
+    QTest::newRow("endless 100 Continue") << "/continue" << kHeadTooLarge << 0;
+    QTest::newRow("endless chunk extensions") << "/extensions" << kFramingTooLarge << 0;
+    // Trailers are header lines of the answer's end.
+    QTest::newRow("endless trailers") << "/trailers" << kHeadTooLarge << 0;
+    QTest::newRow("2,000 header lines") << "/header-lines" << kHeadTooLarge << 0;
     QTest::newRow("gzip with two members") << "/gzip-members" << QString() << 8;
     QTest::newRow("gzip cut at a close without a length") << "/gzip-cut" << kConnectionLost << 0;
     QTest::newRow("raw deflate") << "/raw-deflate" << QString() << 3;
@@ -238,6 +172,8 @@ void tst_M3uHostile::hostileAnswers_data()
     QTest::newRow("redirect to 0.0.0.0") << "/to-unspecified" << kRedirectLocal << 0;
     QTest::newRow("redirect to 169.254.169.254") << "/to-link-local" << kRedirectLocal << 0;
     QTest::newRow("9 redirects") << "/hop/0" << kTooManyRedirects << 0;
+    // An https playlist whose certificate no one trusts (on a server of its own).
+    QTest::newRow("a certificate that fails the check") << "/tls" << kTls << 0;
     QTest::newRow("8 redirects") << "/hop8/0" << QString() << 3;
     QTest::newRow("a drip past the deadline") << "/drip" << kDeadline << 0;
     QTest::newRow("one byte below the read bound") << "/bound-1" << QString() << 3;
@@ -326,7 +262,14 @@ void tst_M3uHostile::hostileAnswers()
                 events << "finished";
                 entriesStored = after.m3u;
             });
-    session.open(testsupport::playlistAt(server.url(path), kId), false);
+    // Made for its row only: each makes a certificate with the openssl tool.
+    std::unique_ptr<testsupport::SslTestServer> untrusted;
+    if (path == QLatin1String("/tls")) {
+        untrusted = std::make_unique<testsupport::SslTestServer>();
+        QVERIFY2(untrusted->isListening(), qPrintable(untrusted->errorString()));
+    }
+    const QString url = untrusted ? untrusted->url(path).toString() : server.url(path);
+    session.open(testsupport::playlistAt(url, kId), false);
     // Every row ends by its own bound or by the deadline of its kind, well
     // within this wait.
     QTRY_VERIFY_WITH_TIMEOUT(!events.isEmpty(), 4 * kDeadlineMs);
@@ -343,8 +286,10 @@ void tst_M3uHostile::hostileAnswers()
                  qPrintable(failure));
     else
         QCOMPARE(failure, message);
-    // Nothing of a failed sync is stored.
+    // Nothing of a failed sync is stored; no request passed a failed check.
     QCOMPARE(lastFullSync(), qint64(0));
+    if (untrusted)
+        QCOMPARE(untrusted->requestCount(), 0);
 }
 
 QTEST_MAIN(tst_M3uHostile)

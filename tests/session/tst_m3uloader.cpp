@@ -407,8 +407,7 @@ void TestM3uLoader::bodyEndsAreChecked_data()
     QTest::newRow("deflate whole") << coded(compressed(body, 15), "deflate", false) << 200 << QString()
                                    << QString();
     QTest::newRow("gzip cut, close-delimited")
-        << coded(gzip.left(gzip.size() / 3), "gzip", true) << -1
-        << "The connection closed before the answer was whole." << lost;
+        << coded(gzip.left(gzip.size() / 3), "gzip", true) << -1 << lost << lost;
     QTest::newRow("gzip cut, chunked") << [&] {
         HttpResponse r = coded(gzip, "gzip", false);
         r.chunked = true;
@@ -419,11 +418,10 @@ void TestM3uLoader::bodyEndsAreChecked_data()
     }() << -1 << QString() << lost;
     // The client inflates: a coding that does not inflate, or whose stream
     // stops short inside a body whose length all came, is a malformed answer.
-    QTest::newRow("gzip corrupt") << coded(QByteArray(4000, 'x'), "gzip", false) << -1
-                                  << "The server's answer is malformed." << malformed;
+    QTest::newRow("gzip corrupt") << coded(QByteArray(4000, 'x'), "gzip", false) << -1 << malformed
+                                  << malformed;
     QTest::newRow("gzip whole length, stream truncated")
-        << coded(gzip.left(gzip.size() / 3), "gzip", false) << -1 << "The server's answer is malformed."
-        << malformed;
+        << coded(gzip.left(gzip.size() / 3), "gzip", false) << -1 << malformed << malformed;
 
     // Close-delimited and cut: inside the 68th entry's URL, right after its
     // #EXTINF line, or at a line end inside its directives. A part of the

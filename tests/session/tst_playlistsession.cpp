@@ -1528,7 +1528,7 @@ void TestPlaylistSession::m3uFailures_data()
     // cut answer (requestFailureSentences).
     XtreamFault cut;
     cut.cutAfterBytes = 40;
-    QTest::newRow("cut body") << cut << kConnectionLost << "The connection closed before the answer was whole.";
+    QTest::newRow("cut body") << cut << kConnectionLost << kConnectionLost;
 }
 
 void TestPlaylistSession::m3uFailures()

@@ -105,39 +105,18 @@ const char *statusSentence(int status)
     }
 }
 
-const char *errorSentence(QNetworkReply::NetworkError error)
+// The sentences of Qt's network errors that the client's causes have no
+// name for (they reach only replies of Qt's reader); nullptr for the rest.
+const char *qtOnlySentence(QNetworkReply::NetworkError error)
 {
     switch (error) {
     case QNetworkReply::NoError:
         return QT_TRANSLATE_NOOP("human", "The server returned an unexpected response.");
-    case QNetworkReply::ConnectionRefusedError:
-        return QT_TRANSLATE_NOOP("human",
-                                 "The server could not be reached: it refused the connection. It may "
-                                 "be down, or the playlist's address may be wrong.");
-    case QNetworkReply::RemoteHostClosedError:
-        return QT_TRANSLATE_NOOP("human", "The connection to the server was lost while syncing. Check your "
-                                          "connection and try again.");
-    case QNetworkReply::HostNotFoundError:
-        return QT_TRANSLATE_NOOP("human", "The server could not be reached: its name was not found. Check "
-                                          "the playlist's address and your connection.");
-    case QNetworkReply::TimeoutError:
-    case QNetworkReply::OperationCanceledError:
-        // A stalled answer: the connection stayed open and nothing came
-        // within the request's time limit, which ended it.
-        return QT_TRANSLATE_NOOP("human", "The server stopped answering. It may be busy, or your connection "
-                                          "may be failing. Try again later.");
-    case QNetworkReply::SslHandshakeFailedError:
-        return QT_TRANSLATE_NOOP(
-            "human", "Secure (HTTPS) connection failed. The certificate may be invalid or expired.");
     case QNetworkReply::TemporaryNetworkFailureError:
     case QNetworkReply::NetworkSessionFailedError:
         return QT_TRANSLATE_NOOP("human", "Your network connection is failing.");
     case QNetworkReply::BackgroundRequestNotAllowedError:
         return QT_TRANSLATE_NOOP("human", "Background network requests are not allowed.");
-    case QNetworkReply::TooManyRedirectsError:
-        return QT_TRANSLATE_NOOP("human", "The server redirected too many times.");
-    case QNetworkReply::InsecureRedirectError:
-        return QT_TRANSLATE_NOOP("human", "The server redirected from HTTPS to HTTP, which is not allowed.");
     case QNetworkReply::ProxyConnectionRefusedError:
     case QNetworkReply::ProxyConnectionClosedError:
     case QNetworkReply::ProxyNotFoundError:
@@ -160,14 +139,8 @@ const char *errorSentence(QNetworkReply::NetworkError error)
         return statusSentence(409);
     case QNetworkReply::ContentGoneError:
         return statusSentence(410);
-    case QNetworkReply::ProtocolUnknownError:
-        // The address itself is checked before a request: only a redirect
-        // leads off http and https.
-        return QT_TRANSLATE_NOOP("human", "The server redirected to an address that is neither http nor "
-                                          "https, which is not followed.");
     case QNetworkReply::ProtocolInvalidOperationError:
-    case QNetworkReply::ProtocolFailure:
-        return QT_TRANSLATE_NOOP("human", "Protocol error. The server's response is malformed.");
+        return statusSentence(400);
     case QNetworkReply::InternalServerError:
         return statusSentence(500);
     case QNetworkReply::OperationNotImplementedError:
@@ -179,8 +152,15 @@ const char *errorSentence(QNetworkReply::NetworkError error)
     case QNetworkReply::UnknownServerError:
         return QT_TRANSLATE_NOOP("human", "An unknown network error occurred.");
     default:
-        return QT_TRANSLATE_NOOP("human", "Network request failed.");
+        return nullptr;
     }
+}
+
+QString qtErrorMessage(QNetworkReply::NetworkError error)
+{
+    if (const char *sentence = qtOnlySentence(error))
+        return tr(sentence);
+    return net::http::sentenceFor(net::http::failureOfQtError(error));
 }
 
 } // namespace
@@ -206,17 +186,14 @@ QString replyMessage(const QNetworkReply *reply)
         if (status >= 400)
             return httpMessage(status);
     }
-    // A cause Qt's error codes have no name for.
-    if (const auto *curl = qobject_cast<const net::http::CurlReply *>(reply);
-        curl && curl->failure() == net::http::NetFailure::RedirectLocal)
-        return tr(QT_TRANSLATE_NOOP("human", "The server redirected to an address on this computer or "
-                                             "its local network, which is not followed."));
-    return errorMessage(reply->error());
-}
-
-QString errorMessage(QNetworkReply::NetworkError error)
-{
-    return tr(errorSentence(error));
+    // The client's own replies carry their cause.
+    if (qobject_cast<const net::http::CurlReply *>(reply)) {
+        const net::http::NetFailure failure = net::http::failureOf(reply);
+        if (failure == net::http::NetFailure::None)
+            return tr(QT_TRANSLATE_NOOP("human", "The server returned an unexpected response."));
+        return net::http::sentenceFor(failure);
+    }
+    return qtErrorMessage(reply->error());
 }
 
 } // namespace human

@@ -9,10 +9,10 @@ namespace human {
 
 QString httpMessage(int status);
 // The status sentence when the reply has a status of 400 or more, else the
-// sentence of its network error; "Network request failed." without a reply.
+// sentence of the cause it failed of (net::http::failureOf, sentenceFor);
+// "Network request failed." without a reply. A reply of Qt's reader (a
+// request still sent through it) says its cause's sentence, or one of its
+// own for the errors the causes have no name for.
 QString replyMessage(const QNetworkReply *reply);
-// The sentence of a network error without a status: the one sentence of a
-// refused connection or an unknown host, whichever road met it.
-QString errorMessage(QNetworkReply::NetworkError error);
 
 } // namespace human

@@ -4,6 +4,7 @@
 #include "core/log/SafeUrl.h"
 #include "core/net/DownloadGuard.h"
 #include "core/net/HttpClient.h"
+#include "core/net/HumanMessages.h"
 #include "core/net/Profiles.h"
 #include "core/net/ReplyError.h"
 #include "core/util/LogValue.h"
@@ -497,18 +498,18 @@ void EpgWorker::startHttpFetch(const QString &url, const QString &signature)
 
     net::HttpClient *client = net::HttpClient::instance();
     const net::Profile profile = net::profiles::epg(m_publicId);
-    QNetworkRequest request = client->request(target, profile);
-    // Asking ourselves keeps the network layer from inflating: the body is
-    // inflated while it streams to disk.
-    request.setRawHeader("Accept-Encoding", "gzip, deflate");
-    // The program's own reader: the read buffer's bound holds from the first
-    // byte, and a body cut before its end never passes for a whole one.
+    const QNetworkRequest request = client->request(target, profile);
+    // The client asks for gzip and deflate and inflates every member as the
+    // body comes, within the read buffer's bound; the document's own bound
+    // is kept as the body is written out. The program's own reader: the read buffer's bound holds from the
+    // first byte, and a body cut before its end never passes for a whole one.
     m_reply = client->getBounded(request, profile.label);
     // A bounded read buffer holds the reader back while the body is written
     // out, instead of piling a fast server's bytes up in memory.
     m_reply->setReadBufferSize(kReadBufferBytes);
     m_replyIsGet = true;
     m_body.reset();
+    m_wireBytes = 0;
     QNetworkReply *current = m_reply;
     const net::DownloadLimits limits = net::downloadLimits(net::DownloadKind::Guide);
     m_guard = new net::DownloadGuard(m_reply, limits);
@@ -516,9 +517,7 @@ void EpgWorker::startHttpFetch(const QString &url, const QString &signature)
         if (m_reply != current)
             return;
         if (!m_body) {
-            const bool deflate =
-                current->rawHeader("Content-Encoding").trimmed().compare("deflate", Qt::CaseInsensitive) == 0;
-            m_body = std::make_unique<GuideBodyFile>(deflate);
+            m_body = std::make_unique<GuideBodyFile>();
             m_body->setMaxDocumentBytes(limits.maxInflatedBytes);
         }
         if (m_body->failed() || (m_guard && m_guard->stopped())) {
@@ -538,6 +537,10 @@ void EpgWorker::startHttpFetch(const QString &url, const QString &signature)
         }
     });
     connect(m_reply, &QNetworkReply::finished, this, [this, signature]() { onDownloadFinished(signature); });
+    // The bytes as they came (coded or not): the size a HEAD probe's length
+    // is later compared with.
+    connect(m_reply, &QNetworkReply::downloadProgress, this,
+            [this](qint64 received, qint64) { m_wireBytes = std::max(m_wireBytes, received); });
     connect(m_reply, &QNetworkReply::downloadProgress, this, &EpgWorker::progress);
 }
 
@@ -587,21 +590,22 @@ void EpgWorker::handleDownloadedReply(QNetworkReply *finished, const QString &si
         return;
     }
     if (finished->error() != QNetworkReply::NoError) {
-        const QString message = maskedError(finished);
+        // The person reads the cause's one sentence (or the status's); the
+        // log keeps the client's own account of it.
+        const QString message = human::replyMessage(finished);
         qCWarning(lcEpg).noquote() << QStringLiteral("download failed error=%1 status=%2")
-                                          .arg(util::logValue(message), util::logValue(statusText(finished)));
+                                          .arg(util::logValue(maskedError(finished)),
+                                               util::logValue(statusText(finished)));
         finalizeFailure(message);
         emit failed(message);
         return;
     }
     if (!m_body) {
-        const bool deflate =
-            finished->rawHeader("Content-Encoding").trimmed().compare("deflate", Qt::CaseInsensitive) == 0;
-        m_body = std::make_unique<GuideBodyFile>(deflate);
+        m_body = std::make_unique<GuideBodyFile>();
         m_body->setMaxDocumentBytes(net::downloadLimits(net::DownloadKind::Guide).maxInflatedBytes);
     }
     m_body->feed(finished->readAll());
-    const qint64 wireSize = m_body->wireSize();
+    const qint64 wireSize = m_wireBytes > 0 ? m_wireBytes : m_body->wireSize();
     qCInfo(lcEpg).noquote() << QStringLiteral("downloaded size=%1 KB elapsed=%2 ms")
                                    .arg(wireSize / 1024)
                                    .arg(QDateTime::currentMSecsSinceEpoch() - m_fetchStartedMs);
@@ -612,27 +616,20 @@ void EpgWorker::handleDownloadedReply(QNetworkReply *finished, const QString &si
         return;
     }
     const bool ok = m_body->finish();
-    const GuideBodyFile::Coding coding = m_body->coding();
-    if (coding == GuideBodyFile::Coding::Gzip)
+    const bool gzipFile = m_body->coding() == GuideBodyFile::Coding::Gzip;
+    if (gzipFile)
         qCInfo(lcEpg).noquote() << QStringLiteral("body gzip-compressed, decompressing before parsing");
-    else if (coding == GuideBodyFile::Coding::Deflate)
-        qCInfo(lcEpg).noquote() << QStringLiteral("body deflate-encoded, decompressing before parsing");
     if (!ok) {
         const QString message = m_body->error();
-        qCWarning(lcEpg).noquote() << (coding == GuideBodyFile::Coding::Deflate
-                                           ? QStringLiteral("deflate decompression failed error=%1")
-                                       : coding == GuideBodyFile::Coding::Gzip
-                                           ? QStringLiteral("gzip decompression failed error=%1")
-                                           : QStringLiteral("guide body could not be stored error=%1"))
+        qCWarning(lcEpg).noquote() << (gzipFile ? QStringLiteral("gzip decompression failed error=%1")
+                                                : QStringLiteral("guide body could not be stored error=%1"))
                                           .arg(util::logValue(message));
         finalizeFailure(message);
         emit failed(message);
         return;
     }
-    if (coding == GuideBodyFile::Coding::Gzip || coding == GuideBodyFile::Coding::Deflate) {
-        qCInfo(lcEpg).noquote() << QStringLiteral("%1 decompressed wireKB=%2 inflatedKB=%3")
-                                       .arg(coding == GuideBodyFile::Coding::Gzip ? QStringLiteral("gzip")
-                                                                                  : QStringLiteral("deflate"))
+    if (gzipFile) {
+        qCInfo(lcEpg).noquote() << QStringLiteral("gzip decompressed wireKB=%1 inflatedKB=%2")
                                        .arg(wireSize / 1024)
                                        .arg(m_body->documentSize() / 1024);
     }

@@ -25,7 +25,8 @@ class GuideBodyFile;
 // Keeps one playlist's programme guide in the playlist's database, on a thread
 // of its own with a database connection of its own: decides whether the
 // stored guide is fresh, probes the guide URL with HEAD, downloads the XMLTV
-// document (inflating gzip and deflate), recognises an unchanged document by
+// document (inflated by the network client, or from a .gz file here),
+// recognises an unchanged document by
 // its SHA-256 digest and imports a changed one in one transaction.
 //
 // The guide manager reaches it only by queued invocations of its slots by name.
@@ -102,6 +103,7 @@ private:
     QNetworkReply *m_reply = nullptr;
     std::shared_ptr<std::atomic_bool> m_cancelFlag;
     qint64 m_fetchStartedMs = 0;
+    qint64 m_wireBytes = 0; // body bytes of the download as they came, coded or not
 
     // The body of the GET in flight, streamed to a temporary file.
     std::unique_ptr<GuideBodyFile> m_body;

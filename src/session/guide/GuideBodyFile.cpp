@@ -1,5 +1,6 @@
 #include "session/guide/GuideBodyFile.h"
 
+#include "core/net/BodyInflater.h"
 #include "core/util/Format.h"
 
 #include <QCoreApplication>
@@ -8,17 +9,12 @@
 #include <cerrno>
 
 #include <openssl/evp.h>
-#include <zlib.h>
 
 namespace guide {
 namespace {
 
-constexpr int kOutChunk = 65536;
-
-QString zlibMessage(const z_stream &zs)
-{
-    return zs.msg ? QString::fromLatin1(zs.msg) : QStringLiteral("unknown zlib error");
-}
+// Inflated bytes written out at a time.
+constexpr qint64 kOutChunk = 65536;
 
 } // namespace
 
@@ -32,10 +28,8 @@ void GuideBodyFile::DigestFree::operator()(evp_md_ctx_st *context) const
     EVP_MD_CTX_free(context);
 }
 
-GuideBodyFile::GuideBodyFile(bool declaredDeflate)
-    : m_declaredDeflate(declaredDeflate)
-    , m_zs(std::make_unique<z_stream_s>())
-    , m_file(QDir::tempPath() + QStringLiteral("/lumivex-guide-XXXXXX.xml"))
+GuideBodyFile::GuideBodyFile()
+    : m_file(QDir::tempPath() + QStringLiteral("/lumivex-guide-XXXXXX.xml"))
     , m_hash(EVP_MD_CTX_new())
 {
     if (!m_file.open())
@@ -44,10 +38,7 @@ GuideBodyFile::GuideBodyFile(bool declaredDeflate)
         fail(QStringLiteral("Could not start the SHA-256 digest."));
 }
 
-GuideBodyFile::~GuideBodyFile()
-{
-    endInflate();
-}
+GuideBodyFile::~GuideBodyFile() = default;
 
 void GuideBodyFile::fail(const QString &message)
 {
@@ -55,28 +46,7 @@ void GuideBodyFile::fail(const QString &message)
         return;
     m_failed = true;
     m_error = message;
-    endInflate();
-}
-
-void GuideBodyFile::endInflate()
-{
-    if (m_zsActive) {
-        inflateEnd(m_zs.get());
-        m_zsActive = false;
-    }
-}
-
-bool GuideBodyFile::startInflate(int windowBits)
-{
-    endInflate();
-    *m_zs = z_stream{};
-    if (inflateInit2(m_zs.get(), windowBits) != Z_OK) {
-        fail(QStringLiteral("zlib init failed."));
-        return false;
-    }
-    m_zsActive = true;
-    m_streamEnded = false;
-    return true;
+    m_inflater.reset();
 }
 
 bool GuideBodyFile::writeDocument(const char *data, qint64 size)
@@ -115,69 +85,31 @@ bool GuideBodyFile::writeDocument(const char *data, qint64 size)
 // Settles the coding once two bytes are known (or the body ended sooner).
 bool GuideBodyFile::decide()
 {
-    if (m_head.size() >= 2 && uchar(m_head[0]) == 0x1F && uchar(m_head[1]) == 0x8B) {
-        m_coding = Coding::Gzip;
-        // 47: a 32 KiB window with the zlib or gzip header detected automatically.
-        if (!startInflate(15 + 32))
-            return false;
-    } else if (m_declaredDeflate) {
-        m_coding = Coding::Deflate;
-        if (!startInflate(15))
-            return false;
-    } else {
-        m_coding = Coding::Plain;
-    }
     const QByteArray head = std::exchange(m_head, QByteArray());
-    if (m_coding == Coding::Plain)
-        return writeDocument(head.constData(), head.size());
-    return inflateChunk(head.constData(), head.size());
+    if (head.size() >= 2 && uchar(head[0]) == 0x1F && uchar(head[1]) == 0x8B) {
+        m_coding = Coding::Gzip;
+        m_inflater = std::make_unique<net::BodyInflater>();
+        return inflateChunk(head);
+    }
+    m_coding = Coding::Plain;
+    return writeDocument(head.constData(), head.size());
 }
 
-bool GuideBodyFile::inflateChunk(const char *data, qint64 size)
+bool GuideBodyFile::inflateChunk(const QByteArray &coded)
 {
-    if (m_streamEnded || size <= 0)
-        return true; // only the first member counts; anything after it is ignored
-    const bool keepForFallback = m_coding == Coding::Deflate && !m_rawFallbackTried && m_zs->total_out == 0;
-    if (keepForFallback)
-        m_deflateStart.append(data, size);
-
-    char out[kOutChunk];
-    m_zs->next_in = reinterpret_cast<Bytef *>(const_cast<char *>(data));
-    m_zs->avail_in = uInt(size);
-    while (true) {
-        m_zs->next_out = reinterpret_cast<Bytef *>(out);
-        m_zs->avail_out = kOutChunk;
-        const int rc = inflate(m_zs.get(), Z_NO_FLUSH);
-        if (rc != Z_OK && rc != Z_STREAM_END && rc != Z_BUF_ERROR) {
-            if (m_coding == Coding::Deflate && !m_rawFallbackTried && m_zs->total_out == 0) {
-                // Many servers send raw deflate under "deflate": try that once
-                // from the first byte.
-                m_rawFallbackTried = true;
-                const QByteArray again = std::exchange(m_deflateStart, QByteArray());
-                if (!startInflate(-15))
-                    return false;
-                return inflateChunk(again.constData(), again.size());
-            }
-            const QString message =
-                m_coding == Coding::Gzip
-                    ? QStringLiteral("Gzip decompression failed: %1").arg(zlibMessage(*m_zs))
-                    : QStringLiteral("Deflate decompression failed: %1").arg(zlibMessage(*m_zs));
-            fail(message);
+    m_inflater->append(coded);
+    while (m_inflater->hasPending()) {
+        QByteArray out;
+        if (!m_inflater->produce(out, kOutChunk)) {
+            fail(QStringLiteral("Gzip decompression failed: the data is damaged."));
             return false;
         }
-        const qint64 produced = kOutChunk - m_zs->avail_out;
-        if (!writeDocument(out, produced))
+        if (out.isEmpty())
+            return true; // all input taken, waiting for more
+        if (!writeDocument(out.constData(), out.size()))
             return false;
-        if (m_zs->total_out > 0)
-            m_deflateStart.clear();
-        if (rc == Z_STREAM_END) {
-            m_streamEnded = true;
-            endInflate();
-            return true;
-        }
-        if (rc == Z_BUF_ERROR || (m_zs->avail_in == 0 && m_zs->avail_out != 0))
-            return true; // all input consumed, waiting for more
     }
+    return true;
 }
 
 void GuideBodyFile::feed(const QByteArray &bytes)
@@ -194,7 +126,7 @@ void GuideBodyFile::feed(const QByteArray &bytes)
     if (m_coding == Coding::Plain)
         writeDocument(bytes.constData(), bytes.size());
     else
-        inflateChunk(bytes.constData(), bytes.size());
+        inflateChunk(bytes);
 }
 
 bool GuideBodyFile::finish()
@@ -204,11 +136,9 @@ bool GuideBodyFile::finish()
     m_finished = true;
     if (!m_failed && m_coding == Coding::Undecided && !m_head.isEmpty())
         decide(); // a one-byte body
-    if (!m_failed && (m_coding == Coding::Gzip || m_coding == Coding::Deflate) && !m_streamEnded) {
-        fail(m_coding == Coding::Gzip ? QStringLiteral("Gzip stream truncated.")
-                                      : QStringLiteral("Deflate stream truncated."));
-    }
-    endInflate();
+    if (!m_failed && m_coding == Coding::Gzip && !m_inflater->ended())
+        fail(QStringLiteral("Gzip stream truncated."));
+    m_inflater.reset();
     if (m_failed)
         return false;
     if (!m_file.flush() || !m_file.seek(0)) {

@@ -7,22 +7,25 @@
 #include <memory>
 
 struct evp_md_ctx_st;
-struct z_stream_s;
+
+namespace net {
+class BodyInflater;
+}
 
 namespace guide {
 
 // The body of a guide download, kept in a temporary file as it arrives instead
-// of in memory: a guide may be hundreds of megabytes. A gzip body (recognised
-// by its magic bytes) and a body the server declared "deflate" (zlib, else raw
-// deflate) are inflated on the way; the SHA-256 digest is taken over the
-// document as written, so a gzip and a plain copy of one guide match.
+// of in memory: a guide may be hundreds of megabytes. A body coded for the
+// transfer (Content-Encoding) arrives inflated by the network client; a guide
+// that is itself a .gz file (served as such, recognised by its magic bytes)
+// is inflated here, every gzip member of it. The SHA-256 digest is taken over
+// the document as written, so a gzip and a plain copy of one guide match.
 class GuideBodyFile
 {
 public:
-    enum class Coding { Undecided, Plain, Gzip, Deflate };
+    enum class Coding { Undecided, Plain, Gzip };
 
-    // declaredDeflate: the answer carried "Content-Encoding: deflate".
-    explicit GuideBodyFile(bool declaredDeflate);
+    GuideBodyFile();
     ~GuideBodyFile();
     GuideBodyFile(const GuideBodyFile &) = delete;
     GuideBodyFile &operator=(const GuideBodyFile &) = delete;
@@ -54,20 +57,13 @@ public:
 
 private:
     bool decide();
-    bool startInflate(int windowBits);
-    bool inflateChunk(const char *data, qint64 size);
+    bool inflateChunk(const QByteArray &coded);
     bool writeDocument(const char *data, qint64 size);
-    void endInflate();
     void fail(const QString &message);
 
-    bool m_declaredDeflate = false;
     Coding m_coding = Coding::Undecided;
-    QByteArray m_head; // bytes held until the coding is known
-    std::unique_ptr<z_stream_s> m_zs;
-    bool m_zsActive = false;
-    bool m_streamEnded = false;
-    bool m_rawFallbackTried = false;
-    QByteArray m_deflateStart; // deflate input kept until output appears, for the raw fallback
+    QByteArray m_head;                             // bytes held until the coding is known
+    std::unique_ptr<net::BodyInflater> m_inflater; // a .gz document
     QTemporaryFile m_file;
     // SHA-256 through libcrypto, which uses the processor's SHA instructions
     // where it has them: Qt's portable digest made up most of the download's

@@ -3,8 +3,6 @@
 #include <QCoreApplication>
 #include <QLocale>
 
-#include <zlib.h>
-
 #include <algorithm>
 #include <cstring>
 #include <limits>
@@ -13,7 +11,6 @@ namespace playlist {
 namespace {
 
 constexpr qsizetype kPiece = 1 << 20;
-constexpr int kOutChunk = 64 * 1024;
 
 // How a line of the body bears on whether its last entry is whole: an entry
 // is its #EXTINF line, any further directive lines and then its URL line.
@@ -57,39 +54,13 @@ bool endsMidEntry(const QList<QByteArray> &pieces)
 
 } // namespace
 
-M3uBody::M3uBody(Coding coding, bool endVerified, std::function<bool(qint64)> keep, qint64 maxEntries)
-    : m_coding(coding)
-    , m_endVerified(endVerified)
+M3uBody::M3uBody(bool endVerified, std::function<bool(qint64)> keep, qint64 maxEntries)
+    : m_endVerified(endVerified)
     , m_keep(std::move(keep))
-    , m_zs(std::make_unique<z_stream_s>())
     , m_maxEntries(maxEntries)
-{
-    if (m_coding == Coding::Plain)
-        return;
-    *m_zs = z_stream{};
-    // 47: a 32 KiB window with the zlib or gzip header detected; 15: zlib.
-    if (inflateInit2(m_zs.get(), m_coding == Coding::Gzip ? 15 + 32 : 15) != Z_OK) {
-        fail(QStringLiteral("zlib init failed."));
-        return;
-    }
-    m_zsActive = true;
-}
+{}
 
-M3uBody::~M3uBody()
-{
-    if (m_zsActive)
-        inflateEnd(m_zs.get());
-}
-
-M3uBody::Coding M3uBody::codingOf(const QByteArray &contentEncoding)
-{
-    const QByteArray value = contentEncoding.trimmed().toLower();
-    if (value == "gzip" || value == "x-gzip")
-        return Coding::Gzip;
-    if (value == "deflate")
-        return Coding::Deflate;
-    return Coding::Plain;
-}
+M3uBody::~M3uBody() = default;
 
 void M3uBody::fail(const QString &message)
 {
@@ -98,10 +69,6 @@ void M3uBody::fail(const QString &message)
     m_failed = true;
     m_error = message;
     m_pieces.clear();
-    if (m_zsActive) {
-        inflateEnd(m_zs.get());
-        m_zsActive = false;
-    }
 }
 
 bool M3uBody::keep(const char *data, qsizetype size)
@@ -230,96 +197,18 @@ void M3uBody::append(const char *data, qsizetype size)
     m_size += size;
 }
 
-bool M3uBody::inflateSlice()
-{
-    char out[kOutChunk];
-    qsizetype taken = 0;
-    while (true) {
-        const qsizetype left = m_backlog.size() - m_backlogPos;
-        m_zs->next_in = reinterpret_cast<Bytef *>(const_cast<char *>(m_backlog.constData() + m_backlogPos));
-        m_zs->avail_in = uInt(std::min<qsizetype>(left, std::numeric_limits<uInt>::max()));
-        m_zs->next_out = reinterpret_cast<Bytef *>(out);
-        m_zs->avail_out = kOutChunk;
-        const int rc = inflate(m_zs.get(), Z_NO_FLUSH);
-        m_backlogPos +=
-            qsizetype(m_zs->next_in - reinterpret_cast<const Bytef *>(m_backlog.constData() + m_backlogPos));
-        if (rc != Z_OK && rc != Z_STREAM_END && rc != Z_BUF_ERROR) {
-            fail(QStringLiteral("Decompression failed: %1")
-                     .arg(m_zs->msg ? QString::fromLatin1(m_zs->msg) : QStringLiteral("unknown zlib error")));
-            return false;
-        }
-        const qsizetype produced = kOutChunk - qsizetype(m_zs->avail_out);
-        m_inflaterFull = m_zs->avail_out == 0;
-        if (!keep(out, produced))
-            return false;
-        taken += produced;
-        if (rc == Z_STREAM_END) {
-            // Bytes after the end of the stream are ignored.
-            m_streamEnded = true;
-            m_inflaterFull = false;
-            m_backlog.clear();
-            m_backlogPos = 0;
-            inflateEnd(m_zs.get());
-            m_zsActive = false;
-            return true;
-        }
-        if (rc == Z_BUF_ERROR || (m_backlogPos == m_backlog.size() && !m_inflaterFull)) {
-            m_inflaterFull = false;
-            m_backlog.clear();
-            m_backlogPos = 0;
-            return true;
-        }
-        if (taken >= kSliceBytes)
-            return true;
-    }
-}
-
 bool M3uBody::feed(const QByteArray &bytes)
 {
     if (m_failed)
         return false;
-    if (bytes.isEmpty())
-        return true;
-    if (m_coding == Coding::Plain)
-        return keep(bytes.constData(), bytes.size());
-    if (m_streamEnded)
-        return true; // bytes after the end of the stream are ignored
-    if (hasBacklog()) {
-        m_backlog = m_backlog.sliced(m_backlogPos) + bytes;
-        m_backlogPos = 0;
-        return true;
-    }
-    m_backlog = bytes;
-    m_backlogPos = 0;
-    return inflateSlice();
-}
-
-bool M3uBody::hasBacklog() const
-{
-    return !m_failed && !m_streamEnded && (m_backlogPos < m_backlog.size() || m_inflaterFull);
-}
-
-bool M3uBody::resume()
-{
-    if (m_failed)
-        return false;
-    return !hasBacklog() || inflateSlice();
+    return keep(bytes.constData(), bytes.size());
 }
 
 bool M3uBody::finish()
 {
-    while (hasBacklog()) {
-        if (!resume())
-            return false;
-    }
     if (m_failed)
         return false;
-    if (m_coding != Coding::Plain && !m_streamEnded) {
-        m_endedEarly = !m_lengthAnnounced;
-        fail(QStringLiteral("Compressed stream truncated."));
-        return false;
-    }
-    const bool verified = m_endVerified || m_coding != Coding::Plain;
+    const bool verified = m_endVerified;
     const bool endedInLine = !m_line.isEmpty();
     if (endedInLine && verified) {
         // The last line has no line end of its own.

@@ -6,6 +6,7 @@
 #include "core/net/HttpClient.h"
 #include "core/net/HumanMessages.h"
 #include "core/net/Profiles.h"
+#include "core/net/http/NetFailure.h"
 #include "core/util/Format.h"
 #include "core/util/LogValue.h"
 #include "session/load/FutureStep.h"
@@ -42,7 +43,7 @@ QString damagedBodyMessage()
 // says for the same cause.
 QString connectionLostMessage()
 {
-    return human::errorMessage(QNetworkReply::RemoteHostClosedError);
+    return net::http::sentenceFor(net::http::NetFailure::ConnectionLost);
 }
 
 // The body's announced length, or -1 without one. The body is taken in as
@@ -153,26 +154,19 @@ void M3uLoader::downloadM3u()
 void M3uLoader::receive(QNetworkReply *reply)
 {
     if (!m_body) {
-        // Whether the end of the body can be told from a cut: a length, the
-        // chunked coding's last chunk, or a coded stream's own end.
-        const bool lengthAnnounced = reply->header(QNetworkRequest::ContentLengthHeader).isValid();
-        const bool endVerified =
-            lengthAnnounced || reply->rawHeader("Transfer-Encoding").toLower().contains("chunked");
+        // Whether the end of the body can be told from a cut: a length or
+        // the chunked coding's last chunk.
+        const bool endVerified = reply->header(QNetworkRequest::ContentLengthHeader).isValid() ||
+                                 reply->rawHeader("Transfer-Encoding").toLower().contains("chunked");
         const QPointer<net::DownloadGuard> guard = m_guard;
         m_body = std::make_unique<M3uBody>(
-            M3uBody::codingOf(reply->rawHeader("Content-Encoding")), endVerified,
-            [guard](qint64 bytes) { return guard && guard->countInflated(bytes); },
+            endVerified, [guard](qint64 bytes) { return guard && guard->countInflated(bytes); },
             net::downloadLimits(net::DownloadKind::Playlist).maxEntries);
-        m_body->setLengthAnnounced(lengthAnnounced);
     }
     if (m_body->failed() || (m_guard && m_guard->stopped())) {
         reply->skip(reply->bytesAvailable()); // the download is being stopped
         return;
     }
-    // While the body works off a backlog the bytes stay with the reply,
-    // whose read buffer then holds the network back.
-    if (m_body->hasBacklog())
-        return;
     afterFeed(m_body->feed(takeBytes(reply)));
 }
 
@@ -201,23 +195,11 @@ void M3uLoader::afterFeed(bool ok)
         }
         return;
     }
-    if (m_body->hasBacklog()) {
-        // The rest on a later turn, so the window goes on between slices.
-        const quint64 generation = m_generation;
-        QTimer::singleShot(0, this, [this, generation]() {
-            if (generation == m_generation && m_body)
-                workOffBacklog();
-        });
-    } else if (m_reply && m_reply->bytesAvailable() > 0) {
+    if (m_reply && m_reply->bytesAvailable() > 0) {
         receive(m_reply);
     } else if (m_finishedReply) {
         completeDownload(m_generation);
     }
-}
-
-void M3uLoader::workOffBacklog()
-{
-    afterFeed(m_body->resume());
 }
 
 void M3uLoader::releaseFinishedReply()
@@ -279,12 +261,6 @@ void M3uLoader::onDownloadFinished(QNetworkReply *reply, quint64 generation)
     // The reply (and its guard) stays until the body has taken in its last
     // bytes.
     m_finishedReply = reply;
-    if (m_body && m_body->hasBacklog()) {
-        // Joins the backlog, whose next slice is already on its way; its
-        // end completes the download.
-        m_body->feed(takeBytes(reply));
-        return;
-    }
     receive(reply); // the last bytes; completes the download once taken in
 }
 

@@ -71,11 +71,9 @@ private:
     void receive(QNetworkReply *reply);
     // Reads what the reply holds, counting it as received.
     QByteArray takeBytes(QNetworkReply *reply);
-    // Goes on after the body took bytes in: a failure stops the download, a
-    // backlog is worked off on the next turn, then the reply's further bytes
-    // or the download's completion follow.
+    // Goes on after the body took bytes in: a failure stops the download,
+    // else the reply's further bytes or the download's completion follow.
     void afterFeed(bool ok);
-    void workOffBacklog();
     // The body has taken in the whole download: on to the parse.
     void completeDownload(quint64 generation);
     void releaseFinishedReply();

@@ -43,29 +43,6 @@ qint64 announcedLength(const QNetworkReply *reply)
     return ok ? length : -1;
 }
 
-// What a failed reply says happened on the network.
-RequestError::Cause causeOf(QNetworkReply::NetworkError error)
-{
-    switch (error) {
-    case QNetworkReply::RemoteHostClosedError:
-    case QNetworkReply::TemporaryNetworkFailureError:
-    case QNetworkReply::NetworkSessionFailedError:
-    case QNetworkReply::UnknownNetworkError:
-        return RequestError::Cause::ConnectionLost;
-    case QNetworkReply::ConnectionRefusedError:
-        return RequestError::Cause::Refused;
-    case QNetworkReply::HostNotFoundError:
-        return RequestError::Cause::HostNotFound;
-    // The transfer time-out ends a request whose answer stopped coming as
-    // a cancel.
-    case QNetworkReply::TimeoutError:
-    case QNetworkReply::OperationCanceledError:
-        return RequestError::Cause::Stalled;
-    default:
-        return RequestError::Cause::Other;
-    }
-}
-
 // Whether fewer bytes arrived than the server announced.
 bool endedShort(const QNetworkReply *reply, qint64 received)
 {
@@ -186,7 +163,7 @@ void HttpFetcher::finish(QNetworkReply *reply)
     } else {
         const QString masked = UrlBuilder::redactedForError(request.url).toString();
         QString message;
-        RequestError::Cause cause = RequestError::Cause::Other;
+        net::http::NetFailure failure = net::http::NetFailure::None;
         if (reply->error() == QNetworkReply::NoError && status == 200) {
             // The network layer may report a connection closed mid-body as a
             // normal end; a cut answer must never pass for a whole one.
@@ -197,13 +174,12 @@ void HttpFetcher::finish(QNetworkReply *reply)
                        .arg(received, announced, QString::number(elapsed));
             message = QStringLiteral("Request to %1 failed: the connection closed after %2 of %3 bytes.")
                           .arg(masked, received, announced);
-            cause = RequestError::Cause::ConnectionLost;
+            failure = net::http::NetFailure::ConnectionLost;
         } else if (status != 0 && status != 200) {
             qCWarning(lcNetwork).noquote() << QStringLiteral("request failed status=%1 duration=%2ms")
                                                   .arg(QString::number(status), QString::number(elapsed));
             message = QStringLiteral("Request to %1 failed with status code %2.")
                           .arg(masked, QString::number(status));
-            cause = RequestError::Cause::HttpStatus;
         } else {
             // No status, or a 200 whose body the network broke off: the
             // network's own account says what happened.
@@ -211,10 +187,10 @@ void HttpFetcher::finish(QNetworkReply *reply)
             qCWarning(lcNetwork).noquote() << QStringLiteral("request failed error=%1 duration=%2ms")
                                                   .arg(util::logValue(error), QString::number(elapsed));
             message = QStringLiteral("Request to %1 failed: %2").arg(masked, error);
-            cause = causeOf(reply->error());
+            failure = net::http::failureOf(reply);
         }
         try {
-            throw RequestError(message, cause);
+            throw RequestError(message, failure);
         } catch (...) {
             request.promise->setException(std::current_exception());
         }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/net/http/NetFailure.h"
+
 #include <QString>
 
 #include <stdexcept>
@@ -8,27 +10,20 @@ namespace xtreamcodes {
 
 // The one exception of the Xtream Codes client: a failed request, or an
 // operation called without the value it needs. what() is the message in UTF-8;
-// `cause` says what happened on the network, for the sentence a person reads.
+// `failure` is the network's cause (net::http::failureOf), for the sentence a
+// person reads: None when an answer came but was of no use (an error status,
+// a body that is no catalogue) or the call itself was wrong.
 class RequestError : public std::runtime_error
 {
 public:
-    enum class Cause {
-        Other,          // an answer that was no usable answer, a bad call
-        HttpStatus,     // the server answered with an error status
-        ConnectionLost, // the connection closed or was reset before the answer was whole
-        Refused,        // nothing accepted the connection
-        HostNotFound,   // the server's name did not resolve
-        Stalled,        // the answer stopped coming and the request's time limit ended it
-    };
-
-    explicit RequestError(const QString &message, Cause cause = Cause::Other)
+    explicit RequestError(const QString &message, net::http::NetFailure failure = net::http::NetFailure::None)
         : std::runtime_error(message.toUtf8().toStdString())
         , message(message)
-        , cause(cause)
+        , failure(failure)
     {}
 
     QString message;
-    Cause cause = Cause::Other;
+    net::http::NetFailure failure = net::http::NetFailure::None;
 };
 
 // A request whose answer was refused for what it would cost to take in (its

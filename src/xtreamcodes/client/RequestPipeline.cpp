@@ -38,18 +38,18 @@ std::optional<QString> refusalSentence(const std::exception_ptr &error)
     }
 }
 
-RequestError::Cause failureCause(const std::exception_ptr &error)
+net::http::NetFailure failureCause(const std::exception_ptr &error)
 {
     if (!error)
-        return RequestError::Cause::Other;
+        return net::http::NetFailure::None;
     try {
         std::rethrow_exception(error);
     } catch (const QUnhandledException &wrapper) {
         return failureCause(wrapper.exception());
     } catch (const RequestError &failure) {
-        return failure.cause;
+        return failure.failure;
     } catch (...) {
-        return RequestError::Cause::Other;
+        return net::http::NetFailure::None;
     }
 }
 

@@ -48,8 +48,8 @@ std::optional<QString> exceptionMessage(const std::exception_ptr &error);
 std::optional<QString> refusalSentence(const std::exception_ptr &error);
 
 // The network cause a RequestError carries (also from inside a
-// QUnhandledException); Other for any other exception.
-RequestError::Cause failureCause(const std::exception_ptr &error);
+// QUnhandledException); None for any other exception.
+net::http::NetFailure failureCause(const std::exception_ptr &error);
 
 // Whether a body of this size is parsed on the global thread pool: mode 2
 // always, mode 1 from the limit up, any other mode never.

@@ -1,5 +1,9 @@
 #include "core/net/http/NetFailure.h"
 
+#include "core/net/http/CurlReply.h"
+
+#include <QCoreApplication>
+
 namespace net::http {
 
 NetFailure classify(CURLcode code, const QByteArray &redirectUrl, bool startedSecure, bool pastDeadline)
@@ -81,63 +85,121 @@ QNetworkReply::NetworkError replyErrorFor(NetFailure failure)
 
 QString sentenceFor(NetFailure failure)
 {
-    QString text;
+    const char *text = nullptr;
     switch (failure) {
     case NetFailure::None:
         return {};
     case NetFailure::Refused:
-        text = QStringLiteral("The server refused the connection.");
+        text = QT_TRANSLATE_NOOP("human", "The server could not be reached: it refused the connection. It "
+                                          "may be down, or the playlist's address may be wrong.");
         break;
     case NetFailure::HostNotFound:
-        text = QStringLiteral("The server's name was not found.");
+        text = QT_TRANSLATE_NOOP("human", "The server could not be reached: its name was not found. Check "
+                                          "the playlist's address and your connection.");
         break;
     case NetFailure::Stalled:
-        text = QStringLiteral("The server stopped sending within the time allowed.");
+        text = QT_TRANSLATE_NOOP("human", "The server stopped answering. It may be busy, or your connection "
+                                          "may be failing. Try again later.");
         break;
     case NetFailure::Deadline:
-        text = QStringLiteral("The transfer took longer than its kind is allowed.");
+        text = QT_TRANSLATE_NOOP("human", "The download took longer than it is allowed and was stopped.");
         break;
     case NetFailure::ConnectionLost:
-        text = QStringLiteral("The connection closed before the answer was whole.");
+        text = QT_TRANSLATE_NOOP("human", "The connection to the server was lost while syncing. Check your "
+                                          "connection and try again.");
         break;
     case NetFailure::Tls:
-        text = QStringLiteral("The secure connection failed: the certificate did not pass "
-                              "the check or the handshake broke off.");
+        text = QT_TRANSLATE_NOOP(
+            "human", "Secure (HTTPS) connection failed. The certificate may be invalid or expired.");
         break;
     case NetFailure::RedirectScheme:
-        text = QStringLiteral("The server redirected to an address that is neither http "
-                              "nor https, which is not followed.");
+        text = QT_TRANSLATE_NOOP("human", "The server redirected to an address that is neither http nor "
+                                          "https, which is not followed.");
         break;
     case NetFailure::InsecureRedirect:
-        text = QStringLiteral("The server redirected from https down to http, which is not "
-                              "followed.");
+        text = QT_TRANSLATE_NOOP("human", "The server redirected from HTTPS to HTTP, which is not allowed.");
         break;
     case NetFailure::RedirectLocal:
-        text = QStringLiteral("The server redirected to an address on this computer or its "
-                              "local network, which is not followed.");
+        text = QT_TRANSLATE_NOOP("human", "The server redirected to an address on this computer or "
+                                          "its local network, which is not followed.");
         break;
     case NetFailure::TooManyRedirects:
-        text = QStringLiteral("The server redirected too many times.");
+        text = QT_TRANSLATE_NOOP("human", "The server redirected too many times.");
         break;
     case NetFailure::HeadTooLarge:
-        text = QStringLiteral("The server's answer was refused: its header lines or interim "
-                              "answers went past their bound.");
+        text = QT_TRANSLATE_NOOP("human", "The server's answer was refused: it sent more header lines or "
+                                          "interim answers than allowed.");
         break;
     case NetFailure::FramingTooLarge:
-        text = QStringLiteral("The server's answer was refused: its chunk framing went past "
-                              "its bound.");
+        text = QT_TRANSLATE_NOOP("human", "The server's answer was refused: it sent more chunk framing "
+                                          "than allowed.");
         break;
     case NetFailure::Malformed:
-        text = QStringLiteral("The server's answer is malformed.");
+        text = QT_TRANSLATE_NOOP("human", "Protocol error. The server's response is malformed.");
         break;
     case NetFailure::Canceled:
-        text = QStringLiteral("The transfer was cancelled.");
+        text = QT_TRANSLATE_NOOP("human", "The transfer was cancelled.");
         break;
     case NetFailure::Other:
-        text = QStringLiteral("The transfer failed.");
+        text = QT_TRANSLATE_NOOP("human", "Network request failed.");
         break;
     }
-    return text;
+    return text ? QCoreApplication::translate("human", text) : QString();
+}
+
+NetFailure failureOf(const QNetworkReply *reply)
+{
+    if (!reply)
+        return NetFailure::Other;
+    if (const auto *own = qobject_cast<const CurlReply *>(reply))
+        return own->failure();
+    return failureOfQtError(reply->error());
+}
+
+NetFailure failureOfQtError(QNetworkReply::NetworkError error)
+{
+    switch (error) {
+    case QNetworkReply::NoError:
+        return NetFailure::None;
+    case QNetworkReply::ConnectionRefusedError:
+        return NetFailure::Refused;
+    case QNetworkReply::HostNotFoundError:
+        return NetFailure::HostNotFound;
+    case QNetworkReply::TimeoutError:
+    case QNetworkReply::OperationCanceledError:
+        // Qt's reader ends a request past its transfer time-out as cancelled.
+        return NetFailure::Stalled;
+    case QNetworkReply::RemoteHostClosedError:
+    case QNetworkReply::TemporaryNetworkFailureError:
+    case QNetworkReply::NetworkSessionFailedError:
+        return NetFailure::ConnectionLost;
+    case QNetworkReply::SslHandshakeFailedError:
+        return NetFailure::Tls;
+    case QNetworkReply::ProtocolUnknownError:
+        return NetFailure::RedirectScheme;
+    case QNetworkReply::InsecureRedirectError:
+        return NetFailure::InsecureRedirect;
+    case QNetworkReply::TooManyRedirectsError:
+        return NetFailure::TooManyRedirects;
+    case QNetworkReply::ProtocolFailure:
+        return NetFailure::Malformed;
+    case QNetworkReply::ContentAccessDenied:
+    case QNetworkReply::ContentOperationNotPermittedError:
+    case QNetworkReply::ContentNotFoundError:
+    case QNetworkReply::AuthenticationRequiredError:
+    case QNetworkReply::ContentReSendError:
+    case QNetworkReply::ContentConflictError:
+    case QNetworkReply::ContentGoneError:
+    case QNetworkReply::UnknownContentError:
+    case QNetworkReply::ProtocolInvalidOperationError:
+    case QNetworkReply::InternalServerError:
+    case QNetworkReply::OperationNotImplementedError:
+    case QNetworkReply::ServiceUnavailableError:
+    case QNetworkReply::UnknownServerError:
+        return NetFailure::None; // an answer came: its status says what failed
+    default:
+        return NetFailure::Other;
+    }
 }
 
 } // namespace net::http

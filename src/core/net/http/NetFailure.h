@@ -38,8 +38,19 @@ NetFailure classify(CURLcode code, const QByteArray &redirectUrl, bool startedSe
 // would give it.
 QNetworkReply::NetworkError replyErrorFor(NetFailure failure);
 
-// The one sentence for a cause, for the reply's error text and the log
-// (the person reads the translated sentence of the reply's error).
+// The one sentence for a cause, in the interface's language (translation
+// context "human"): the reply's error text, and what every road that reads
+// outside data tells the person. Empty for None.
 QString sentenceFor(NetFailure failure);
+
+// The cause a finished reply failed of: the one the client recorded for its
+// own replies; for a reply of Qt's reader (the requests still sent through
+// it), its network error read once here. None for a reply that ended with an
+// answer, whatever its status: an HTTP status is no network failure.
+NetFailure failureOf(const QNetworkReply *reply);
+
+// The cause behind a network error of Qt's reader; None for the errors that
+// stand for an HTTP status, Other for those the causes have no name for.
+NetFailure failureOfQtError(QNetworkReply::NetworkError error);
 
 } // namespace net::http

@@ -1,0 +1,260 @@
+// A guide download through the road a person's guide takes (a playlist
+// session syncs an M3U playlist, then its guide manager fetches the guide
+// the playlist names) against a loopback server that writes hostile bytes:
+// cut and doubled framing, endless interim answers, chunk extensions and
+// trailers, coded bodies of several members, a gzip bomb, a head of
+// thousands of lines, redirects off http, to this computer and past their
+// bound, and answers at the read bound. Each ends within its deadline with
+// its own sentence, and nothing of a failed guide is stored.
+
+#include "GuideTestKit.h"
+
+#include "core/net/DownloadLimits.h"
+#include "session/PlaylistSession.h"
+#include "session/guide/EpgManager.h"
+#include "storage/PlaylistDb.h"
+#include "support/HostileServer.h"
+#include "support/SqliteFileQuery.h"
+#include "support/SslTestServer.h"
+#include "support/TestHome.h"
+#include "support/TestPlaylist.h"
+
+#include <QTest>
+
+#include <memory>
+
+using app::PlaylistSession;
+using testsupport::HostileServer;
+
+namespace {
+
+const QString kId = QStringLiteral("pl_guide_hostile");
+// The read bound of the guide kind in this test (coded and inflated), and
+// its deadline.
+constexpr qint64 kBound = 4 * 1024 * 1024;
+constexpr qint64 kDeadlineMs = 8000;
+constexpr int kProgrammes = 30;
+
+const QString kConnectionLost = QStringLiteral(
+    "The connection to the server was lost while syncing. Check your connection and try again.");
+const QString kMalformed = QStringLiteral("Protocol error. The server's response is malformed.");
+const QString kHeadTooLarge = QStringLiteral(
+    "The server's answer was refused: it sent more header lines or interim answers than allowed.");
+const QString kFramingTooLarge =
+    QStringLiteral("The server's answer was refused: it sent more chunk framing than allowed.");
+const QString kTooManyRedirects = QStringLiteral("The server redirected too many times.");
+const QString kDeadline = QStringLiteral("The download was stopped: it took longer than 8 s.");
+const QString kPastBound = QStringLiteral("The download was stopped: ");
+const QString kRedirectOff = QStringLiteral(
+    "The server redirected to an address that is neither http nor https, which is not followed.");
+const QString kTls =
+    QStringLiteral("Secure (HTTPS) connection failed. The certificate may be invalid or expired.");
+const QString kRedirectLocal = QStringLiteral(
+    "The server redirected to an address on this computer or its local network, which is not followed.");
+
+const QByteArray kPlaylist = "#EXTM3U\n#EXTINF:-1 tvg-id=\"ch0\",Channel 0\nhttp://example.test/live/0.ts\n";
+
+QByteArray guideDocument()
+{
+    return guidetest::xmltv(kProgrammes);
+}
+
+// The guide padded by a comment to exactly `size` bytes.
+QByteArray guideOfSize(qint64 size)
+{
+    QByteArray doc = guideDocument();
+    const qsizetype end = doc.lastIndexOf("</tv>");
+    const qsizetype padding = qsizetype(size) - doc.size() - 8; // "<!--" and "-->\n"
+    doc.insert(end, "<!--" + QByteArray(padding, 'x') + "-->\n");
+    return doc;
+}
+
+QByteArray head(const QByteArray &lines, const QByteArray &type = "application/xml")
+{
+    return "HTTP/1.1 200 OK\r\nContent-Type: " + type + "\r\n" + lines + "\r\n";
+}
+
+QByteArray withLength(const QByteArray &body, const QByteArray &extra = {},
+                      const QByteArray &type = "application/xml")
+{
+    return head("Content-Length: " + QByteArray::number(body.size()) + "\r\n" + extra, type) + body;
+}
+
+qint64 storedProgrammes()
+{
+    return testsupport::sqliteFileScalar(storage::PlaylistDb::dbPathFor(kId),
+                                         QStringLiteral("SELECT COUNT(*) FROM epg_programmes"));
+}
+
+} // namespace
+
+class tst_GuideHostile : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void hostileAnswers_data();
+    void hostileAnswers();
+};
+
+void tst_GuideHostile::init()
+{
+    net::DownloadLimits limits = net::downloadLimits(net::DownloadKind::Guide);
+    limits.maxWireBytes = kBound;
+    limits.maxInflatedBytes = kBound;
+    limits.deadlineMs = kDeadlineMs;
+    net::setDownloadLimits(net::DownloadKind::Guide, limits);
+}
+
+void tst_GuideHostile::cleanup()
+{
+    net::resetDownloadLimits();
+}
+
+void tst_GuideHostile::hostileAnswers_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("message"); // the failure's sentence; empty: the guide is stored
+
+    QTest::newRow("whole") << "/whole" << QString();
+    QTest::newRow("cut chunked") << "/cut-chunked" << kConnectionLost;
+    QTest::newRow("short length") << "/short" << kConnectionLost;
+    QTest::newRow("two equal lengths") << "/equal-lengths" << QString();
+    QTest::newRow("two differing lengths") << "/differing-lengths" << kMalformed;
+    QTest::newRow("endless 100 Continue") << "/continue" << kHeadTooLarge;
+    QTest::newRow("endless chunk extensions") << "/extensions" << kFramingTooLarge;
+    QTest::newRow("endless trailers") << "/trailers" << kHeadTooLarge;
+    QTest::newRow("2,000 header lines") << "/header-lines" << kHeadTooLarge;
+    QTest::newRow("gzip coding with two members") << "/gzip-members" << QString();
+    QTest::newRow("a .gz file of two members") << "/gz-file-members" << QString();
+    QTest::newRow("gzip cut at a close without a length") << "/gzip-cut" << kConnectionLost;
+    QTest::newRow("raw deflate") << "/raw-deflate" << QString();
+    QTest::newRow("gzip bomb") << "/bomb" << kPastBound;
+    QTest::newRow("redirect to file:") << "/to-file" << kRedirectOff;
+    QTest::newRow("redirect to ftp:") << "/to-ftp" << kRedirectOff;
+    QTest::newRow("redirect to data:") << "/to-data" << kRedirectOff;
+    QTest::newRow("redirect to 127.0.0.1, another port") << "/to-other-port" << kRedirectLocal;
+    QTest::newRow("redirect to 169.254.169.254") << "/to-link-local" << kRedirectLocal;
+    QTest::newRow("9 redirects") << "/hop/0" << kTooManyRedirects;
+    // An https guide whose certificate no one trusts (on a server of its own).
+    QTest::newRow("a certificate that fails the check") << "/tls" << kTls;
+    QTest::newRow("8 redirects") << "/hop8/0" << QString();
+    QTest::newRow("a drip past the deadline") << "/drip" << kDeadline;
+    QTest::newRow("one byte below the read bound") << "/bound-1" << QString();
+    QTest::newRow("exactly at the read bound") << "/bound" << QString();
+    QTest::newRow("one byte past the read bound") << "/bound+1" << kPastBound;
+}
+
+void tst_GuideHostile::hostileAnswers()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, message);
+
+    testsupport::TestHome home;
+    HostileServer server;
+    const QByteArray doc = guideDocument();
+    const QByteArray chunkedHead = head("Transfer-Encoding: chunked\r\n");
+    const QByteArray length = "Content-Length: " + QByteArray::number(doc.size()) + "\r\n";
+    server.route("/list.m3u", HostileServer::once(withLength(kPlaylist, {}, "audio/x-mpegurl")));
+    server.route("/whole", HostileServer::once(withLength(doc)));
+    server.route("/cut-chunked", HostileServer::once(chunkedHead + "10000\r\n" + doc));
+    server.route("/short", HostileServer::once(head("Content-Length: 500000\r\n") + doc));
+    server.route("/equal-lengths", HostileServer::once(head(length + length) + doc));
+    server.route(
+        "/differing-lengths",
+        HostileServer::once(head(length + "Content-Length: " + QByteArray::number(doc.size() + 10) + "\r\n") +
+                            doc + QByteArray(10, '\n')));
+    server.route("/continue", HostileServer::endless({}, "HTTP/1.1 100 Continue\r\n\r\n"));
+    server.route("/extensions", HostileServer::endless(chunkedHead + "6\r\n<?xml \r\n",
+                                                       "1;" + QByteArray(1000, 'e') + "\r\n \r\n"));
+    server.route("/trailers", HostileServer::endless(chunkedHead + QByteArray::number(doc.size(), 16) +
+                                                         "\r\n" + doc + "\r\n0\r\n",
+                                                     "X-Trailer: more\r\n"));
+    QByteArray manyLines;
+    for (int i = 0; i < 2000; ++i)
+        manyLines += "X-Line-" + QByteArray::number(i) + ": x\r\n";
+    server.route("/header-lines", HostileServer::once(withLength(doc, manyLines)));
+    // Each member a part of the document: the guide reads whole only with both.
+    const qsizetype half = doc.size() / 2;
+    const QByteArray members =
+        guidetest::compress(doc.left(half), 31) + guidetest::compress(doc.mid(half), 31);
+    server.route("/gzip-members", HostileServer::once(withLength(members, "Content-Encoding: gzip\r\n")));
+    server.route("/gz-file-members", HostileServer::once(withLength(members, {}, "application/gzip")));
+    const QByteArray gzip = guidetest::compress(doc, 31);
+    server.route("/gzip-cut",
+                 HostileServer::once(head("Content-Encoding: gzip\r\n") + gzip.left(gzip.size() / 2)));
+    server.route("/raw-deflate", HostileServer::once(withLength(guidetest::compress(doc, -15),
+                                                                "Content-Encoding: deflate\r\n")));
+    QByteArray blanks(8 * kBound, ' ');
+    blanks.prepend("<tv>");
+    server.route("/bomb", HostileServer::once(
+                              withLength(guidetest::compress(blanks, 31), "Content-Encoding: gzip\r\n")));
+    server.route("/to-file", HostileServer::redirectTo("file:///etc/passwd"));
+    server.route("/to-ftp", HostileServer::redirectTo("ftp://127.0.0.1/guide.xml"));
+    server.route("/to-data", HostileServer::redirectTo("data:text/xml,%3Ctv%2F%3E"));
+    // Would answer with the guide if it were asked.
+    HostileServer otherPort;
+    otherPort.route("/whole", HostileServer::once(withLength(doc)));
+    server.route("/to-other-port", HostileServer::redirectTo(otherPort.url("/whole").toLatin1()));
+    server.route("/to-link-local", HostileServer::redirectTo("http://169.254.169.254/whole"));
+    for (int hop = 0; hop < 9; ++hop)
+        server.route(QStringLiteral("/hop/%1").arg(hop),
+                     HostileServer::redirectTo("/hop/" + QByteArray::number(hop + 1)));
+    server.route("/hop/9", HostileServer::once(withLength(doc)));
+    for (int hop = 0; hop < 8; ++hop)
+        server.route(QStringLiteral("/hop8/%1").arg(hop),
+                     HostileServer::redirectTo("/hop8/" + QByteArray::number(hop + 1)));
+    server.route("/hop8/8", HostileServer::once(withLength(doc)));
+    testsupport::HostileScript drip = HostileServer::endless(
+        chunkedHead + QByteArray::number(doc.size(), 16) + "\r\n" + doc + "\r\n", "1\r\n \r\n");
+    drip.dripMs = 100;
+    server.route("/drip", drip);
+    server.route("/bound-1", HostileServer::once(withLength(guideOfSize(kBound - 1))));
+    server.route("/bound", HostileServer::once(withLength(guideOfSize(kBound))));
+    server.route("/bound+1", HostileServer::once(withLength(guideOfSize(kBound + 1))));
+
+    // Made for its row only: each makes a certificate with the openssl tool.
+    std::unique_ptr<testsupport::SslTestServer> untrusted;
+    if (path == QLatin1String("/tls")) {
+        untrusted = std::make_unique<testsupport::SslTestServer>();
+        QVERIFY2(untrusted->isListening(), qPrintable(untrusted->errorString()));
+    }
+
+    CloudPlaylist playlist = testsupport::playlistAt(server.url(QStringLiteral("/list.m3u")), kId);
+    playlist.apiSupport = false;
+    playlist.epgUrl = untrusted ? untrusted->url(path).toString() : server.url(path);
+    PlaylistSession session(nullptr);
+    session.epg()->setTimings({0, 3600 * 1000});
+    QStringList events;
+    QString failure;
+    connect(session.epg(), &guide::EpgManager::completed, this, [&](bool) { events << "completed"; });
+    connect(session.epg(), &guide::EpgManager::failed, this, [&](const QString &text) {
+        events << "failed";
+        failure = text;
+    });
+    session.open(playlist, false);
+    // Every row ends by its own bound or by the deadline of its kind, well
+    // within this wait.
+    QTRY_VERIFY_WITH_TIMEOUT(!events.isEmpty(), 4 * kDeadlineMs);
+
+    if (message.isEmpty()) {
+        QCOMPARE(failure, QString());
+        QCOMPARE(events, QStringList{"completed"});
+        QCOMPARE(storedProgrammes(), qint64(kProgrammes));
+        return;
+    }
+    QCOMPARE(events, QStringList{"failed"});
+    if (message == kPastBound)
+        QVERIFY2(failure.startsWith(kPastBound) && failure.contains(QLatin1String("grew past 4.0 MB")),
+                 qPrintable(failure));
+    else
+        QCOMPARE(failure, message);
+    // Nothing of a failed guide is stored; no request passed a failed check.
+    QCOMPARE(storedProgrammes(), qint64(0));
+    if (untrusted)
+        QCOMPARE(untrusted->requestCount(), 0);
+}
+
+QTEST_MAIN(tst_GuideHostile)
+#include "tst_guidehostile.moc"
