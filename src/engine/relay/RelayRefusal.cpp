@@ -36,13 +36,10 @@ QString reasonWord(const Refusal &refusal)
         return QStringLiteral("loop");
     case NetFailure::HeadTooLarge:
         return QStringLiteral("headers");
-    case NetFailure::FramingTooLarge:
-        return QStringLiteral("framing");
-    case NetFailure::ConnectionLost:
-        return QStringLiteral("cut");
-    case NetFailure::Malformed:
-        return QStringLiteral("malformed");
     case NetFailure::None:
+    case NetFailure::FramingTooLarge:
+    case NetFailure::ConnectionLost:
+    case NetFailure::Malformed:
     case NetFailure::Canceled:
     case NetFailure::Other:
         break;

@@ -51,6 +51,10 @@ Transfer::Transfer(const QUrl &url, const Headers &headers, Deadlines deadlines)
     // One request on a connection of its own, as the engine would have made.
     curl_easy_setopt(easy, CURLOPT_HTTP_VERSION, long(CURL_HTTP_VERSION_1_1));
     curl_easy_setopt(easy, CURLOPT_FORBID_REUSE, 1L);
+    // An internet radio server answers "ICY 200 OK" in place of an HTTP
+    // status line: read as an HTTP/1.0 200. No other ICY answer is read.
+    m_aliases = curl_slist_append(m_aliases, "ICY 200 ");
+    curl_easy_setopt(easy, CURLOPT_HTTP200ALIASES, m_aliases);
 
     // The client's one redirect rule (http/Redirects.h). A Location on an
     // answer libcurl does not follow reaches no one: the relay never passes
@@ -100,6 +104,7 @@ Transfer::~Transfer()
     curl_easy_cleanup(m_easy);
     curl_multi_cleanup(m_multi);
     curl_slist_free_all(m_requestHeaders);
+    curl_slist_free_all(m_aliases);
 }
 
 size_t Transfer::onWrite(char *data, size_t size, size_t count, void *self)
@@ -182,6 +187,7 @@ size_t Transfer::takeHeaderLine(const QByteArray &line)
     if (text.isEmpty())
         return headEnded() ? size_t(line.size()) : 0;
     if (m_status == 0) {
+        m_location = QByteArray();
         // "HTTP/1.x 200 OK", or an internet radio server's "ICY 200 OK". A
         // switch to another protocol was never asked for.
         const std::optional<http_head::StatusLine> status = http_head::parseStatusLine(text, true);
@@ -236,6 +242,9 @@ bool Transfer::headEnded()
     });
     if (status >= 300 && status < 400 && located) {
         // libcurl goes on to the next answer, counted afresh.
+        for (const auto &[name, value] : std::as_const(m_headLines))
+            if (name.compare("Location", Qt::CaseInsensitive) == 0)
+                m_location = value;
         m_linesOfAnswer = 0;
         m_interim = 0;
         return true;
@@ -320,22 +329,23 @@ Answer fetch(const QUrl &url, const Headers &headers, Deadlines deadlines,
         answer.url = QUrl::fromEncoded(QByteArray(effective));
     if (!transfer->m_headDone) {
         answer.interimWithoutEnd = transfer->m_interimWithoutEnd;
-        if (!answer.interimWithoutEnd) {
-            char *redirect = nullptr;
-            curl_easy_getinfo(transfer->m_easy, CURLINFO_REDIRECT_URL, &redirect);
-            answer.failure =
-                transfer->m_refusal != NetFailure::None
-                    ? transfer->m_refusal
-                    : http::classify(transfer->m_code, redirect ? QByteArray(redirect) : QByteArray(),
-                                     transfer->m_secure, false);
-            if (answer.failure == NetFailure::None)
-                answer.failure = NetFailure::Malformed; // ended without an answer
-            if (redirect && answer.failure != NetFailure::RedirectLocal)
-                answer.url = QUrl::fromEncoded(QByteArray(redirect));
-            if (answer.failure == NetFailure::RedirectLocal)
-                answer.reach = local_address::reachOf(transfer->m_peers.refused());
-            answer.error = QString::fromLocal8Bit(transfer->m_errorText);
-        }
+        if (answer.interimWithoutEnd)
+            return answer;
+        answer.failure =
+            transfer->m_refusal != NetFailure::None
+                ? transfer->m_refusal
+                : http::classify(transfer->m_code, transfer->m_location, transfer->m_secure, false);
+        // Ended without an answer, or with a status line libcurl did not take
+        // for HTTP (an unsupported protocol, with no redirect to blame).
+        if (answer.failure == NetFailure::None ||
+            (answer.failure == NetFailure::RedirectScheme && transfer->m_location.isNull()))
+            answer.failure = NetFailure::Malformed;
+        // A redirect refused for where it led names that address.
+        if (!transfer->m_location.isNull())
+            answer.url = answer.url.resolved(QUrl::fromEncoded(transfer->m_location));
+        if (answer.failure == NetFailure::RedirectLocal)
+            answer.reach = local_address::reachOf(transfer->m_peers.refused());
+        answer.error = QString::fromLocal8Bit(transfer->m_errorText);
         return answer;
     }
     answer.status = transfer->m_status;

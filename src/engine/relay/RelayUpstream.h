@@ -111,6 +111,7 @@ private:
     CURLM *m_multi = nullptr;
     CURL *m_easy = nullptr;
     curl_slist *m_requestHeaders = nullptr;
+    curl_slist *m_aliases = nullptr;
     QByteArray m_trusted; // the certificates the process trusts, as PEM
     char m_errorText[CURL_ERROR_SIZE] = {};
     bool m_secure = false;
@@ -122,6 +123,7 @@ private:
     Headers m_headLines;
     int m_linesOfAnswer = 0; // head lines of one answer, its interim answers' and trailers' too
     int m_interim = 0;
+    QByteArray m_location; // the Location of a redirect libcurl is to follow; null otherwise
     bool m_headDone = false;
 
     QByteArray m_ready;    // body bytes not yet taken
