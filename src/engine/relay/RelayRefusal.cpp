@@ -37,6 +37,7 @@ QString reasonWord(const Refusal &refusal)
     case NetFailure::HeadTooLarge:
         return QStringLiteral("headers");
     case NetFailure::None:
+        return {};
     case NetFailure::FramingTooLarge:
     case NetFailure::ConnectionLost:
     case NetFailure::Malformed:

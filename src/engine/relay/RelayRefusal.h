@@ -31,7 +31,7 @@ struct Refusal
 };
 
 // The word the log names the refusal by ("reason=<word>"), one per kind of
-// sentence the person reads.
+// sentence the person reads; empty for no refusal.
 QString reasonWord(const Refusal &refusal);
 
 // Whether the refusal is about where the provider sent the relay or how it

@@ -39,8 +39,9 @@ QByteArray Answer::header(const QByteArray &name) const
     return {};
 }
 
-Transfer::Transfer(const QUrl &url, const Headers &headers, Deadlines deadlines)
+Transfer::Transfer(const QUrl &url, const Headers &headers, Deadlines deadlines, Redirects redirects)
     : m_secure(url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0)
+    , m_following(redirects == Redirects::Follow)
 {
     m_multi = curl_multi_init();
     m_easy = curl_easy_init();
@@ -61,13 +62,15 @@ Transfer::Transfer(const QUrl &url, const Headers &headers, Deadlines deadlines)
     // one on to the engine.
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, m_following ? 1L : 0L);
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, long(http::kMaxRedirects));
     curl_easy_setopt(easy, CURLOPT_OPENSOCKETFUNCTION, &Transfer::onOpenSocket);
     curl_easy_setopt(easy, CURLOPT_OPENSOCKETDATA, this);
 
-    // The engine's request headers, and none libcurl would add of its own.
+    // The engine's request headers, and none libcurl would add of its own;
+    // the connection ends with the answer.
     m_requestHeaders = curl_slist_append(m_requestHeaders, "Accept:");
+    m_requestHeaders = curl_slist_append(m_requestHeaders, "Connection: close");
     for (const auto &[name, value] : headers) {
         if (name.contains('\r') || name.contains('\n') || value.contains('\r') || value.contains('\n'))
             continue;
@@ -197,6 +200,7 @@ size_t Transfer::takeHeaderLine(const QByteArray &line)
         }
         m_status = status->status;
         m_reason = status->reason;
+        m_icy = text.startsWith("ICY");
         m_headLines.clear();
         return size_t(line.size());
     }
@@ -240,7 +244,7 @@ bool Transfer::headEnded()
     const bool located = std::any_of(m_headLines.cbegin(), m_headLines.cend(), [](const auto &header) {
         return header.first.compare("Location", Qt::CaseInsensitive) == 0 && !header.second.isEmpty();
     });
-    if (status >= 300 && status < 400 && located) {
+    if (m_following && status >= 300 && status < 400 && located) {
         // libcurl goes on to the next answer, counted afresh.
         for (const auto &[name, value] : std::as_const(m_headLines))
             if (name.compare("Location", Qt::CaseInsensitive) == 0)
@@ -306,11 +310,11 @@ NetFailure Transfer::failure() const
 }
 
 Answer fetch(const QUrl &url, const Headers &headers, Deadlines deadlines,
-             const std::function<bool()> &stopped)
+             const std::function<bool()> &stopped, Redirects redirects)
 {
     Answer answer;
     answer.url = url;
-    auto transfer = std::make_unique<Transfer>(url, headers, deadlines);
+    auto transfer = std::make_unique<Transfer>(url, headers, deadlines, redirects);
     const QDeadlineTimer head(std::max(deadlines.totalMs, 1));
     while (!transfer->m_headDone && !transfer->m_done) {
         if (stopped && stopped()) {
@@ -350,6 +354,7 @@ Answer fetch(const QUrl &url, const Headers &headers, Deadlines deadlines,
     }
     answer.status = transfer->m_status;
     answer.reason = transfer->m_reason;
+    answer.icy = transfer->m_icy;
     answer.headers = transfer->m_headLines;
     answer.body = std::move(transfer);
     return answer;

@@ -48,6 +48,11 @@ struct Deadlines
 
 class Transfer;
 
+// Whether libcurl follows the redirects (the relay's road), or the answer
+// with its Location comes back to the caller (the check of MMS addresses,
+// RedirectCheck.h, which follows them by its own rule).
+enum class Redirects { Follow, Return };
+
 struct Answer
 {
     std::unique_ptr<Transfer> body; // the body, still coming
@@ -56,6 +61,7 @@ struct Answer
     Headers headers; // as sent
     QUrl url;        // the address that answered
     int hops = 0;    // redirects followed
+    bool icy = false; // an internet radio's "ICY 200 OK" in place of an HTTP status line
     // Why no answer came: a cause of the network, or interim answers
     // without end; None and false when answered.
     http::NetFailure failure = http::NetFailure::None;
@@ -72,13 +78,13 @@ struct Answer
 // Asks for `url` (http or https) with the given request headers, and returns
 // once the final answer's head came (or the request failed).
 Answer fetch(const QUrl &url, const Headers &headers, Deadlines deadlines,
-             const std::function<bool()> &stopped);
+             const std::function<bool()> &stopped, Redirects redirects = Redirects::Follow);
 
 // One provider's transfer on libcurl, its body read at the relay's pace.
 class Transfer
 {
 public:
-    Transfer(const QUrl &url, const Headers &headers, Deadlines deadlines);
+    Transfer(const QUrl &url, const Headers &headers, Deadlines deadlines, Redirects redirects);
     ~Transfer();
     Transfer(const Transfer &) = delete;
     Transfer &operator=(const Transfer &) = delete;
@@ -93,7 +99,7 @@ public:
     http::NetFailure failure() const;
 
 private:
-    friend Answer fetch(const QUrl &, const Headers &, Deadlines, const std::function<bool()> &);
+    friend Answer fetch(const QUrl &, const Headers &, Deadlines, const std::function<bool()> &, Redirects);
 
     static size_t onWrite(char *data, size_t size, size_t count, void *self);
     static size_t onHeader(char *data, size_t size, size_t count, void *self);
@@ -115,11 +121,13 @@ private:
     QByteArray m_trusted; // the certificates the process trusts, as PEM
     char m_errorText[CURL_ERROR_SIZE] = {};
     bool m_secure = false;
+    bool m_following = true;
     http::RedirectPeers m_peers;
 
     // The answer's head as it comes, and the final one's once it is whole.
     int m_status = 0;
     QByteArray m_reason;
+    bool m_icy = false;
     Headers m_headLines;
     int m_linesOfAnswer = 0; // head lines of one answer, its interim answers' and trailers' too
     int m_interim = 0;

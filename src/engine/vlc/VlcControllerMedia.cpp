@@ -127,24 +127,6 @@ QString refusalSentence(const net::relay::Refusal &refusal)
     return VlcController::tr("The stream's server gave no usable answer, so the stream was not opened.");
 }
 
-// The redirect check's refusal (of an MMS address, asked as HTTP) in the
-// relay's terms, for one choice of sentence.
-net::relay::Refusal refusalOf(const net::redirects::Resolution &resolved)
-{
-    using net::http::NetFailure;
-    net::relay::Refusal refusal;
-    refusal.url = resolved.url;
-    refusal.hops = resolved.hops;
-    refusal.error = resolved.error;
-    refusal.cause = resolved.reason == QLatin1String("scheme")        ? NetFailure::RedirectScheme
-                    : resolved.reason == QLatin1String("loop")        ? NetFailure::TooManyRedirects
-                    : resolved.reason == QLatin1String("timeout")     ? NetFailure::Deadline
-                    : resolved.reason == QLatin1String("unreachable") ? NetFailure::Refused
-                    : resolved.reason == QLatin1String("tls")         ? NetFailure::Tls
-                                                                      : NetFailure::Other;
-    return refusal;
-}
-
 // What a person reads when the stream named an address (in a playlist, a
 // key's or a map's) that the player's reader was not given: the engine asked
 // nobody for it.
@@ -323,20 +305,20 @@ void VlcController::swapMediaWorker(const QString &url, const QStringList &optio
         }
     }
     const net::redirects::Resolution resolved =
-        relayed ? net::redirects::Resolution{relayed->localUrl(), false, {}, {}, 0, false}
+        relayed ? net::redirects::Resolution{relayed->localUrl(), false, {}, 0, false}
                 : net::redirects::resolve(asked, requestHeaders(options), kRedirectCheckDeadlines, check);
     if (resolved.cancelled || isTearingDown() || !isCurrent(request))
         return;
     if (resolved.refused) {
         QString line = QStringLiteral("stream redirect refused reason=%1 hops=%2 scheme=%3 url=%4")
-                           .arg(resolved.reason)
+                           .arg(net::relay::reasonWord(resolved.refusal))
                            .arg(resolved.hops)
                            .arg(util::logValue(resolved.url.scheme().left(32), util::LogQuotes::WhenNeeded),
                                 logger::safeUrl(asked));
-        if (!resolved.error.isEmpty())
-            line += QStringLiteral(" error=") + resolved.error;
+        if (!resolved.refusal.error.isEmpty())
+            line += QStringLiteral(" error=") + resolved.refusal.error;
         qCWarning(lcPlayer).noquote() << line;
-        const QString sentence = refusalSentence(refusalOf(resolved));
+        const QString sentence = refusalSentence(resolved.refusal);
         gui_thread::post(this, [sentence](VlcController *c) { emit c->errorMessage(sentence); });
         return;
     }
