@@ -198,10 +198,12 @@ private Q_SLOTS:
         QTest::newRow("two equal lengths, playlist shorter")
             << playlist << playlistHead + length + length + "\r\n" + kPlaylist << QByteArray()
             << kNoUsableAnswer;
+        // The body fits either length: only the rule of one length refuses it.
         QTest::newRow("two differing lengths")
             << playlist
             << playlistHead + "Content-Length: " + QByteArray::number(kPlaylist.size()) +
-                   "\r\nContent-Length: " + QByteArray::number(kPlaylist.size() + 1) + "\r\n\r\n" + kPlaylist
+                   "\r\nContent-Length: " + QByteArray::number(kPlaylist.size() + 1) + "\r\n\r\n" +
+                   kPlaylist + "\n"
             << QByteArray() << kNoUsableAnswer;
         QTest::newRow("endless chunk extensions")
             << playlist << chunked + chunk(kPlaylist.left(8)) << "1;x=" + QByteArray(1000, 'e') + "\r\n#\r\n"
