@@ -58,9 +58,9 @@ struct Answer
     std::unique_ptr<Transfer> body; // the body, still coming
     int status = 0;
     QByteArray reason;
-    Headers headers; // as sent
-    QUrl url;        // the address that answered
-    int hops = 0;    // redirects followed
+    Headers headers;  // as sent
+    QUrl url;         // the address that answered
+    int hops = 0;     // redirects followed
     bool icy = false; // an internet radio's "ICY 200 OK" in place of an HTTP status line
     // Why no answer came: a cause of the network, or interim answers
     // without end; None and false when answered.
