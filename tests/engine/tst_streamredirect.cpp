@@ -148,7 +148,9 @@ private Q_SLOTS:
             << QStringLiteral("The stream's server did not answer in time, so the stream was not opened.");
         QTest::newRow("check's connection closed")
             << QStringLiteral("http") << FirstAnswer::CloseEarly << redirected + QStringLiteral("error")
-            << QStringLiteral("The stream's server gave no usable answer, so the stream was not opened.");
+            << QStringLiteral(
+                   "The connection to the stream's server closed before its answer was whole, so the "
+                   "stream was not opened.");
         QTest::newRow("mmsh redirect to a local file")
             << QStringLiteral("mmsh") << FirstAnswer::Redirect << redirected + QStringLiteral("scheme")
             << offTheNetwork;
@@ -234,7 +236,7 @@ private Q_SLOTS:
         // redirects; the player's reader reads no ICY answer but "ICY 200".
         QTest::newRow("ICY redirect")
             << "icy302" << redirected + "error"
-            << "The stream's server gave no usable answer, so the stream was not opened.";
+            << "The stream's server sent an answer the player cannot read, so the stream was not opened.";
         // A Location after more header lines than a reader keeps: the answer
         // is refused whole, never cut before its Location.
         const QString longHead = QStringLiteral(

@@ -116,10 +116,14 @@ QString refusalSentence(const net::relay::Refusal &refusal)
     case NetFailure::Tls:
         return VlcController::tr(
             "The secure connection to the stream's server failed, so the stream was not opened.");
-    case NetFailure::None:
     case NetFailure::ConnectionLost:
+        return VlcController::tr("The connection to the stream's server closed before its answer was whole, so "
+                                 "the stream was not opened.");
     case NetFailure::FramingTooLarge:
     case NetFailure::Malformed:
+        return VlcController::tr(
+            "The stream's server sent an answer the player cannot read, so the stream was not opened.");
+    case NetFailure::None:
     case NetFailure::Canceled:
     case NetFailure::Other:
         break;

@@ -34,8 +34,11 @@ const QString kInterimWithoutEnd =
     QStringLiteral("The stream's server kept sending interim answers instead of the stream, so the stream "
                    "was not opened.");
 
-const QString kNoUsableAnswer =
-    QStringLiteral("The stream's server gave no usable answer, so the stream was not opened.");
+const QString kCut =
+    QStringLiteral("The connection to the stream's server closed before its answer was whole, "
+                   "so the stream was not opened.");
+const QString kUnreadable = QStringLiteral(
+    "The stream's server sent an answer the player cannot read, so the stream was not opened.");
 const QString kTooManyHeaderLines =
     QStringLiteral("The stream's server sent an answer with more header lines than the player reads, so the "
                    "stream was not opened.");
@@ -192,22 +195,21 @@ private Q_SLOTS:
         const QByteArray length = "Content-Length: " + QByteArray::number(kPlaylist.size() + 200) + "\r\n";
         QTest::newRow("chunked playlist cut inside a chunk")
             << playlist << chunked + QByteArray::number(kPlaylist.size() + 200, 16) + "\r\n" + kPlaylist
-            << QByteArray() << kNoUsableAnswer;
+            << QByteArray() << kCut;
         QTest::newRow("playlist shorter than its length")
-            << playlist << playlistHead + length + "\r\n" + kPlaylist << QByteArray() << kNoUsableAnswer;
+            << playlist << playlistHead + length + "\r\n" + kPlaylist << QByteArray() << kCut;
         QTest::newRow("two equal lengths, playlist shorter")
-            << playlist << playlistHead + length + length + "\r\n" + kPlaylist << QByteArray()
-            << kNoUsableAnswer;
+            << playlist << playlistHead + length + length + "\r\n" + kPlaylist << QByteArray() << kCut;
         // The body fits either length: only the rule of one length refuses it.
         QTest::newRow("two differing lengths")
             << playlist
             << playlistHead + "Content-Length: " + QByteArray::number(kPlaylist.size()) +
                    "\r\nContent-Length: " + QByteArray::number(kPlaylist.size() + 1) + "\r\n\r\n" +
                    kPlaylist + "\n"
-            << QByteArray() << kNoUsableAnswer;
+            << QByteArray() << kUnreadable;
         QTest::newRow("endless chunk extensions")
             << playlist << chunked + chunk(kPlaylist.left(8)) << "1;x=" + QByteArray(1000, 'e') + "\r\n#\r\n"
-            << kNoUsableAnswer;
+            << kUnreadable;
         QTest::newRow("endless trailers")
             << playlist << chunked + chunk(kPlaylist) + "0\r\n"
             << QByteArray("X-Checksum: 0123456789abcdef\r\n") << kTooManyHeaderLines;
