@@ -1970,6 +1970,14 @@ Connect once to download it, then it will be available offline.</source>
         <source>The stream named another address that the player does not open for it, so the stream was stopped.</source>
         <translation>أشار البث إلى عنوان آخر لا يفتحه المشغل له، لذلك أُوقف البث.</translation>
     </message>
+    <message>
+        <source>The connection to the stream&apos;s server closed before its answer was whole, so the stream was not opened.</source>
+        <translation>أُغلق الاتصال بخادم البث قبل أن يكتمل رده، لذلك لم يُفتح البث.</translation>
+    </message>
+    <message>
+        <source>The stream&apos;s server sent an answer the player cannot read, so the stream was not opened.</source>
+        <translation>أرسل خادم البث ردًا لا يستطيع المشغل قراءته، لذلك لم يُفتح البث.</translation>
+    </message>
 </context>
 <context>
     <name>storage::SyncWorker</name>

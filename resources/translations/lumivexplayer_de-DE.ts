@@ -1946,6 +1946,14 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
         <source>The stream named another address that the player does not open for it, so the stream was stopped.</source>
         <translation>Der Stream hat eine andere Adresse genannt, die der Player für ihn nicht öffnet; der Stream wurde daher beendet.</translation>
     </message>
+    <message>
+        <source>The connection to the stream&apos;s server closed before its answer was whole, so the stream was not opened.</source>
+        <translation>Die Verbindung zum Server des Streams wurde geschlossen, bevor seine Antwort vollständig war; der Stream wurde daher nicht geöffnet.</translation>
+    </message>
+    <message>
+        <source>The stream&apos;s server sent an answer the player cannot read, so the stream was not opened.</source>
+        <translation>Der Server des Streams hat eine Antwort gesendet, die der Player nicht lesen kann; der Stream wurde daher nicht geöffnet.</translation>
+    </message>
 </context>
 <context>
     <name>storage::SyncWorker</name>

@@ -1946,6 +1946,14 @@ Conéctate una vez para descargarlo; después estará disponible sin conexión.<
         <source>The stream named another address that the player does not open for it, so the stream was stopped.</source>
         <translation>La emisión indicó otra dirección que el reproductor no abre para ella, así que la emisión se detuvo.</translation>
     </message>
+    <message>
+        <source>The connection to the stream&apos;s server closed before its answer was whole, so the stream was not opened.</source>
+        <translation>La conexión con el servidor de la emisión se cerró antes de que su respuesta estuviera completa, así que la emisión no se abrió.</translation>
+    </message>
+    <message>
+        <source>The stream&apos;s server sent an answer the player cannot read, so the stream was not opened.</source>
+        <translation>El servidor de la emisión envió una respuesta que el reproductor no puede leer, así que la emisión no se abrió.</translation>
+    </message>
 </context>
 <context>
     <name>storage::SyncWorker</name>

@@ -1946,6 +1946,14 @@ Connectez-vous une fois pour la télécharger&#xa0;; elle sera ensuite disponibl
         <source>The stream named another address that the player does not open for it, so the stream was stopped.</source>
         <translation>Le flux a désigné une autre adresse que le lecteur n&apos;ouvre pas pour lui, le flux a donc été arrêté.</translation>
     </message>
+    <message>
+        <source>The connection to the stream&apos;s server closed before its answer was whole, so the stream was not opened.</source>
+        <translation>La connexion au serveur du flux s&apos;est fermée avant que sa réponse soit complète, le flux n&apos;a donc pas été ouvert.</translation>
+    </message>
+    <message>
+        <source>The stream&apos;s server sent an answer the player cannot read, so the stream was not opened.</source>
+        <translation>Le serveur du flux a envoyé une réponse que le lecteur ne peut pas lire, le flux n&apos;a donc pas été ouvert.</translation>
+    </message>
 </context>
 <context>
     <name>storage::SyncWorker</name>

@@ -1946,6 +1946,14 @@ Connettiti una volta per scaricarli, poi sarà disponibile offline.</translation
         <source>The stream named another address that the player does not open for it, so the stream was stopped.</source>
         <translation>Il flusso ha indicato un altro indirizzo che il lettore non apre per esso, quindi il flusso è stato interrotto.</translation>
     </message>
+    <message>
+        <source>The connection to the stream&apos;s server closed before its answer was whole, so the stream was not opened.</source>
+        <translation>La connessione al server del flusso si è chiusa prima che la sua risposta fosse completa, quindi il flusso non è stato aperto.</translation>
+    </message>
+    <message>
+        <source>The stream&apos;s server sent an answer the player cannot read, so the stream was not opened.</source>
+        <translation>Il server del flusso ha inviato una risposta che il lettore non può leggere, quindi il flusso non è stato aperto.</translation>
+    </message>
 </context>
 <context>
     <name>storage::SyncWorker</name>

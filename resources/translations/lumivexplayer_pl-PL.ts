@@ -1952,6 +1952,14 @@ Połącz się raz, aby ją pobrać — potem będzie dostępna offline.</transla
         <source>The stream named another address that the player does not open for it, so the stream was stopped.</source>
         <translation>Strumień wskazał inny adres, którego odtwarzacz dla niego nie otwiera, więc strumień został zatrzymany.</translation>
     </message>
+    <message>
+        <source>The connection to the stream&apos;s server closed before its answer was whole, so the stream was not opened.</source>
+        <translation>Połączenie z serwerem strumienia zostało zamknięte, zanim jego odpowiedź była kompletna, więc strumień nie został otwarty.</translation>
+    </message>
+    <message>
+        <source>The stream&apos;s server sent an answer the player cannot read, so the stream was not opened.</source>
+        <translation>Serwer strumienia wysłał odpowiedź, której odtwarzacz nie potrafi odczytać, więc strumień nie został otwarty.</translation>
+    </message>
 </context>
 <context>
     <name>storage::SyncWorker</name>

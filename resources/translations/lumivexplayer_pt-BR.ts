@@ -1946,6 +1946,14 @@ Conecte-se uma vez para baixá-lo; depois ela ficará disponível offline.</tran
         <source>The stream named another address that the player does not open for it, so the stream was stopped.</source>
         <translation>A transmissão indicou outro endereço que o player não abre para ela, por isso a transmissão foi interrompida.</translation>
     </message>
+    <message>
+        <source>The connection to the stream&apos;s server closed before its answer was whole, so the stream was not opened.</source>
+        <translation>A conexão com o servidor da transmissão foi fechada antes de a resposta estar completa, por isso a transmissão não foi aberta.</translation>
+    </message>
+    <message>
+        <source>The stream&apos;s server sent an answer the player cannot read, so the stream was not opened.</source>
+        <translation>O servidor da transmissão enviou uma resposta que o player não consegue ler, por isso a transmissão não foi aberta.</translation>
+    </message>
 </context>
 <context>
     <name>storage::SyncWorker</name>

@@ -1952,6 +1952,14 @@ Connect once to download it, then it will be available offline.</source>
         <source>The stream named another address that the player does not open for it, so the stream was stopped.</source>
         <translation>Поток указал другой адрес, который проигрыватель для него не открывает, поэтому поток остановлен.</translation>
     </message>
+    <message>
+        <source>The connection to the stream&apos;s server closed before its answer was whole, so the stream was not opened.</source>
+        <translation>Соединение с сервером потока закрылось до того, как его ответ пришёл целиком, поэтому поток не был открыт.</translation>
+    </message>
+    <message>
+        <source>The stream&apos;s server sent an answer the player cannot read, so the stream was not opened.</source>
+        <translation>Сервер потока прислал ответ, который проигрыватель не может прочитать, поэтому поток не был открыт.</translation>
+    </message>
 </context>
 <context>
     <name>storage::SyncWorker</name>

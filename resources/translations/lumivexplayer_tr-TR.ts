@@ -1940,6 +1940,14 @@ Connect once to download it, then it will be available offline.</source>
         <source>The stream named another address that the player does not open for it, so the stream was stopped.</source>
         <translation>Yayın, oynatıcının onun için açmadığı başka bir adres belirtti; bu yüzden yayın durduruldu.</translation>
     </message>
+    <message>
+        <source>The connection to the stream&apos;s server closed before its answer was whole, so the stream was not opened.</source>
+        <translation>Yayının sunucusuyla bağlantı, yanıtı tamamlanmadan kapandı; bu yüzden yayın açılmadı.</translation>
+    </message>
+    <message>
+        <source>The stream&apos;s server sent an answer the player cannot read, so the stream was not opened.</source>
+        <translation>Yayının sunucusu, oynatıcının okuyamadığı bir yanıt gönderdi; bu yüzden yayın açılmadı.</translation>
+    </message>
 </context>
 <context>
     <name>storage::SyncWorker</name>

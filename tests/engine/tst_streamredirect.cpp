@@ -148,7 +148,9 @@ private Q_SLOTS:
             << QStringLiteral("The stream's server did not answer in time, so the stream was not opened.");
         QTest::newRow("check's connection closed")
             << QStringLiteral("http") << FirstAnswer::CloseEarly << redirected + QStringLiteral("error")
-            << QStringLiteral("The stream's server gave no usable answer, so the stream was not opened.");
+            << QStringLiteral(
+                   "The connection to the stream's server closed before its answer was whole, so the "
+                   "stream was not opened.");
         QTest::newRow("mmsh redirect to a local file")
             << QStringLiteral("mmsh") << FirstAnswer::Redirect << redirected + QStringLiteral("scheme")
             << offTheNetwork;
@@ -222,14 +224,19 @@ private Q_SLOTS:
         QTest::addColumn<QString>("shape");
         QTest::addColumn<QString>("logged");
         QTest::addColumn<QString>("says");
-        const QString offTheNetwork =
-            QStringLiteral("The stream's server sent the player to an address that is not a network stream.");
         const QString redirected = QStringLiteral("stream redirect refused reason=");
-        // libVLC follows a Location on a 201 as on a 3xx.
-        QTest::newRow("201 with a Location") << "201" << redirected + "scheme" << offTheNetwork;
+        // libVLC would follow a Location on a 201 as on a 3xx; the player's
+        // reader follows redirects only, and never passes a Location on: the
+        // empty answer is nothing the player plays.
+        QTest::newRow("201 with a Location")
+            << "201" << QStringLiteral("stream relay refused reason=content")
+            << "The stream's server sent something that is not a video or radio stream the player plays, so "
+               "the stream was stopped.";
         // libVLC's older HTTP module reads "ICY" lines and follows their
-        // redirects.
-        QTest::newRow("ICY redirect") << "icy302" << redirected + "scheme" << offTheNetwork;
+        // redirects; the player's reader reads no ICY answer but "ICY 200".
+        QTest::newRow("ICY redirect")
+            << "icy302" << redirected + "error"
+            << "The stream's server sent an answer the player cannot read, so the stream was not opened.";
         // A Location after more header lines than a reader keeps: the answer
         // is refused whole, never cut before its Location.
         const QString longHead = QStringLiteral(

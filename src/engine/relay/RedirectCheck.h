@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/net/http/Redirects.h"
+#include "engine/relay/RelayRefusal.h"
 
 #include <QByteArray>
 #include <QList>
@@ -8,10 +9,8 @@
 #include <QString>
 #include <QUrl>
 
+#include <atomic>
 #include <memory>
-#include <mutex>
-
-class QObject;
 
 // Where a stream address really leads. A media engine follows a server's
 // redirect to any scheme it knows, a local file included; so before a stream
@@ -25,14 +24,12 @@ namespace net::redirects {
 struct Resolution
 {
     QUrl url;             // the address that answered without a redirect (or the one given)
-    bool refused = false; // not to be opened: see reason
-    // Why, for the log and the message: "scheme" (a hop led off the schemes
-    // the check follows), "loop" (too many hops, or round in a circle),
-    // "timeout" (no answer within the deadlines), "unreachable" (no
-    // connection), "tls" (the secure connection failed), "error" (the
-    // request failed otherwise); empty when not refused.
-    QString reason;
-    QString error;          // a failed request: the network error's name (no address in it)
+    bool refused = false; // not to be opened: see refusal
+    // Why, for the log and the message: the network's cause (a hop off the
+    // schemes the check follows, too many hops or round in a circle, no
+    // answer within the deadlines, no connection, the secure connection
+    // failed, an answer that cannot be read).
+    relay::Refusal refusal;
     int hops = 0;           // redirects followed
     bool cancelled = false; // ended by Cancel::cancel before an answer settled it
 };
@@ -50,23 +47,17 @@ struct Deadlines
 };
 
 // Ends a check that is under way, from any thread: the request in flight is
-// aborted at once and no further hop is asked for. One token per check; a
-// token cancelled before its check starts makes the check return at once.
+// dropped within one of its short waits and no further hop is asked for. One
+// token per check; a token cancelled before its check starts makes the check
+// return at once.
 class Cancel
 {
 public:
-    void cancel();
-    bool isCancelled() const;
-
-    // The check's own thread: the object whose thread is woken on cancel
-    // (an event loop waiting for an answer); false when already cancelled.
-    bool attach(QObject *waiter);
-    void detach();
+    void cancel() { m_cancelled.store(true); }
+    bool isCancelled() const { return m_cancelled.load(); }
 
 private:
-    mutable std::mutex m_mutex;
-    bool m_cancelled = false;
-    QObject *m_waiter = nullptr;
+    std::atomic<bool> m_cancelled{false};
 };
 
 // Follows the redirects of an address of a checked scheme (http, https, and
@@ -78,9 +69,9 @@ private:
 // deadlines, or a failed request, refuses the address; a cancelled check
 // comes back marked `cancelled`. An answer whose status line is "ICY 200" (an
 // internet radio server), which libVLC reads as a final answer, settles the
-// address as it is; another ICY status is refused. Blocks the calling thread;
-// the requests run on a thread of their own, so it may be called from any
-// thread but the GUI thread.
+// address as it is; another ICY status is refused. The requests go through
+// the stream relay's road to providers (RelayUpstream.h), one hop at a time.
+// Blocks the calling thread: never the GUI thread.
 Resolution resolve(const QUrl &url, const QList<QPair<QByteArray, QByteArray>> &headers, Deadlines deadlines,
                    const std::shared_ptr<Cancel> &cancel = {});
 

@@ -1,345 +1,32 @@
 #include "engine/relay/RelayUpstream.h"
 
-#include "core/net/LocalAddress.h"
-#include "engine/relay/PlainGetRequest.h"
+#include "core/net/HttpHead.h"
+#include "core/net/http/CurlReply.h"
 
 #include <QDeadlineTimer>
-#include <QEventLoop>
-#include <QHostInfo>
-#include <QMetaEnum>
-#include <QSslSocket>
-#include <QTimer>
+#include <QSslCertificate>
+#include <QSslConfiguration>
 
 #include <algorithm>
-#include <optional>
+#include <utility>
 
 namespace net::relay_upstream {
 
 namespace {
 
+using http::NetFailure;
+
 // How long one blocking wait may last before `stopped` is asked again.
 constexpr int kSliceMs = 100;
-constexpr qint64 kReadBufferBytes = 256 * 1024;
-// What the system may hold of a TLS connection's incoming bytes: the TLS
-// socket takes all it holds at each read, so this bounds the relay's part
-// of a provider that sends faster than the engine plays. A megabyte still
-// lets about 80 Mbit/s through at 100 ms from the provider.
-constexpr int kTlsReceiveBufferBytes = 1024 * 1024;
 
-bool isWeb(const QUrl &url)
+// The certificates this process trusts (the system's, and those the
+// program added to its default TLS configuration), for libcurl's check.
+QByteArray trustedCertificates()
 {
-    const QString scheme = url.scheme().toLower();
-    return url.isValid() && !url.host().isEmpty() &&
-           (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
-}
-
-// The provider's GET, with the credentials an address may carry sent as
-// Basic authorization, as the engine would have sent them.
-QByteArray requestFor(const QUrl &url, const Headers &headers)
-{
-    if (url.userName().isEmpty())
-        return plainGetRequest(url, headers);
-    Headers withCredentials = headers;
-    withCredentials.prepend({"Authorization", "Basic " + (url.userName(QUrl::FullyDecoded) +
-                                                          QLatin1Char(':') + url.password(QUrl::FullyDecoded))
-                                                             .toUtf8()
-                                                             .toBase64()});
-    return plainGetRequest(url, withCredentials);
-}
-
-QString errorName(QAbstractSocket::SocketError error)
-{
-    const char *name = QMetaEnum::fromType<QAbstractSocket::SocketError>().valueToKey(error);
-    return name ? QString::fromLatin1(name) : QString::number(int(error));
-}
-
-QString failureReason(QAbstractSocket::SocketError error)
-{
-    switch (error) {
-    case QAbstractSocket::ConnectionRefusedError:
-    case QAbstractSocket::HostNotFoundError:
-    case QAbstractSocket::SocketTimeoutError:
-    case QAbstractSocket::NetworkError:
-        return QStringLiteral("unreachable");
-    case QAbstractSocket::SslHandshakeFailedError:
-    case QAbstractSocket::SslInternalError:
-    case QAbstractSocket::SslInvalidUserDataError:
-        return QStringLiteral("tls");
-    default:
-        return QStringLiteral("error");
-    }
-}
-
-// Waits in slices; false when the deadline passed or `stopped` said so.
-template <typename Wait>
-bool waitFor(Wait wait, const QDeadlineTimer &deadline, const std::function<bool()> &stopped, bool &halted)
-{
-    for (;;) {
-        if (stopped && stopped()) {
-            halted = true;
-            return false;
-        }
-        const qint64 left = deadline.remainingTime();
-        if (left <= 0)
-            return false;
-        if (wait(int(std::min<qint64>(left, kSliceMs))))
-            return true;
-    }
-}
-
-// Opens the connection, and over https its TLS, running this thread's events
-// in slices and asking `stopped` between them; false when it failed, the
-// deadline passed or `stopped` said so. Qt's blocking waits cannot be cut
-// into slices here: a waitForConnected that times out drops the connection
-// being opened, and one of waitForEncrypted leaves its timeout as the
-// socket's error, so a provider more than a slice away (a connection or a
-// handshake slower than 100 ms: a server across an ocean) was refused as
-// unreachable.
-bool waitUntilOpen(QTcpSocket *socket, QSslSocket *ssl, const QDeadlineTimer &deadline,
-                   const std::function<bool()> &stopped, bool &halted)
-{
-    QEventLoop loop;
-    QTimer slice;
-    slice.setSingleShot(true);
-    QObject::connect(&slice, &QTimer::timeout, &loop, &QEventLoop::quit);
-    QObject::connect(socket, &QAbstractSocket::errorOccurred, &loop, &QEventLoop::quit);
-    QObject::connect(socket, &QAbstractSocket::connected, &loop, &QEventLoop::quit);
-    if (ssl)
-        QObject::connect(ssl, &QSslSocket::encrypted, &loop, &QEventLoop::quit);
-    const auto open = [socket, ssl] {
-        return ssl ? ssl->isEncrypted() : socket->state() == QAbstractSocket::ConnectedState;
-    };
-    const auto ended = [socket, &open] {
-        return open() || socket->error() != QAbstractSocket::UnknownSocketError ||
-               socket->state() == QAbstractSocket::UnconnectedState;
-    };
-    return waitFor(
-               [&](int ms) {
-                   if (!ended()) {
-                       slice.start(ms);
-                       loop.exec();
-                   }
-                   return ended();
-               },
-               deadline, stopped, halted) &&
-           open();
-}
-
-// Looks the host of a redirect's target up, running this thread's events in
-// slices; empty when it has no address, the deadline passed or `stopped`
-// said so.
-QList<QHostAddress> lookUp(const QString &host, const QDeadlineTimer &deadline,
-                           const std::function<bool()> &stopped, bool &halted)
-{
-    QHostAddress literal;
-    if (literal.setAddress(host))
-        return {literal};
-    QEventLoop loop;
-    QTimer slice;
-    slice.setSingleShot(true);
-    QObject::connect(&slice, &QTimer::timeout, &loop, &QEventLoop::quit);
-    std::optional<QHostInfo> found;
-    const int id = QHostInfo::lookupHost(host, &loop, [&](const QHostInfo &info) {
-        found = info;
-        loop.quit();
-    });
-    waitFor(
-        [&](int ms) {
-            if (!found) {
-                slice.start(ms);
-                loop.exec();
-            }
-            return found.has_value();
-        },
-        deadline, stopped, halted);
-    if (!found) {
-        QHostInfo::abortHostLookup(id);
-        return {};
-    }
-    return found->error() == QHostInfo::NoError ? found->addresses() : QList<QHostAddress>{};
-}
-
-// The same server: a redirect within it goes nowhere its first address did
-// not.
-bool sameServer(const QUrl &a, const QUrl &b)
-{
-    const auto port = [](const QUrl &url) {
-        return url.port(url.scheme().toLower() == QLatin1String("https") ? 443 : 80);
-    };
-    return a.host().compare(b.host(), Qt::CaseInsensitive) == 0 && port(a) == port(b);
-}
-
-// Whether a redirect's target may be asked, and the addresses it is asked
-// at: those looked up here and checked, so that no second lookup leads
-// elsewhere. False with the refusal set in `refused` otherwise.
-bool checkTarget(const QUrl &url, const QDeadlineTimer &deadline, const std::function<bool()> &stopped,
-                 QList<QHostAddress> &addresses, Answer &refused)
-{
-    bool halted = false;
-    addresses = lookUp(url.host(), deadline, stopped, halted);
-    if (halted) {
-        refused.stopped = true;
-        return false;
-    }
-    if (addresses.isEmpty()) {
-        refused.refusal = deadline.hasExpired() ? QStringLiteral("timeout") : QStringLiteral("unreachable");
-        refused.error = errorName(QAbstractSocket::HostNotFoundError);
-        return false;
-    }
-    for (const QHostAddress &address : std::as_const(addresses)) {
-        switch (local_address::reachOf(address)) {
-        case local_address::Reach::ThisComputer:
-            refused.refusal = QStringLiteral("loopback");
-            return false;
-        case local_address::Reach::LocalLink:
-            refused.refusal = QStringLiteral("link-local");
-            return false;
-        case local_address::Reach::Network:
-            break;
-        }
-    }
-    return true;
-}
-
-// Reads one answer's head, line by line, within the bounds; false with the
-// refusal set otherwise (nothing set when the wait ended: see `halted` and
-// the deadline).
-bool readHead(QTcpSocket *socket, const QDeadlineTimer &deadline, const std::function<bool()> &stopped,
-              bool &halted, QByteArray &statusLine, Answer &answer)
-{
-    int lines = 0;
-    for (;;) {
-        if (!socket->canReadLine()) {
-            if (socket->bytesAvailable() >= kMaxHeaderLineBytes) {
-                answer.refusal = QStringLiteral("headers");
-                return false;
-            }
-            if (socket->state() != QAbstractSocket::ConnectedState && socket->bytesAvailable() == 0) {
-                answer.refusal = QStringLiteral("error");
-                answer.error = errorName(socket->error());
-                return false;
-            }
-            if (!waitFor(
-                    [socket](int ms) {
-                        return socket->waitForReadyRead(ms) ||
-                               socket->error() != QAbstractSocket::UnknownSocketError;
-                    },
-                    deadline, stopped, halted))
-                return false;
-            if (!socket->canReadLine() && socket->state() != QAbstractSocket::ConnectedState &&
-                socket->bytesAvailable() < kMaxHeaderLineBytes) {
-                answer.refusal = QStringLiteral("error");
-                answer.error = errorName(socket->error());
-                return false;
-            }
-            continue;
-        }
-        QByteArray line = socket->readLine(kMaxHeaderLineBytes + 1);
-        if (line.size() > kMaxHeaderLineBytes || ++lines > kMaxHeaderLines + 1) {
-            answer.refusal = QStringLiteral("headers");
-            return false;
-        }
-        while (line.endsWith('\n') || line.endsWith('\r'))
-            line.chop(1);
-        if (statusLine.isNull()) {
-            statusLine = line.isNull() ? QByteArray("") : line;
-            continue;
-        }
-        if (line.isEmpty())
-            return true;
-        const qsizetype colon = line.indexOf(':');
-        if (colon <= 0)
-            continue;
-        answer.headers.append({line.left(colon).trimmed(), line.mid(colon + 1).trimmed()});
-    }
-}
-
-// One request and its answer's head, at `addresses` in turn (a redirect's
-// target, looked up and checked) or at the host by its name when none.
-Answer ask(const QUrl &url, const QList<QHostAddress> &addresses, const Headers &headers,
-           const QDeadlineTimer &deadline, const std::function<bool()> &stopped)
-{
-    Answer answer;
-    answer.url = url;
-    const bool secure = url.scheme().toLower() == QLatin1String("https");
-    if (secure && !QSslSocket::supportsSsl()) {
-        answer.refusal = QStringLiteral("tls");
-        return answer;
-    }
-    bool halted = false;
-    QTcpSocket *socket = nullptr;
-    const auto fail = [&](Answer &a) -> Answer & {
-        a.stopped = halted;
-        if (halted)
-            return a;
-        if (deadline.hasExpired() || socket->error() == QAbstractSocket::UnknownSocketError) {
-            a.refusal = QStringLiteral("timeout");
-        } else {
-            a.refusal = failureReason(socket->error());
-            a.error = errorName(socket->error());
-        }
-        return a;
-    };
-    const quint16 port = quint16(url.port(secure ? 443 : 80));
-    bool open = false;
-    for (qsizetype at = 0; !open && at < std::max<qsizetype>(addresses.size(), 1); ++at) {
-        if (halted || (at > 0 && deadline.hasExpired()))
-            break;
-        answer.socket.reset(secure ? new QSslSocket : new QTcpSocket);
-        socket = answer.socket.get();
-        // The socket takes from the connection only what its buffer holds: a
-        // provider that sends faster than the engine plays waits in its own
-        // connection, not in the relay's memory. Over TLS the system's
-        // receive buffer is bounded instead, once the connection is
-        // encrypted: Qt 6.4's TLS socket decrypts what waits beyond a full
-        // buffer of its own only from its event loop, which the relay's
-        // blocking threads do not run, so the end of a body could stay
-        // undecrypted.
-        if (!secure)
-            socket->setReadBufferSize(kReadBufferBytes);
-        QSslSocket *ssl = secure ? static_cast<QSslSocket *>(socket) : nullptr;
-        if (addresses.isEmpty() && ssl)
-            ssl->connectToHostEncrypted(url.host(), port);
-        else if (addresses.isEmpty())
-            socket->connectToHost(url.host(), port);
-        else if (ssl) // verified against the name, not the address
-            ssl->connectToHostEncrypted(addresses.at(at).toString(), port, url.host());
-        else
-            socket->connectToHost(addresses.at(at), port);
-        open = waitUntilOpen(socket, ssl, deadline, stopped, halted);
-        if (open && ssl)
-            ssl->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, kTlsReceiveBufferBytes);
-    }
-    if (!open)
-        return std::move(fail(answer));
-    socket->write(requestFor(url, headers));
-    // Interim answers (100 Continue, 103 Early Hints) come before the answer
-    // and say nothing of it: skipped, a few at most, each within the head's
-    // bounds.
-    for (int interim = 0;; ++interim) {
-        if (interim > kMaxInterimAnswers) {
-            answer.refusal = QStringLiteral("interim");
-            return answer;
-        }
-        QByteArray statusLine;
-        answer.headers.clear();
-        if (!readHead(socket, deadline, stopped, halted, statusLine, answer))
-            return answer.refusal.isEmpty() ? std::move(fail(answer)) : std::move(answer);
-        // "HTTP/1.x 200 OK", or an internet radio server's "ICY 200 OK".
-        const std::optional<http_head::StatusLine> parsed = http_head::parseStatusLine(statusLine, true);
-        // A switch to another protocol was never asked for.
-        if (!parsed || parsed->status == 101) {
-            answer.refusal = QStringLiteral("error");
-            return answer;
-        }
-        if (parsed->status >= 100 && parsed->status < 200)
-            continue;
-        answer.status = parsed->status;
-        answer.reason = parsed->reason;
-        break;
-    }
-    answer.body = socket->readAll();
-    return answer;
+    QByteArray pem;
+    for (const QSslCertificate &certificate : QSslConfiguration::defaultConfiguration().caCertificates())
+        pem += certificate.toPem();
+    return pem;
 }
 
 } // namespace
@@ -352,54 +39,325 @@ QByteArray Answer::header(const QByteArray &name) const
     return {};
 }
 
-Answer fetch(const QUrl &start, const Headers &headers, Deadlines deadlines,
-             const std::function<bool()> &stopped)
+Transfer::Transfer(const QUrl &url, const Headers &headers, Deadlines deadlines, Redirects redirects)
+    : m_secure(url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0)
+    , m_following(redirects == Redirects::Follow)
 {
-    const QDeadlineTimer total(std::max(deadlines.totalMs, 1));
-    QList<QUrl> seen{start};
-    QUrl url = start;
-    int hops = 0;
-    for (;;) {
-        const QDeadlineTimer hop(std::min<qint64>(total.remainingTime(), deadlines.perHopMs));
-        // The address the fetch began at is asked wherever it is (the
-        // person's playlist named it); a server the provider sends the relay
-        // on to is looked up and refused when it is this computer or its
-        // local link: the relay would carry the engine's request there, its
-        // Cookie and Referer with it, to another program of this computer or
-        // a cloud machine's own settings service.
-        QList<QHostAddress> addresses;
-        if (hops > 0 && !sameServer(url, start)) {
-            Answer refused;
-            refused.url = url;
-            refused.hops = hops;
-            if (!checkTarget(url, hop, stopped, addresses, refused))
-                return refused;
-        }
-        Answer answer = ask(url, addresses, headers, hop, stopped);
-        answer.hops = hops;
-        if (!answer.refusal.isEmpty() || answer.stopped)
-            return answer;
-        const QByteArray location = answer.header("Location");
-        if (location.isNull())
-            return answer;
-        // Every answer with a Location is a redirect, whatever its status:
-        // the engine is never shown one.
-        answer.socket->abort();
-        const QUrl next = url.resolved(QUrl::fromEncoded(location));
-        answer.hops = ++hops;
-        answer.url = next;
-        answer.socket.reset();
-        if (!isWeb(next)) {
-            answer.refusal = QStringLiteral("scheme");
-            return answer;
-        }
-        if (hops > kMaxHops || seen.contains(next)) {
-            answer.refusal = QStringLiteral("loop");
-            return answer;
-        }
-        seen.append(next);
-        url = next;
+    m_multi = curl_multi_init();
+    m_easy = curl_easy_init();
+    CURL *easy = m_easy;
+    curl_easy_setopt(easy, CURLOPT_URL, url.toEncoded().constData());
+    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, m_errorText);
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    // One request on a connection of its own, as the engine would have made.
+    curl_easy_setopt(easy, CURLOPT_HTTP_VERSION, long(CURL_HTTP_VERSION_1_1));
+    curl_easy_setopt(easy, CURLOPT_FORBID_REUSE, 1L);
+    // An internet radio server answers "ICY 200 OK" in place of an HTTP
+    // status line: read as an HTTP/1.0 200. No other ICY answer is read.
+    m_aliases = curl_slist_append(m_aliases, "ICY 200 ");
+    curl_easy_setopt(easy, CURLOPT_HTTP200ALIASES, m_aliases);
+
+    // The client's one redirect rule (http/Redirects.h). A Location on an
+    // answer libcurl does not follow reaches no one: the relay never passes
+    // one on to the engine.
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, m_following ? 1L : 0L);
+    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, long(http::kMaxRedirects));
+    curl_easy_setopt(easy, CURLOPT_OPENSOCKETFUNCTION, &Transfer::onOpenSocket);
+    curl_easy_setopt(easy, CURLOPT_OPENSOCKETDATA, this);
+
+    // The engine's request headers, and none libcurl would add of its own;
+    // the connection ends with the answer.
+    m_requestHeaders = curl_slist_append(m_requestHeaders, "Accept:");
+    m_requestHeaders = curl_slist_append(m_requestHeaders, "Connection: close");
+    for (const auto &[name, value] : headers) {
+        if (name.contains('\r') || name.contains('\n') || value.contains('\r') || value.contains('\n'))
+            continue;
+        const QByteArray line = value.isEmpty() ? name + ';' : name + ": " + value;
+        m_requestHeaders = curl_slist_append(m_requestHeaders, line.constData());
     }
+    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, m_requestHeaders);
+
+    // Over https (a redirect may lead there from http), the certificate is
+    // checked against those the process trusts.
+    m_trusted = trustedCertificates();
+    curl_blob trusted{m_trusted.data(), size_t(m_trusted.size()), CURL_BLOB_NOCOPY};
+    curl_easy_setopt(easy, CURLOPT_CAINFO_BLOB, &trusted);
+    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, long(std::max(deadlines.perHopMs, 1)));
+
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::onWrite);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Transfer::onHeader);
+    curl_easy_setopt(easy, CURLOPT_HEADERDATA, this);
+    // The wire bytes after the head, chunk framing included, reach only the
+    // debug callback: it counts them.
+    curl_easy_setopt(easy, CURLOPT_DEBUGFUNCTION, &Transfer::onDebug);
+    curl_easy_setopt(easy, CURLOPT_DEBUGDATA, this);
+    curl_easy_setopt(easy, CURLOPT_VERBOSE, 1L);
+    curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &Transfer::onProgress);
+    curl_easy_setopt(easy, CURLOPT_XFERINFODATA, this);
+    curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+    curl_multi_add_handle(m_multi, easy);
+}
+
+Transfer::~Transfer()
+{
+    curl_multi_remove_handle(m_multi, m_easy);
+    curl_easy_cleanup(m_easy);
+    curl_multi_cleanup(m_multi);
+    curl_slist_free_all(m_requestHeaders);
+    curl_slist_free_all(m_aliases);
+}
+
+size_t Transfer::onWrite(char *data, size_t size, size_t count, void *self)
+{
+    auto *transfer = static_cast<Transfer *>(self);
+    const size_t bytes = size * count;
+    if (transfer->m_refusal != NetFailure::None)
+        return 0;
+    // libcurl keeps what it could not hand over and hands it again once
+    // the relay read: the provider waits in its own connection meanwhile.
+    if (transfer->m_ready.size() >= kHeldBodyBytes) {
+        transfer->m_paused = true;
+        return CURL_WRITEFUNC_PAUSE;
+    }
+    transfer->m_ready.append(data, qsizetype(bytes));
+    transfer->m_bodyWire += qint64(bytes);
+    return bytes;
+}
+
+size_t Transfer::onHeader(char *data, size_t size, size_t count, void *self)
+{
+    return static_cast<Transfer *>(self)->takeHeaderLine(QByteArray(data, qsizetype(size * count)));
+}
+
+int Transfer::onDebug(CURL *, curl_infotype type, char *, size_t size, void *self)
+{
+    auto *transfer = static_cast<Transfer *>(self);
+    if (type == CURLINFO_DATA_IN) {
+        transfer->m_dataIn += qint64(size);
+        // What came beside the body: chunk sizes, extensions, trailers.
+        const qint64 framing = transfer->m_dataIn - transfer->m_bodyWire;
+        if (framing > http::CurlReply::kFramingFloorBytes + transfer->m_bodyWire / 8)
+            transfer->refuse(NetFailure::FramingTooLarge);
+    }
+    return 0;
+}
+
+int Transfer::onProgress(void *self, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+{
+    // Non-zero stops the transfer: a bound was passed.
+    const auto *transfer = static_cast<Transfer *>(self);
+    return transfer->m_refusal != NetFailure::None || transfer->m_interimWithoutEnd ? 1 : 0;
+}
+
+curl_socket_t Transfer::onOpenSocket(void *self, curlsocktype, curl_sockaddr *address)
+{
+    auto *transfer = static_cast<Transfer *>(self);
+    if (!transfer->m_peers.allows(*address, transfer->hops())) {
+        transfer->refuse(NetFailure::RedirectLocal);
+        return CURL_SOCKET_BAD;
+    }
+    return http::RedirectPeers::openSocket(*address);
+}
+
+int Transfer::hops() const
+{
+    long count = 0;
+    curl_easy_getinfo(m_easy, CURLINFO_REDIRECT_COUNT, &count);
+    return int(count);
+}
+
+void Transfer::refuse(NetFailure failure)
+{
+    if (m_refusal == NetFailure::None)
+        m_refusal = failure;
+}
+
+size_t Transfer::takeHeaderLine(const QByteArray &line)
+{
+    if (m_refusal != NetFailure::None || m_interimWithoutEnd)
+        return 0;
+    // Every line counts, interim answers' and trailers' too.
+    if (++m_linesOfAnswer > http_head::kMaxHeaderLines || line.size() > http_head::kMaxHeaderLineBytes) {
+        refuse(NetFailure::HeadTooLarge);
+        return 0;
+    }
+    if (m_headDone)
+        return size_t(line.size()); // a trailer: counted, not kept
+    const QByteArray text = line.trimmed();
+    if (text.isEmpty())
+        return headEnded() ? size_t(line.size()) : 0;
+    if (m_status == 0) {
+        m_location = QByteArray();
+        // "HTTP/1.x 200 OK", or an internet radio server's "ICY 200 OK". A
+        // switch to another protocol was never asked for.
+        const std::optional<http_head::StatusLine> status = http_head::parseStatusLine(text, true);
+        if (!status || status->status == 101) {
+            refuse(NetFailure::Malformed);
+            return 0;
+        }
+        m_status = status->status;
+        m_reason = status->reason;
+        m_icy = text.startsWith("ICY");
+        m_headLines.clear();
+        return size_t(line.size());
+    }
+    const qsizetype colon = text.indexOf(':');
+    if (colon <= 0) {
+        refuse(NetFailure::Malformed);
+        return 0;
+    }
+    const QByteArray name = text.left(colon).trimmed();
+    const QByteArray value = text.mid(colon + 1).trimmed();
+    if (name.compare("Content-Length", Qt::CaseInsensitive) == 0) {
+        // One length: the same one again says nothing more; another one
+        // leaves where the body ends in doubt.
+        for (const auto &[had, hadValue] : std::as_const(m_headLines))
+            if (had.compare(name, Qt::CaseInsensitive) == 0) {
+                if (hadValue != value) {
+                    refuse(NetFailure::Malformed);
+                    return 0;
+                }
+                return size_t(line.size());
+            }
+    }
+    m_headLines.append({name, value});
+    return size_t(line.size());
+}
+
+bool Transfer::headEnded()
+{
+    const int status = std::exchange(m_status, 0);
+    if (status >= 100 && status < 200) {
+        // Interim answers (100 Continue, 103 Early Hints) say nothing of the
+        // answer: skipped, a few at most, their lines counted with it.
+        if (++m_interim > kMaxInterimAnswers) {
+            m_interimWithoutEnd = true;
+            return false;
+        }
+        return true;
+    }
+    // The framing bound counts from each answer's head on.
+    m_dataIn = m_bodyWire;
+    const bool located = std::any_of(m_headLines.cbegin(), m_headLines.cend(), [](const auto &header) {
+        return header.first.compare("Location", Qt::CaseInsensitive) == 0 && !header.second.isEmpty();
+    });
+    if (m_following && status >= 300 && status < 400 && located) {
+        // libcurl goes on to the next answer, counted afresh.
+        for (const auto &[name, value] : std::as_const(m_headLines))
+            if (name.compare("Location", Qt::CaseInsensitive) == 0)
+                m_location = value;
+        m_linesOfAnswer = 0;
+        m_interim = 0;
+        return true;
+    }
+    m_status = status;
+    m_headDone = true;
+    return true;
+}
+
+void Transfer::step(int waitMs)
+{
+    if (m_done)
+        return;
+    const bool headBefore = m_headDone;
+    int running = 0;
+    curl_multi_perform(m_multi, &running);
+    const auto collect = [this] {
+        int left = 0;
+        while (CURLMsg *message = curl_multi_info_read(m_multi, &left))
+            if (message->msg == CURLMSG_DONE) {
+                m_done = true;
+                m_code = message->data.result;
+            }
+    };
+    collect();
+    if (m_done || !m_ready.isEmpty() || m_headDone != headBefore)
+        return;
+    curl_multi_poll(m_multi, nullptr, 0, std::max(waitMs, 0), nullptr);
+    curl_multi_perform(m_multi, &running);
+    collect();
+}
+
+QByteArray Transfer::read(int waitMs)
+{
+    if (m_ready.isEmpty() && !m_done) {
+        if (m_paused) {
+            m_paused = false;
+            // May hand over what libcurl held at once (the write callback).
+            curl_easy_pause(m_easy, CURLPAUSE_CONT);
+        }
+        if (m_ready.isEmpty())
+            step(waitMs);
+    }
+    return std::exchange(m_ready, {});
+}
+
+NetFailure Transfer::failure() const
+{
+    if (!m_done)
+        return NetFailure::None;
+    if (m_refusal != NetFailure::None)
+        return m_refusal;
+    if (m_interimWithoutEnd)
+        return NetFailure::HeadTooLarge;
+    // libcurl ends a body cut inside a chunk or short of its length with
+    // CURLE_PARTIAL_FILE; one with neither (its end is the close) is whole
+    // at the close, as nothing else can tell its end.
+    return http::classify(m_code, {}, m_secure, false);
+}
+
+Answer fetch(const QUrl &url, const Headers &headers, Deadlines deadlines,
+             const std::function<bool()> &stopped, Redirects redirects)
+{
+    Answer answer;
+    answer.url = url;
+    auto transfer = std::make_unique<Transfer>(url, headers, deadlines, redirects);
+    const QDeadlineTimer head(std::max(deadlines.totalMs, 1));
+    while (!transfer->m_headDone && !transfer->m_done) {
+        if (stopped && stopped()) {
+            answer.stopped = true;
+            return answer;
+        }
+        if (head.hasExpired()) {
+            answer.failure = NetFailure::Deadline;
+            return answer;
+        }
+        transfer->step(int(std::min<qint64>(head.remainingTime(), kSliceMs)));
+    }
+    answer.hops = transfer->hops();
+    char *effective = nullptr;
+    if (curl_easy_getinfo(transfer->m_easy, CURLINFO_EFFECTIVE_URL, &effective) == CURLE_OK && effective)
+        answer.url = QUrl::fromEncoded(QByteArray(effective));
+    if (!transfer->m_headDone) {
+        answer.interimWithoutEnd = transfer->m_interimWithoutEnd;
+        if (answer.interimWithoutEnd)
+            return answer;
+        answer.failure =
+            transfer->m_refusal != NetFailure::None
+                ? transfer->m_refusal
+                : http::classify(transfer->m_code, transfer->m_location, transfer->m_secure, false);
+        // Ended without an answer, or with a status line libcurl did not take
+        // for HTTP (an unsupported protocol, with no redirect to blame).
+        if (answer.failure == NetFailure::None ||
+            (answer.failure == NetFailure::RedirectScheme && transfer->m_location.isNull()))
+            answer.failure = NetFailure::Malformed;
+        // A redirect refused for where it led names that address.
+        if (!transfer->m_location.isNull())
+            answer.url = answer.url.resolved(QUrl::fromEncoded(transfer->m_location));
+        if (answer.failure == NetFailure::RedirectLocal)
+            answer.reach = local_address::reachOf(transfer->m_peers.refused());
+        answer.error = QString::fromLocal8Bit(transfer->m_errorText);
+        return answer;
+    }
+    answer.status = transfer->m_status;
+    answer.reason = transfer->m_reason;
+    answer.icy = transfer->m_icy;
+    answer.headers = transfer->m_headLines;
+    answer.body = std::move(transfer);
+    return answer;
 }
 
 } // namespace net::relay_upstream

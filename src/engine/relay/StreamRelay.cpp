@@ -158,70 +158,6 @@ void answerWith(EngineSide &engine, const QByteArray &statusLine, const std::fun
     engine.finish(stopped);
 }
 
-// A body as the provider sends it, de-chunked.
-class Body
-{
-public:
-    explicit Body(Answer &answer)
-        : m_socket(answer.socket.get())
-        , m_chunked(answer.header("Transfer-Encoding").toLower().contains("chunked"))
-    {
-        bool known = false;
-        const qint64 length = answer.header("Content-Length").toLongLong(&known);
-        m_left = (!m_chunked && known && length >= 0) ? length : -1;
-        take(std::exchange(answer.body, {}));
-    }
-
-    // Nothing more to come and nothing left to take.
-    bool ended() const { return m_ended && m_ready.isEmpty(); }
-    bool malformed() const { return m_malformed; }
-
-    // Decoded bytes read so far and not yet taken; waits at most `waitMs`
-    // for more when none are there.
-    QByteArray read(int waitMs)
-    {
-        if (m_ready.isEmpty() && !m_ended) {
-            if (m_socket->bytesAvailable() == 0 && m_socket->state() == QAbstractSocket::ConnectedState)
-                m_socket->waitForReadyRead(waitMs);
-            // Read at the size there is: a block read at a larger size keeps
-            // its capacity while it waits in the engine's unsent bytes.
-            take(m_socket->read(std::min<qint64>(m_socket->bytesAvailable(), 256 * 1024)));
-            if (m_socket->bytesAvailable() == 0 && m_socket->state() != QAbstractSocket::ConnectedState)
-                m_ended = true;
-        }
-        return std::exchange(m_ready, {});
-    }
-
-private:
-    void take(QByteArray data)
-    {
-        if (m_chunked) {
-            if (!m_decoder.feed(data, m_ready)) {
-                m_malformed = m_ended = true;
-                return;
-            }
-            if (m_decoder.finished())
-                m_ended = true;
-            return;
-        }
-        if (m_left >= 0) {
-            data.truncate(m_left);
-            m_left -= data.size();
-            if (m_left == 0)
-                m_ended = true;
-        }
-        m_ready += data;
-    }
-
-    QTcpSocket *m_socket;
-    bool m_chunked;
-    relay_upstream::ChunkedDecoder m_decoder;
-    qint64 m_left = -1;
-    QByteArray m_ready;
-    bool m_ended = false;
-    bool m_malformed = false;
-};
-
 // The first byte of a partial answer, from its Content-Range.
 qint64 rangeStart(const Answer &answer)
 {
@@ -467,8 +403,9 @@ void Relay::serve(EngineSide &engine, const std::shared_ptr<Entry> &entry, const
     Answer answer = relay_upstream::fetch(upstream, forwarded, {}, stopped);
     if (answer.stopped || stopped())
         return;
-    if (!answer.refusal.isEmpty()) {
-        refuse(*entry, {answer.refusal, answer.url, answer.hops, answer.error});
+    if (answer.refused()) {
+        refuse(*entry, {answer.interimWithoutEnd ? RefusalReason::Interim : RefusalReason::Network,
+                        answer.failure, answer.reach, answer.url, answer.hops, answer.error});
         answerWith(engine, "502 Bad Gateway", stopped);
         return;
     }
@@ -478,7 +415,7 @@ void Relay::serve(EngineSide &engine, const std::shared_ptr<Entry> &entry, const
         type.startsWith("application/x-mms-framed") || type.startsWith("application/vnd.ms.wms-hdr")) {
         QUrl mms = answer.url;
         mms.setScheme(QStringLiteral("mmsh"));
-        refuse(*entry, {QStringLiteral("mms"), mms, answer.hops, {}});
+        refuse(*entry, {RefusalReason::Mms, {}, {}, mms, answer.hops, {}});
         answerWith(engine, "502 Bad Gateway", stopped);
         return;
     }
@@ -498,10 +435,10 @@ void Relay::serve(EngineSide &engine, const std::shared_ptr<Entry> &entry, const
 void Relay::relayBody(EngineSide &engine, Entry &entry, Answer &answer, std::optional<hls::Part> part,
                       const std::function<bool()> &stopped)
 {
-    Body body(answer);
+    relay_upstream::Transfer &body = *answer.body;
     using relay_content::Kind;
-    const auto refuseWith = [&](const QString &reason, const QByteArray &status) {
-        refuse(entry, {reason, answer.url, answer.hops, {}});
+    const auto refuseWith = [&](RefusalReason reason, http::NetFailure cause, const QByteArray &status) {
+        refuse(entry, {reason, cause, {}, answer.url, answer.hops, {}});
         answerWith(engine, status, stopped);
     };
     // The body's start decides whether anything of it is passed on. A part
@@ -522,7 +459,7 @@ void Relay::relayBody(EngineSide &engine, Entry &entry, Answer &answer, std::opt
         if (stopped())
             return;
         if (firstBytes.hasExpired())
-            return refuseWith(QStringLiteral("timeout"), "504 Gateway Timeout");
+            return refuseWith(RefusalReason::Network, http::NetFailure::Stalled, "504 Gateway Timeout");
         head += body.read(kSliceMs);
         if (data)
             kind = head.size() > kMaxDataBytes ? Kind::Refused
@@ -548,7 +485,7 @@ void Relay::relayBody(EngineSide &engine, Entry &entry, Answer &answer, std::opt
             if (stopped())
                 return;
             if (whole.hasExpired())
-                return refuseWith(QStringLiteral("timeout"), "504 Gateway Timeout");
+                return refuseWith(RefusalReason::Network, http::NetFailure::Stalled, "504 Gateway Timeout");
             head += body.read(kSliceMs);
         }
         hls::Result playlist = hls::rewrite(
@@ -556,14 +493,19 @@ void Relay::relayBody(EngineSide &engine, Entry &entry, Answer &answer, std::opt
             [this, &entry](hls::Part p, const QUrl &url) { return signedAddress(entry, p, url); },
             &entry.addresses);
         if (!playlist.refusal.isEmpty())
-            return refuseWith(playlist.refusal, "502 Bad Gateway");
+            return refuseWith(playlist.refusal == QLatin1String("playlist") ? RefusalReason::Playlist
+                                                                            : RefusalReason::Content,
+                              {}, "502 Bad Gateway");
         head = std::move(playlist.text);
     }
-    // A playlist or a key must come whole. Media bytes decoded before a fault
-    // in the body's framing are passed on and the body ends there, whether
-    // the fault came in the same read as them or in a later one.
-    if (kind == Kind::Refused || (body.malformed() && (kind == Kind::Hls || data)))
-        return refuseWith(QStringLiteral("content"), "502 Bad Gateway");
+    // A playlist or a key must come whole: one cut, short of its length or
+    // past the framing's bound is refused for that cause. Media bytes read
+    // before such a fault are passed on and the body ends there, whether the
+    // fault came in the same read as them or in a later one.
+    if ((kind == Kind::Refused || kind == Kind::Hls || data) && body.failure() != http::NetFailure::None)
+        return refuseWith(RefusalReason::Network, body.failure(), "502 Bad Gateway");
+    if (kind == Kind::Refused)
+        return refuseWith(RefusalReason::Content, {}, "502 Bad Gateway");
     {
         std::lock_guard lock(entry.mutex);
         entry.accepted = true;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/relay/RelayRefusal.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QPair>
@@ -41,19 +43,6 @@ class RelayPipe;
 }
 
 namespace net::relay {
-
-// Why a stream was refused, for the log and the person's sentence.
-struct Refusal
-{
-    // "scheme", "loop", "loopback", "link-local", "timeout", "unreachable",
-    // "tls", "headers", "interim", "error" (see RelayUpstream.h), or
-    // "content" (the body is nothing the player plays) or "mms" (the server
-    // turns the engine to MMS over HTTP).
-    QString reason;
-    QUrl url;      // the address the refusal is about (a redirect's target)
-    int hops = 0;  // redirects followed
-    QString error; // a failed connection: the socket error's name
-};
 
 using RefusalHandler = std::function<void(const Refusal &)>;
 

@@ -59,53 +59,75 @@ QList<QPair<QByteArray, QByteArray>> requestHeaders(const QStringList &options)
     return headers;
 }
 
-// What a person reads on the stream's error card when its address is not
-// handed to libVLC, or the stream relay refused what its server sent.
-QString refusalSentence(const QString &reason, const QUrl &url)
+// What a person reads on the stream's error card when the stream relay
+// refused what its server sent, or the redirect check refused its address.
+QString refusalSentence(const net::relay::Refusal &refusal)
 {
-    if (reason == QLatin1String("mms"))
+    using net::http::NetFailure;
+    using net::relay::RefusalReason;
+    switch (refusal.reason) {
+    case RefusalReason::Mms:
         return VlcController::tr("The stream's server sent the player on to another kind of stream (%1), "
                                  "which the player does not follow.")
             .arg(QStringLiteral("mmsh"));
-    if (reason == QLatin1String("headers"))
-        return VlcController::tr(
-            "The stream's server sent an answer with more header lines than the player reads, so the stream "
-            "was not opened.");
-    if (reason == QLatin1String("content"))
+    case RefusalReason::Content:
         return VlcController::tr(
             "The stream's server sent something that is not a video or radio stream the player plays, so "
             "the stream was stopped.");
-    if (reason == QLatin1String("playlist"))
+    case RefusalReason::Playlist:
         return VlcController::tr(
             "The stream's playlist is larger than any the player reads, so the stream was stopped.");
-    if (reason == QLatin1String("scheme")) {
-        if (net::stream_schemes::isNetworkStream(url))
+    case RefusalReason::Interim:
+        return VlcController::tr("The stream's server kept sending interim answers instead of the stream, so "
+                                 "the stream was not opened.");
+    case RefusalReason::Network:
+        break;
+    }
+    switch (refusal.cause) {
+    case NetFailure::HeadTooLarge:
+        return VlcController::tr(
+            "The stream's server sent an answer with more header lines than the player reads, so the stream "
+            "was not opened.");
+    case NetFailure::RedirectScheme:
+    case NetFailure::InsecureRedirect:
+        if (net::stream_schemes::isNetworkStream(refusal.url))
             return VlcController::tr("The stream's server sent the player on to another kind of stream (%1), "
                                      "which the player does not follow.")
-                .arg(url.scheme().toLower());
+                .arg(refusal.url.scheme().toLower());
         return VlcController::tr(
             "The stream's server sent the player to an address that is not a network stream.");
-    }
-    if (reason == QLatin1String("loopback"))
+    case NetFailure::RedirectLocal:
+        if (refusal.reach == net::local_address::Reach::LocalLink)
+            return VlcController::tr(
+                "The stream's server sent the player on to an address on the local network "
+                "link, which the player does not follow, so the stream was not opened.");
         return VlcController::tr(
             "The stream's server sent the player on to another address on this computer, "
             "which the player does not follow, so the stream was not opened.");
-    if (reason == QLatin1String("link-local"))
-        return VlcController::tr("The stream's server sent the player on to an address on the local network "
-                                 "link, which the player does not follow, so the stream was not opened.");
-    if (reason == QLatin1String("interim"))
-        return VlcController::tr("The stream's server kept sending interim answers instead of the stream, so "
-                                 "the stream was not opened.");
-    if (reason == QLatin1String("loop"))
+    case NetFailure::TooManyRedirects:
         return VlcController::tr(
             "The stream's server redirected the player too many times, so the stream was not opened.");
-    if (reason == QLatin1String("timeout"))
+    case NetFailure::Stalled:
+    case NetFailure::Deadline:
         return VlcController::tr("The stream's server did not answer in time, so the stream was not opened.");
-    if (reason == QLatin1String("unreachable"))
+    case NetFailure::Refused:
+    case NetFailure::HostNotFound:
         return VlcController::tr("The stream's server could not be reached, so the stream was not opened.");
-    if (reason == QLatin1String("tls"))
+    case NetFailure::Tls:
         return VlcController::tr(
             "The secure connection to the stream's server failed, so the stream was not opened.");
+    case NetFailure::ConnectionLost:
+        return VlcController::tr("The connection to the stream's server closed before its answer was whole, so "
+                                 "the stream was not opened.");
+    case NetFailure::FramingTooLarge:
+    case NetFailure::Malformed:
+        return VlcController::tr(
+            "The stream's server sent an answer the player cannot read, so the stream was not opened.");
+    case NetFailure::None:
+    case NetFailure::Canceled:
+    case NetFailure::Other:
+        break;
+    }
     return VlcController::tr("The stream's server gave no usable answer, so the stream was not opened.");
 }
 
@@ -288,20 +310,20 @@ void VlcController::swapMediaWorker(const QString &url, const QStringList &optio
         }
     }
     const net::redirects::Resolution resolved =
-        relayed ? net::redirects::Resolution{relayed->localUrl(), false, {}, {}, 0, false}
+        relayed ? net::redirects::Resolution{relayed->localUrl(), false, {}, 0, false}
                 : net::redirects::resolve(asked, requestHeaders(options), kRedirectCheckDeadlines, check);
     if (resolved.cancelled || isTearingDown() || !isCurrent(request))
         return;
     if (resolved.refused) {
         QString line = QStringLiteral("stream redirect refused reason=%1 hops=%2 scheme=%3 url=%4")
-                           .arg(resolved.reason)
+                           .arg(net::relay::reasonWord(resolved.refusal))
                            .arg(resolved.hops)
                            .arg(util::logValue(resolved.url.scheme().left(32), util::LogQuotes::WhenNeeded),
                                 logger::safeUrl(asked));
-        if (!resolved.error.isEmpty())
-            line += QStringLiteral(" error=") + resolved.error;
+        if (!resolved.refusal.error.isEmpty())
+            line += QStringLiteral(" error=") + resolved.refusal.error;
         qCWarning(lcPlayer).noquote() << line;
-        const QString sentence = refusalSentence(resolved.reason, resolved.url);
+        const QString sentence = refusalSentence(resolved.refusal);
         gui_thread::post(this, [sentence](VlcController *c) { emit c->errorMessage(sentence); });
         return;
     }
@@ -469,18 +491,17 @@ void VlcController::stopOnNewPlayer(quint64 request, const PlayerSettings &setti
 void VlcController::relayRefused(quint64 request, const QUrl &asked, const net::relay::Refusal &refusal)
 {
     m_relayRefusedRequest.store(request, std::memory_order_release);
-    const bool redirect =
-        refusal.reason != QLatin1String("content") && refusal.reason != QLatin1String("playlist") &&
-        refusal.reason != QLatin1String("mms") && refusal.reason != QLatin1String("interim");
-    QString line = QStringLiteral("stream %1 refused reason=%2 hops=%3 scheme=%4 url=%5")
-                       .arg(redirect ? QStringLiteral("redirect") : QStringLiteral("relay"), refusal.reason)
-                       .arg(refusal.hops)
-                       .arg(util::logValue(refusal.url.scheme().left(32), util::LogQuotes::WhenNeeded),
-                            logger::safeUrl(asked));
+    QString line =
+        QStringLiteral("stream %1 refused reason=%2 hops=%3 scheme=%4 url=%5")
+            .arg(net::relay::isAboutTheRoad(refusal) ? QStringLiteral("redirect") : QStringLiteral("relay"),
+                 net::relay::reasonWord(refusal))
+            .arg(refusal.hops)
+            .arg(util::logValue(refusal.url.scheme().left(32), util::LogQuotes::WhenNeeded),
+                 logger::safeUrl(asked));
     if (!refusal.error.isEmpty())
         line += QStringLiteral(" error=") + refusal.error;
     qCWarning(lcPlayer).noquote() << line;
-    const QString sentence = refusalSentence(refusal.reason, refusal.url);
+    const QString sentence = refusalSentence(refusal);
     gui_thread::post(this, [sentence, request](VlcController *c) {
         if (c->isCurrent(request))
             emit c->errorMessage(sentence);
@@ -781,7 +802,8 @@ void VlcController::onEvent(const libvlc_event_t *event, void *data)
             // The player's demux module found nothing the player plays.
             if (c->m_demuxRefusedStream.load(std::memory_order_acquire) == stream) {
                 qCWarning(lcPlayer).noquote() << QStringLiteral("stream refused reason=content by=demux");
-                emit c->errorMessage(refusalSentence(QStringLiteral("content"), {}));
+                emit c->errorMessage(
+                    refusalSentence({net::relay::RefusalReason::Content, {}, {}, {}, 0, {}}));
                 return;
             }
             // The player's access module was asked for an address the

@@ -124,7 +124,7 @@ private Q_SLOTS:
         routeChain(server, 400); // the whole chain takes almost five seconds
         const redirects::Resolution r = redirects::resolve(server.url(hopPath(0)), {}, {60000, 1000});
         QVERIFY(r.refused);
-        QCOMPARE(r.reason, QStringLiteral("timeout"));
+        QCOMPARE(net::relay::reasonWord(r.refusal), QStringLiteral("timeout"));
         QVERIFY(!r.cancelled);
         QVERIFY2(r.hops < 3, qPrintable(QString::number(r.hops)));
         QCOMPARE(r.url, server.url(hopPath(r.hops)));
@@ -187,7 +187,7 @@ private Q_SLOTS:
         else
             url.setScheme(scheme);
         const redirects::Resolution r = redirects::resolve(url, {}, {});
-        QCOMPARE(r.reason, reason);
+        QCOMPARE(net::relay::reasonWord(r.refusal), reason);
         QCOMPARE(r.refused, !reason.isEmpty());
         if (!r.refused)
             QCOMPARE(r.url.scheme() + QLatin1Char(':') + r.url.path(), handedOver);
@@ -239,7 +239,7 @@ private Q_SLOTS:
         QUrl url = server.url(QStringLiteral("/stream"));
         url.setScheme(scheme);
         const redirects::Resolution r = redirects::resolve(url, {{"User-Agent", "Box/2.1"}}, {});
-        QCOMPARE(r.reason, reason);
+        QCOMPARE(net::relay::reasonWord(r.refusal), reason);
         QCOMPARE(r.refused, !reason.isEmpty());
         QVERIFY(!r.cancelled);
         if (r.refused)

@@ -57,7 +57,7 @@ struct Refusals
     {
         return [this](const net::relay::Refusal &refusal) {
             std::lock_guard lock(mutex);
-            reasons.append(refusal.reason);
+            reasons.append(net::relay::reasonWord(refusal));
         };
     }
     QStringList taken()

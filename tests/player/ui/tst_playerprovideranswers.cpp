@@ -7,11 +7,16 @@
 
 #include "RealPlayerFixture.h"
 #include "player/ui/Player.h"
+#include "support/Deflated.h"
 #include "support/HttpServer.h"
+#include "support/SslTestServer.h"
 #include "support/TestMedia.h"
 
 #include <QGuiApplication>
+#include <QPointer>
 #include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
 
 using player::Player;
@@ -28,6 +33,81 @@ const QString kLocalLink =
 const QString kInterimWithoutEnd =
     QStringLiteral("The stream's server kept sending interim answers instead of the stream, so the stream "
                    "was not opened.");
+
+const QString kCut =
+    QStringLiteral("The connection to the stream's server closed before its answer was whole, "
+                   "so the stream was not opened.");
+const QString kUnreadable = QStringLiteral(
+    "The stream's server sent an answer the player cannot read, so the stream was not opened.");
+const QString kTooManyHeaderLines =
+    QStringLiteral("The stream's server sent an answer with more header lines than the player reads, so the "
+                   "stream was not opened.");
+const QString kNotANetworkStream =
+    QStringLiteral("The stream's server sent the player to an address that is not a network stream.");
+const QString kTooManyRedirects =
+    QStringLiteral("The stream's server redirected the player too many times, so the stream was not opened.");
+const QString kNotPlayable =
+    QStringLiteral("The stream's server sent something that is not a video or radio stream the player plays, "
+                   "so the stream was stopped.");
+const QString kSecureConnectionFailed =
+    QStringLiteral("The secure connection to the stream's server failed, so the stream was not opened.");
+
+// A live HLS playlist the player would play, were it whole.
+const QByteArray kPlaylist = "#EXTM3U\n#EXT-X-VERSION:3\n#EXT-X-TARGETDURATION:2\n#EXT-X-MEDIA-SEQUENCE:1\n"
+                             "#EXTINF:2.0,\nsegment-1.ts\n#EXTINF:2.0,\nsegment-2.ts\n";
+
+QByteArray chunk(const QByteArray &bytes)
+{
+    return QByteArray::number(bytes.size(), 16) + "\r\n" + bytes + "\r\n";
+}
+
+// A provider that answers every request with the same bytes, as they are
+// (no HTTP framing of its own), then either closes the connection or sends
+// `endless` again and again while the player reads.
+class RawProvider : public QObject
+{
+public:
+    RawProvider(QByteArray answer, QByteArray endless)
+        : m_answer(std::move(answer))
+        , m_endless(std::move(endless))
+    {
+        m_server.listen(QHostAddress::LocalHost);
+        connect(&m_server, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket *socket = m_server.nextPendingConnection()) {
+                connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+                // The answer once the request came, as a server does.
+                connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+                    socket->readAll();
+                    if (socket->property("answered").toBool())
+                        return;
+                    socket->setProperty("answered", true);
+                    socket->write(m_answer);
+                    if (m_endless.isEmpty()) {
+                        socket->disconnectFromHost();
+                        return;
+                    }
+                    const auto more = [this, socket] {
+                        while (socket->state() == QAbstractSocket::ConnectedState &&
+                               socket->bytesToWrite() < 64 * 1024)
+                            socket->write(m_endless);
+                    };
+                    connect(socket, &QTcpSocket::bytesWritten, socket, more);
+                    more();
+                });
+            }
+        });
+    }
+
+    QString url(const QString &path) const
+    {
+        return QStringLiteral("http://127.0.0.1:%1%2").arg(m_server.serverPort()).arg(path);
+    }
+
+private:
+    QTcpServer m_server;
+    QByteArray m_answer;
+    QByteArray m_endless;
+};
 
 } // namespace
 
@@ -92,6 +172,99 @@ private Q_SLOTS:
         QCOMPARE(frames.count(), 0);
         QCOMPARE(other.connectionCount(), 0);
         p->play(live(QStringLiteral("/live/u/p/10.ts")));
+        QTRY_VERIFY_WITH_TIMEOUT(frames.count() > 0 || p->state() == Player::Error, 30000);
+        QVERIFY2(p->state() != Player::Error, qPrintable(m_chrome->errorDetail));
+    }
+
+    // A provider's answer that breaks HTTP's framing, its bounds or the
+    // redirect rule: the channel ends on the card with the sentence of its
+    // cause (never the engine's bare playback error, and never a playlist
+    // taken whole when it was not), and an ordinary channel plays after it.
+    // A playlist shows the faults of the body: it must come whole, where a
+    // media stream's bytes before a fault are played.
+    void aHostileAnswerEndsTheChannelWithItsSentence_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QByteArray>("answer");  // the provider's bytes as sent
+        QTest::addColumn<QByteArray>("endless"); // sent on without end after `answer`
+        QTest::addColumn<QString>("sentence");
+        const QByteArray playlistHead = "HTTP/1.1 200 OK\r\nContent-Type: application/vnd.apple.mpegurl\r\n";
+        const QByteArray chunked = playlistHead + "Transfer-Encoding: chunked\r\n\r\n";
+        const QString playlist = QStringLiteral("/live/u/p/1.m3u8");
+        const QString stream = QStringLiteral("/live/u/p/1.ts");
+        const QByteArray length = "Content-Length: " + QByteArray::number(kPlaylist.size() + 200) + "\r\n";
+        QTest::newRow("chunked playlist cut inside a chunk")
+            << playlist << chunked + QByteArray::number(kPlaylist.size() + 200, 16) + "\r\n" + kPlaylist
+            << QByteArray() << kCut;
+        QTest::newRow("playlist shorter than its length")
+            << playlist << playlistHead + length + "\r\n" + kPlaylist << QByteArray() << kCut;
+        QTest::newRow("two equal lengths, playlist shorter")
+            << playlist << playlistHead + length + length + "\r\n" + kPlaylist << QByteArray() << kCut;
+        // The body fits either length: only the rule of one length refuses it.
+        QTest::newRow("two differing lengths")
+            << playlist
+            << playlistHead + "Content-Length: " + QByteArray::number(kPlaylist.size()) +
+                   "\r\nContent-Length: " + QByteArray::number(kPlaylist.size() + 1) + "\r\n\r\n" +
+                   kPlaylist + "\n"
+            << QByteArray() << kUnreadable;
+        QTest::newRow("endless chunk extensions")
+            << playlist << chunked + chunk(kPlaylist.left(8)) << "1;x=" + QByteArray(1000, 'e') + "\r\n#\r\n"
+            << kUnreadable;
+        QTest::newRow("endless trailers")
+            << playlist << chunked + chunk(kPlaylist) + "0\r\n"
+            << QByteArray("X-Checksum: 0123456789abcdef\r\n") << kTooManyHeaderLines;
+        QTest::newRow("gzip with two members, not asked for")
+            << playlist
+            << playlistHead + "Content-Encoding: gzip\r\n\r\n" +
+                   testsupport::deflated(kPlaylist.left(40), 31, Z_DEFAULT_COMPRESSION) +
+                   testsupport::deflated(kPlaylist.mid(40), 31, Z_DEFAULT_COMPRESSION)
+            << QByteArray() << kNotPlayable;
+        QByteArray manyLines = "HTTP/1.1 200 OK\r\nContent-Type: video/mp2t\r\n";
+        for (int i = 0; i < 2000; ++i)
+            manyLines += "X-Filler-" + QByteArray::number(i) + ": x\r\n";
+        QTest::newRow("2,000 header lines") << stream << manyLines + "\r\n"
+                                            << QByteArray() << kTooManyHeaderLines;
+        const auto redirect = [](const QByteArray &location) {
+            return "HTTP/1.1 302 Found\r\nLocation: " + location + "\r\nContent-Length: 0\r\n\r\n";
+        };
+        QTest::newRow("redirect to file:")
+            << stream << redirect("file:///etc/passwd") << QByteArray() << kNotANetworkStream;
+        QTest::newRow("redirect to ftp:")
+            << stream << redirect("ftp://127.0.0.1/1.ts") << QByteArray() << kNotANetworkStream;
+        QTest::newRow("redirect to data:")
+            << stream << redirect("data:video/mp2t;base64,R0dH") << QByteArray() << kNotANetworkStream;
+        QTest::newRow("redirects without end")
+            << stream << redirect("/live/u/p/1.ts?again") << QByteArray() << kTooManyRedirects;
+        // The certificate of the test's secure server is trusted by no one.
+        QTest::newRow("certificate failing the check")
+            << QString() << QByteArray() << QByteArray() << kSecureConnectionFailed;
+    }
+
+    void aHostileAnswerEndsTheChannelWithItsSentence()
+    {
+        QFETCH(QString, path);
+        QFETCH(QByteArray, answer);
+        QFETCH(QByteArray, endless);
+        QFETCH(QString, sentence);
+        RawProvider provider(answer, endless);
+        testsupport::SslTestServer secure;
+        player::PlaybackContext hostile = live(QStringLiteral("/hostile"));
+        if (path.isEmpty()) {
+            QVERIFY2(secure.isListening(), qPrintable(secure.errorString()));
+            hostile.url = secure.url(QStringLiteral("/live/u/p/1.ts")).toString();
+        } else {
+            hostile.url = provider.url(path);
+        }
+        m_server->route(QStringLiteral("/live/u/p/2.ts"),
+                        HttpResponse::file(testsupport::TestMedia::mpegTs(), "video/mp2t"));
+        Player *p = makePlayer();
+        p->setDisplayMode(Player::Embedded);
+        QSignalSpy frames(p, &Player::framePresented);
+        p->play(hostile);
+        QTRY_COMPARE_WITH_TIMEOUT(p->state(), Player::Error, 30000);
+        QCOMPARE(m_chrome->errorDetail, sentence);
+        QCOMPARE(frames.count(), 0);
+        p->play(live(QStringLiteral("/live/u/p/2.ts")));
         QTRY_VERIFY_WITH_TIMEOUT(frames.count() > 0 || p->state() == Player::Error, 30000);
         QVERIFY2(p->state() != Player::Error, qPrintable(m_chrome->errorDetail));
     }

@@ -2,17 +2,14 @@
 
 #include "core/net/BodyInflater.h"
 #include "core/net/HttpHead.h"
-#include "core/net/LocalAddress.h"
 #include "core/net/ReplyStatusError.h"
 #include "core/net/http/CurlMulti.h"
+#include "core/net/http/RedirectPeers.h"
 #include "core/net/http/Redirects.h"
 
 #include <QNetworkAccessManager>
 #include <QSslConfiguration>
 #include <QTimer>
-
-#include <netinet/in.h>
-#include <sys/socket.h>
 
 #include <algorithm>
 #include <limits>
@@ -173,26 +170,11 @@ int CurlReply::onProgress(void *self, curl_off_t, curl_off_t, curl_off_t, curl_o
 curl_socket_t CurlReply::onOpenSocket(void *self, curlsocktype, curl_sockaddr *address)
 {
     auto *reply = static_cast<CurlReply *>(self);
-    const QHostAddress host(&address->addr);
-    quint16 port = 0;
-    if (address->family == AF_INET)
-        port = ntohs(reinterpret_cast<const sockaddr_in *>(&address->addr)->sin_port);
-    else if (address->family == AF_INET6)
-        port = ntohs(reinterpret_cast<const sockaddr_in6 *>(&address->addr)->sin6_port);
-    const QPair<QHostAddress, quint16> peer{host, port};
-    if (reply->m_hops == 0) {
-        // The address the person gave may be this computer's (a provider
-        // on this machine, a test's server): it stays allowed.
-        reply->m_firstPeers.append(peer);
-    } else if (local_address::reachOf(host) != local_address::Reach::Network &&
-               !reply->m_firstPeers.contains(peer)) {
-        // A server on the network never sends the client on to this
-        // computer's other services or to the link's settings service:
-        // refused before a packet goes out.
+    if (!reply->m_peers.allows(*address, reply->m_hops)) {
         reply->refuse(NetFailure::RedirectLocal);
         return CURL_SOCKET_BAD;
     }
-    return ::socket(address->family, address->socktype | SOCK_CLOEXEC, address->protocol);
+    return RedirectPeers::openSocket(*address);
 }
 
 void CurlReply::refuse(NetFailure failure)

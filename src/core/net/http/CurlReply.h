@@ -2,6 +2,7 @@
 
 #include "core/net/ByteQueue.h"
 #include "core/net/http/NetFailure.h"
+#include "core/net/http/RedirectPeers.h"
 
 #include <QElapsedTimer>
 #include <QHostAddress>
@@ -96,9 +97,9 @@ private:
     QElapsedTimer m_sinceStart;
     bool m_following = true;
     int m_hops = 0; // redirects followed so far
-    // Where the request itself connected (address and port): a redirect
-    // may lead back there, and nowhere else on this computer or its link.
-    QList<QPair<QHostAddress, quint16>> m_firstPeers;
+    // Where the request itself connected: a redirect may lead back there,
+    // and nowhere else on this computer or its link.
+    RedirectPeers m_peers;
 
     // The answer's head as it comes, and the final one's once it is whole.
     int m_status = 0;

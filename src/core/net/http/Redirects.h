@@ -6,10 +6,13 @@
 // request gets the redirect answer itself. libcurl follows 301, 302, 303,
 // 307 and 308 answers that carry a Location.
 //
-// The engine's roads (the stream check of RedirectCheck.h and the relay's
-// upstream) share the limit but follow every answer with a Location,
-// whatever its status: libVLC follows one on a 201 as on a 3xx, and a check
-// that followed fewer than libVLC would let a stream through unchecked.
+// The stream relay's road to a provider (engine/relay/RelayUpstream.h)
+// follows the same rule: the engine never sees a Location there (the relay
+// passes none on), so a Location on an answer the rule does not follow
+// leads nowhere. The check of MMS addresses (engine/relay/RedirectCheck.h)
+// shares the limit but follows every answer with a Location, whatever its
+// status: libVLC's MMS access reads the answers itself, and a check that
+// followed fewer than libVLC would let a stream through unchecked.
 namespace net::http {
 
 inline constexpr int kMaxRedirects = 8;
