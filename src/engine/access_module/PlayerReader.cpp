@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <mutex>
 
 namespace {
 
@@ -19,6 +20,69 @@ namespace {
 constexpr int kSliceMs = 100;
 // The relay's status line and headers: it writes a few lines, never more.
 constexpr qsizetype kMaxHeadBytes = 64 * 1024;
+
+// Wakes the wait of the one reader it belongs to: the pipe it waits on is
+// interrupted, and one that comes later is interrupted as it is set, so a
+// wake between the reader's look at `killed` and its wait is not lost.
+struct Waker
+{
+    std::mutex mutex;
+    std::shared_ptr<net::RelayPipe> pipe;
+    bool woken = false;
+
+    void waitOn(std::shared_ptr<net::RelayPipe> next)
+    {
+        std::lock_guard lock(mutex);
+        pipe = std::move(next);
+        if (pipe && woken)
+            pipe->interrupt();
+        woken = false;
+    }
+    void wake()
+    {
+        std::lock_guard lock(mutex);
+        if (pipe)
+            pipe->interrupt();
+        else
+            woken = true;
+    }
+};
+
+void *newWaker()
+{
+    return new Waker;
+}
+
+void wakeWaker(void *waker)
+{
+    static_cast<Waker *>(waker)->wake();
+}
+
+void freeWaker(void *waker)
+{
+    delete static_cast<Waker *>(waker);
+}
+
+// Lets the waker wake the waits on `pipe` while it lives.
+class WakerScope
+{
+public:
+    WakerScope(void *waker, const std::shared_ptr<net::RelayPipe> &pipe) : m_waker(static_cast<Waker *>(waker))
+    {
+        if (m_waker)
+            m_waker->waitOn(pipe);
+    }
+    ~WakerScope()
+    {
+        if (m_waker)
+            m_waker->waitOn(nullptr);
+    }
+    WakerScope(const WakerScope &) = delete;
+    WakerScope &operator=(const WakerScope &) = delete;
+
+private:
+    Waker *m_waker;
+};
 
 struct Stream
 {
@@ -77,7 +141,7 @@ void parseHead(const QByteArray &head, lumivex_reader_answer *answer)
     }
 }
 
-void *openStream(const char *url, const char *headers, lumivex_reader_killed killed,
+void *openStream(const char *url, const char *headers, lumivex_reader_killed killed, void *waker,
                  lumivex_reader_answer *answer, const char **why)
 {
     net::relay::InProcessRefusal refusal = net::relay::InProcessRefusal::Unknown;
@@ -89,6 +153,7 @@ void *openStream(const char *url, const char *headers, lumivex_reader_killed kil
                    : "an address the player's reader was not given; no request made";
         return nullptr;
     }
+    const WakerScope woken(waker, pipe);
     QByteArray head;
     char block[16 * 1024];
     qsizetype end = -1;
@@ -114,7 +179,7 @@ void *openStream(const char *url, const char *headers, lumivex_reader_killed kil
     return stream;
 }
 
-ssize_t readStream(void *opaque, void *buffer, size_t size, lumivex_reader_killed killed)
+ssize_t readStream(void *opaque, void *buffer, size_t size, lumivex_reader_killed killed, void *waker)
 {
     auto *stream = static_cast<Stream *>(opaque);
     if (stream->earlyPos < stream->early.size()) {
@@ -125,6 +190,7 @@ ssize_t readStream(void *opaque, void *buffer, size_t size, lumivex_reader_kille
             stream->early = QByteArray();
         return take;
     }
+    const WakerScope woken(waker, stream->pipe);
     while (!killed()) {
         const qint64 got = stream->pipe->read(static_cast<char *>(buffer), qint64(size), kSliceMs);
         if (got >= 0)
@@ -140,7 +206,7 @@ void closeStream(void *opaque)
     delete stream;
 }
 
-const lumivex_reader kReader = {openStream, readStream, closeStream};
+const lumivex_reader kReader = {openStream, readStream, closeStream, newWaker, wakeWaker, freeWaker};
 
 } // namespace
 

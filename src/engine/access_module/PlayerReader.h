@@ -39,13 +39,21 @@ typedef struct lumivex_reader
 {
     /* Asks for `url` with the request header lines `headers` ("Name: value\r\n"
      * each). The stream to read, with its answer; NULL, with a sentence for
-     * the log in *why, when the player reads nothing for the address. */
-    void *(*open)(const char *url, const char *headers, lumivex_reader_killed killed,
+     * the log in *why, when the player reads nothing for the address.
+     * `waker`, when not NULL, is one of waker_new(): waker_wake() on it ends
+     * the reader's wait at once, so that `killed` is looked at then rather
+     * than at the wait's next slice. */
+    void *(*open)(const char *url, const char *headers, lumivex_reader_killed killed, void *waker,
                   lumivex_reader_answer *answer, const char **why);
     /* At most `size` bytes of the body: the count, 0 at its end (or once
      * killed), -1 on a failure. */
-    ssize_t (*read)(void *stream, void *buffer, size_t size, lumivex_reader_killed killed);
+    ssize_t (*read)(void *stream, void *buffer, size_t size, lumivex_reader_killed killed, void *waker);
     void (*close)(void *stream);
+    /* A waker for one reader of addresses (libVLC's interrupt callback calls
+     * waker_wake from the thread that stops the input). */
+    void *(*waker_new)(void);
+    void (*waker_wake)(void *waker);
+    void (*waker_free)(void *waker);
 } lumivex_reader;
 
 /* Exported by the module: the player's reader (NULL: none). */

@@ -43,11 +43,20 @@ struct access_sys_t
     uint64_t size; /* 0: not known */
     bool seekable;
     char *content_type;
+    void *waker; /* ends the reader's wait when libVLC stops the input */
 };
 
 static int Killed(void)
 {
     return vlc_killed();
+}
+
+/* libVLC's interrupt callback: runs on the thread that stops the input, so
+ * a stop ends the reader's wait at once instead of at its next slice. */
+static void Wake(void *data)
+{
+    access_sys_t *sys = data;
+    sys->reader->waker_wake(sys->waker);
 }
 
 /* The request header lines of the stream: its User-Agent and Referer (the
@@ -86,7 +95,10 @@ static int Connect(stream_t *access, uint64_t offset)
     }
     lumivex_reader_answer answer;
     const char *why = "";
-    sys->stream = sys->reader->open(access->psz_url, headers ? headers : sys->headers, Killed, &answer, &why);
+    vlc_interrupt_register(Wake, sys);
+    sys->stream =
+        sys->reader->open(access->psz_url, headers ? headers : sys->headers, Killed, sys->waker, &answer, &why);
+    vlc_interrupt_unregister();
     free(headers);
     if (sys->stream == NULL) {
         /* The player tells the person from this line (its log handler). */
@@ -116,7 +128,9 @@ static ssize_t Read(stream_t *access, void *buffer, size_t size)
     access_sys_t *sys = access->p_sys;
     if (sys->stream == NULL)
         return 0;
-    ssize_t got = sys->reader->read(sys->stream, buffer, size, Killed);
+    vlc_interrupt_register(Wake, sys);
+    ssize_t got = sys->reader->read(sys->stream, buffer, size, Killed, sys->waker);
+    vlc_interrupt_unregister();
     if (got < 0)
         return 0;
     sys->offset += (uint64_t)got;
@@ -181,6 +195,7 @@ static void Close(vlc_object_t *object)
     access_sys_t *sys = access->p_sys;
     if (sys->stream != NULL)
         sys->reader->close(sys->stream);
+    sys->reader->waker_free(sys->waker);
     free(sys->headers);
     free(sys->content_type);
     free(sys);
@@ -199,12 +214,15 @@ static int Open(vlc_object_t *object)
         return VLC_ENOMEM;
     sys->reader = reader;
     sys->headers = RequestHeaders(access);
+    sys->waker = reader->waker_new();
     if (sys->headers == NULL) {
+        reader->waker_free(sys->waker);
         free(sys);
         return VLC_ENOMEM;
     }
     access->p_sys = sys;
     if (Connect(access, 0) != VLC_SUCCESS) {
+        reader->waker_free(sys->waker);
         free(sys->headers);
         free(sys->content_type);
         free(sys);

@@ -89,7 +89,7 @@ int connect(Input &input, int64_t offset)
     const char *why = "";
     const InterruptScope scope(&input.interrupt);
     input.stream =
-        input.reader->open(input.url.constData(), headers.constData(), &interrupted, &answer, &why);
+        input.reader->open(input.url.constData(), headers.constData(), &interrupted, nullptr, &answer, &why);
     if (!input.stream)
         return interrupted() ? AVERROR_EXIT : AVERROR(EPERM);
     const bool partial = answer.status == 206;
@@ -114,7 +114,7 @@ int readDecrypted(Input &input, uint8_t *buffer, int size)
             return AVERROR_EOF;
         QByteArray encrypted(qMax(size, 4096), Qt::Uninitialized);
         const ssize_t got =
-            input.reader->read(input.stream, encrypted.data(), size_t(encrypted.size()), &interrupted);
+            input.reader->read(input.stream, encrypted.data(), size_t(encrypted.size()), &interrupted, nullptr);
         if (got > 0) {
             encrypted.truncate(qsizetype(got));
             input.clear = input.decryption->feed(encrypted);
@@ -143,7 +143,7 @@ int readPacket(void *opaque, uint8_t *buffer, int size)
         return readDecrypted(input, buffer, size);
     }
     const InterruptScope scope(&input.interrupt);
-    const ssize_t got = input.reader->read(input.stream, buffer, size_t(size), &interrupted);
+    const ssize_t got = input.reader->read(input.stream, buffer, size_t(size), &interrupted, nullptr);
     if (got > 0) {
         input.position += got;
         return int(got);

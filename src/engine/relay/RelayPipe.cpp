@@ -50,8 +50,12 @@ qint64 RelayPipe::read(char *data, qint64 maxSize, int waitMs)
 {
     std::unique_lock lock(m_mutex);
     if (!m_changed.wait_for(lock, std::chrono::milliseconds(waitMs),
-                            [&] { return m_queue.size() > 0 || m_ended; }))
+                            [&] { return m_queue.size() > 0 || m_ended || m_interrupted; }))
         return -1;
+    if (m_interrupted && m_queue.size() == 0 && !m_ended) {
+        m_interrupted = false;
+        return -1;
+    }
     const qint64 moved = m_queue.read(data, maxSize);
     if (moved > 0) {
         ++m_taken;
@@ -67,6 +71,15 @@ void RelayPipe::closeReader()
         std::lock_guard lock(m_mutex);
         m_readerClosed = true;
         m_queue = ByteQueue();
+    }
+    m_changed.notify_all();
+}
+
+void RelayPipe::interrupt()
+{
+    {
+        std::lock_guard lock(m_mutex);
+        m_interrupted = true;
     }
     m_changed.notify_all();
 }

@@ -34,6 +34,9 @@ public:
     qint64 read(char *data, qint64 maxSize, int waitMs);
     // The engine is done with the answer: the relay stops writing it.
     void closeReader();
+    // Ends the engine's wait under way (or its next one) at once, with no
+    // bytes: the engine is being stopped and looks whether it should give up.
+    void interrupt();
 
 private:
     mutable std::mutex m_mutex;
@@ -42,6 +45,7 @@ private:
     quint64 m_taken = 0;
     bool m_ended = false;
     bool m_readerClosed = false;
+    bool m_interrupted = false;
 };
 
 } // namespace net
