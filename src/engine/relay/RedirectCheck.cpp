@@ -31,6 +31,10 @@ Resolution follow(const QUrl &start, const Headers &headers, Deadlines deadlines
     const QDeadlineTimer total(std::max(deadlines.totalMs, 1));
     const auto cancelled = [cancel] { return cancel && cancel->isCancelled(); };
     QList<QUrl> seen{start};
+    // Each hop is a request of its own; the chain holds the later ones to
+    // the redirect rule's addresses (no other server on this computer or
+    // its local link), as the relay's followed redirects are.
+    relay_upstream::Chain chain;
     for (;;) {
         const int left = int(std::min<qint64>(total.remainingTime(), deadlines.perHopMs));
         if (left <= 0)
@@ -40,13 +44,15 @@ Resolution follow(const QUrl &start, const Headers &headers, Deadlines deadlines
         // reads it; any other ICY status is an answer that cannot be read.
         const relay_upstream::Answer hop =
             relay_upstream::fetch(stream_schemes::checkRequestUrl(result.url), headers, {left, left},
-                                  cancelled, relay_upstream::Redirects::Return);
+                                  cancelled, relay_upstream::Redirects::Return, &chain);
         if (hop.stopped) {
             result.cancelled = true;
             return result;
         }
-        if (hop.refused())
+        if (hop.refused()) {
+            result.refusal.reach = hop.reach;
             return refuse(result, hop.interimWithoutEnd ? NetFailure::HeadTooLarge : hop.failure, hop.error);
+        }
         // Every answer with a Location is a redirect, whatever its status:
         // libVLC's MMS access follows a Location on more than 3xx answers.
         // An "ICY 200" is a final answer to libVLC, Location or not.
@@ -57,6 +63,7 @@ Resolution follow(const QUrl &start, const Headers &headers, Deadlines deadlines
         }
         const QUrl next = result.url.resolved(QUrl::fromEncoded(location));
         ++result.hops;
+        chain.hops = result.hops;
         result.url = next;
         if (!stream_schemes::isChecked(next))
             return refuse(result, NetFailure::RedirectScheme);

@@ -155,7 +155,7 @@ int Transfer::onProgress(void *self, curl_off_t, curl_off_t, curl_off_t, curl_of
 curl_socket_t Transfer::onOpenSocket(void *self, curlsocktype, curl_sockaddr *address)
 {
     auto *transfer = static_cast<Transfer *>(self);
-    if (!transfer->m_peers.allows(*address, transfer->hops())) {
+    if (!transfer->peers().allows(*address, transfer->hops())) {
         transfer->refuse(NetFailure::RedirectLocal);
         return CURL_SOCKET_BAD;
     }
@@ -166,7 +166,7 @@ int Transfer::hops() const
 {
     long count = 0;
     curl_easy_getinfo(m_easy, CURLINFO_REDIRECT_COUNT, &count);
-    return int(count);
+    return int(count) + (m_chain ? m_chain->hops : 0);
 }
 
 void Transfer::refuse(NetFailure failure)
@@ -310,11 +310,12 @@ NetFailure Transfer::failure() const
 }
 
 Answer fetch(const QUrl &url, const Headers &headers, Deadlines deadlines,
-             const std::function<bool()> &stopped, Redirects redirects)
+             const std::function<bool()> &stopped, Redirects redirects, Chain *chain)
 {
     Answer answer;
     answer.url = url;
     auto transfer = std::make_unique<Transfer>(url, headers, deadlines, redirects);
+    transfer->m_chain = chain;
     const QDeadlineTimer head(std::max(deadlines.totalMs, 1));
     while (!transfer->m_headDone && !transfer->m_done) {
         if (stopped && stopped()) {
@@ -348,7 +349,7 @@ Answer fetch(const QUrl &url, const Headers &headers, Deadlines deadlines,
         if (!transfer->m_location.isNull())
             answer.url = answer.url.resolved(QUrl::fromEncoded(transfer->m_location));
         if (answer.failure == NetFailure::RedirectLocal)
-            answer.reach = local_address::reachOf(transfer->m_peers.refused());
+            answer.reach = local_address::reachOf(transfer->peers().refused());
         answer.error = QString::fromLocal8Bit(transfer->m_errorText);
         return answer;
     }

@@ -75,10 +75,22 @@ struct Answer
     QByteArray header(const QByteArray &name) const;
 };
 
+// A chain of requests whose redirects the caller follows itself, one
+// request a hop (Redirects::Return): the addresses its first request reached
+// and the redirects taken so far, so that each later request of the chain is
+// held to the redirect rule's addresses as a followed redirect would be.
+struct Chain
+{
+    http::RedirectPeers peers;
+    int hops = 0;
+};
+
 // Asks for `url` (http or https) with the given request headers, and returns
-// once the final answer's head came (or the request failed).
+// once the final answer's head came (or the request failed). `chain`, when
+// given, is the chain this request is a hop of.
 Answer fetch(const QUrl &url, const Headers &headers, Deadlines deadlines,
-             const std::function<bool()> &stopped, Redirects redirects = Redirects::Follow);
+             const std::function<bool()> &stopped, Redirects redirects = Redirects::Follow,
+             Chain *chain = nullptr);
 
 // One provider's transfer on libcurl, its body read at the relay's pace.
 class Transfer
@@ -99,7 +111,8 @@ public:
     http::NetFailure failure() const;
 
 private:
-    friend Answer fetch(const QUrl &, const Headers &, Deadlines, const std::function<bool()> &, Redirects);
+    friend Answer fetch(const QUrl &, const Headers &, Deadlines, const std::function<bool()> &, Redirects,
+                        Chain *);
 
     static size_t onWrite(char *data, size_t size, size_t count, void *self);
     static size_t onHeader(char *data, size_t size, size_t count, void *self);
@@ -123,6 +136,8 @@ private:
     bool m_secure = false;
     bool m_following = true;
     http::RedirectPeers m_peers;
+    Chain *m_chain = nullptr; // the chain this transfer is a hop of, if any
+    http::RedirectPeers &peers() { return m_chain ? m_chain->peers : m_peers; }
 
     // The answer's head as it comes, and the final one's once it is whole.
     int m_status = 0;

@@ -164,6 +164,14 @@ private Q_SLOTS:
         QTest::newRow("mmsh to a local file")
             << "mmsh" << 302 << QByteArray("file:///etc/hostname") << "scheme"
             << "";
+        // Each hop of the check is a request of its own: a later one is held
+        // to the redirect rule's addresses all the same.
+        QTest::newRow("mmsh to another server on this computer")
+            << "mmsh" << 302 << QByteArray("http://127.0.0.2:1/x") << "loopback"
+            << "";
+        QTest::newRow("mmsh to the link's settings service")
+            << "mmsh" << 302 << QByteArray("http://169.254.169.254/latest") << "link-local"
+            << "";
         QTest::newRow("nothing listens") << "closed" << 0 << QByteArray() << "unreachable"
                                          << "";
     }
