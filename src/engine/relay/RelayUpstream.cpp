@@ -60,10 +60,7 @@ Transfer::Transfer(const QUrl &url, const Headers &headers, Deadlines deadlines,
     // The client's one redirect rule (http/Redirects.h). A Location on an
     // answer libcurl does not follow reaches no one: the relay never passes
     // one on to the engine.
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, m_following ? 1L : 0L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, long(http::kMaxRedirects));
+    http::applyRedirectRule(easy, m_following, http::kMaxRedirects, false);
     curl_easy_setopt(easy, CURLOPT_OPENSOCKETFUNCTION, &Transfer::onOpenSocket);
     curl_easy_setopt(easy, CURLOPT_OPENSOCKETDATA, this);
 

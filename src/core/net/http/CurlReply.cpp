@@ -68,8 +68,6 @@ void CurlReply::start()
     curl_easy_setopt(easy, CURLOPT_PRIVATE, this);
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, m_errorText);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-
     // Redirects: one rule (Redirects.h).
     const int policy = asked
                            .attribute(QNetworkRequest::RedirectPolicyAttribute,
@@ -77,9 +75,7 @@ void CurlReply::start()
                            .toInt();
     m_following = policy != QNetworkRequest::ManualRedirectPolicy;
     const bool secure = target.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0;
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, m_following ? 1L : 0L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, long(std::min(kMaxRedirects, asked.maximumRedirectsAllowed())));
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : "http,https");
+    applyRedirectRule(easy, m_following, asked.maximumRedirectsAllowed(), secure);
     curl_easy_setopt(easy, CURLOPT_OPENSOCKETFUNCTION, &CurlReply::onOpenSocket);
     curl_easy_setopt(easy, CURLOPT_OPENSOCKETDATA, this);
 

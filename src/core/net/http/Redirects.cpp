@@ -1,0 +1,15 @@
+#include "core/net/http/Redirects.h"
+
+#include <algorithm>
+
+namespace net::http {
+
+void applyRedirectRule(CURL *easy, bool follow, int maxHops, bool httpsOnly)
+{
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, httpsOnly ? "https" : "http,https");
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, follow ? 1L : 0L);
+    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, long(std::clamp(maxHops, 0, kMaxRedirects)));
+}
+
+} // namespace net::http
