@@ -28,6 +28,8 @@ void dropNotifier(QSocketNotifier *&notifier)
     notifier = nullptr;
 }
 
+constexpr long kIdleConnectionsKept = 32;
+
 } // namespace
 
 CurlMulti::CurlMulti(QObject *parent)
@@ -40,6 +42,12 @@ CurlMulti::CurlMulti(QObject *parent)
     curl_multi_setopt(m_multi, CURLMOPT_SOCKETDATA, this);
     curl_multi_setopt(m_multi, CURLMOPT_TIMERFUNCTION, &CurlMulti::onTimer);
     curl_multi_setopt(m_multi, CURLMOPT_TIMERDATA, this);
+    // Idle connections kept for the next requests. libcurl's own limit is
+    // four per transfer under way, so after a burst (a page of posters) the
+    // connections it made were closed as its transfers ended, and the next
+    // burst connected anew; this keeps those of the few hosts a playlist
+    // uses, as Qt's reader kept six per host.
+    curl_multi_setopt(m_multi, CURLMOPT_MAXCONNECTS, kIdleConnectionsKept);
     m_timer->setSingleShot(true);
     connect(m_timer, &QTimer::timeout, this, [this]() { act(CURL_SOCKET_TIMEOUT, 0); });
 }
