@@ -337,7 +337,7 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("clear");
         QTest::addColumn<bool>("plays");
         // Bytes in which the engine finds no sound and no picture end in the
-        // card that says the stream did not start, whatever its clock does.
+        // card that says the stream did not start.
         QTest::addColumn<bool>("endsInCard");
         QTest::newRow("MPEG-TS") << QByteArray("ts") << true << false;
         QTest::newRow("a DASH manifest") << QByteArray("dash") << false << false;
@@ -398,7 +398,7 @@ private Q_SLOTS:
         }
         QCOMPARE(frames.count(), 0);
         if (endsInCard) {
-            // The engine's clock may move on over bytes it decodes nothing
+            // The engine reports playing over bytes it decodes nothing
             // from; the connect watchdog still ends the black screen.
             QTRY_VERIFY_WITH_TIMEOUT(p->state() == Player::Error, Player::Timing{}.connectWatchdogMs * 3);
             QVERIFY(m_chrome->isCardVisible(playertest::RecordingChrome::Card::Error));
