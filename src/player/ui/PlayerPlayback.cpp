@@ -348,7 +348,13 @@ void Player::setPlaybackState(PlaybackState s)
     }
     if (s == Connecting || s == Buffering)
         m_connectWatchdog->start(m_timing.connectWatchdogMs);
-    else
+    else if (s == Playing && m_awaitingFirstFrame) {
+        // The engine plays before anything was seen or heard: the deadline
+        // the open started keeps running, so a stream in which nothing ever
+        // plays ends in the time-out card instead of a black screen.
+        if (!m_connectWatchdog->isActive())
+            m_connectWatchdog->start(m_timing.connectWatchdogMs);
+    } else
         m_connectWatchdog->stop();
     if (s == Playing) {
         if (!m_seekButtonsSettled && !m_skipButtonsDelayTimer->isActive())
@@ -479,7 +485,8 @@ void Player::onConnectWatchdog()
         onPictureStallDeadline();
         return;
     }
-    const bool stalledBeforeFirstFrame = m_awaitingFirstFrame && !m_surface->isPlaying();
+    const bool stalledBeforeFirstFrame =
+        m_awaitingFirstFrame && (m_state == Playing || !m_surface->isPlaying());
     if (m_state != Buffering && m_state != Connecting && !stalledBeforeFirstFrame)
         return;
     // Sound that plays or a clock that moves: the pictures are slow (a radio

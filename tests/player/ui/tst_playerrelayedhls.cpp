@@ -336,18 +336,22 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("clear");
         QTest::addColumn<bool>("plays");
-        QTest::newRow("MPEG-TS") << QByteArray("ts") << true;
-        QTest::newRow("a DASH manifest") << QByteArray("dash") << false;
-        QTest::newRow("a DASH manifest behind <!--ftyp-->") << QByteArray("ftyp dash") << false;
-        QTest::newRow("a Smooth manifest") << QByteArray("smooth") << false;
-        QTest::newRow("a Smooth manifest behind <!--ftyp-->") << QByteArray("ftyp smooth") << false;
-        QTest::newRow("random bytes") << QByteArray("random") << false;
+        // Bytes in which the engine finds no sound and no picture end in the
+        // card that says the stream did not start.
+        QTest::addColumn<bool>("endsInCard");
+        QTest::newRow("MPEG-TS") << QByteArray("ts") << true << false;
+        QTest::newRow("a DASH manifest") << QByteArray("dash") << false << false;
+        QTest::newRow("a DASH manifest behind <!--ftyp-->") << QByteArray("ftyp dash") << false << false;
+        QTest::newRow("a Smooth manifest") << QByteArray("smooth") << false << false;
+        QTest::newRow("a Smooth manifest behind <!--ftyp-->") << QByteArray("ftyp smooth") << false << false;
+        QTest::newRow("random bytes") << QByteArray("random") << false << true;
     }
 
     void anEncryptedSegmentsClearBytesAreReadAsMediaOnly()
     {
         QFETCH(QByteArray, clear);
         QFETCH(bool, plays);
+        QFETCH(bool, endsInCard);
         const QByteArray key = HlsClip::key();
         const QByteArray iv = QByteArray::fromHex("000102030405060708090a0b0c0d0e0f");
         const QString named = QStringLiteral("/named/clip.ts");
@@ -393,6 +397,14 @@ private Q_SLOTS:
             return;
         }
         QCOMPARE(frames.count(), 0);
+        if (endsInCard) {
+            // The engine reports playing over bytes it decodes nothing
+            // from; the connect watchdog still ends the black screen.
+            QTRY_VERIFY_WITH_TIMEOUT(p->state() == Player::Error, Player::Timing{}.connectWatchdogMs * 3);
+            QVERIFY(m_chrome->isCardVisible(playertest::RecordingChrome::Card::Error));
+            QCOMPARE(m_chrome->errorTitle, QStringLiteral("Stream did not start"));
+            QCOMPARE(frames.count(), 0);
+        }
         QVERIFY(p->state() != Player::Error || !m_chrome->errorDetail.isEmpty());
         QCOMPARE(m_server->requestCount(named), 0);
         p->play(live(QStringLiteral("/hls/clear/index.m3u8")));
