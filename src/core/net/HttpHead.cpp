@@ -1,5 +1,8 @@
 #include "core/net/HttpHead.h"
 
+#include <QByteArray>
+#include <QList>
+
 namespace net::http_head {
 
 std::optional<StatusLine> parseStatusLine(const QByteArray &line, bool allowIcy)
