@@ -194,13 +194,18 @@ function(lumivex_area target dir)
   endif()
 endfunction()
 
-# lumivex_tests(<folder under tests> <area library>)
-# Every tst_<name>.cpp below the folder becomes the test executable tst_<name>,
+# lumivex_tests(<folder under tests> <area library> [EXCLUDE <subfolders...>])
+# Every tst_<name>.cpp below the folder (but the subfolders named, which are
+# registered as areas of their own) becomes the test executable tst_<name>,
 # linked with the area library and the test support, registered with CTest.
 # An optional tst_<name>.cmake beside it is included with TEST_TARGET set, for
 # extra sources, libraries or test properties.
 function(lumivex_tests dir area_lib)
+  cmake_parse_arguments(T "" "" "EXCLUDE" ${ARGN})
   file(GLOB_RECURSE tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/tst_*.cpp)
+  foreach(ex IN LISTS T_EXCLUDE)
+    list(FILTER tests EXCLUDE REGEX "/${dir}/${ex}/")
+  endforeach()
   if(NOT tests)
     return()
   endif()
