@@ -5,13 +5,17 @@
 // bounded memory and CPU without holding the window's thread.
 
 #include "backend/ApiClient.h"
+#include "core/net/DownloadLimits.h"
+#include "support/AccountSigner.h"
 #include "support/AccountStandIn.h"
 #include "support/AccountTestFixture.h"
 #include "support/AccountTestValues.h"
+#include "support/HostileAnswers.h"
 #include "support/HostileServer.h"
 #include "support/LogCapture.h"
 #include "support/ProcessCost.h"
 #include "support/ProcessMemory.h"
+#include "support/SslTestServer.h"
 
 #include <QElapsedTimer>
 #include <QJsonArray>
@@ -174,55 +178,105 @@ void TestAccountAnswerBounds::hostilePlaylistLists()
     QVERIFY2(heartbeat.longestMs() < 1000, qPrintable(QString::number(heartbeat.longestMs())));
 }
 
-// Answers whose framing, head or redirects no service sends, through the
-// road the dashboard asks for its list: each ends with its cause's sentence
-// and nothing listed.
+// Answers whose framing, head, coding, size or redirects no service sends,
+// through the road the dashboard asks for its list: each ends with its
+// cause's sentence and nothing listed; a whole answer in an unusual form is
+// read.
 void TestAccountAnswerBounds::hostileFramingSaysItsCause_data()
 {
     QTest::addColumn<QByteArray>("path");
-    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("message"); // empty: the list is read
+    QTest::addColumn<int>("kind");        // the error's kind when refused
 
     const QString lost = QStringLiteral(
         "The connection to the server was lost while syncing. Check your connection and try again.");
     const QString malformed = QStringLiteral("Protocol error. The server's response is malformed.");
     const QString head = QStringLiteral(
         "The server's answer was refused: it sent more header lines or interim answers than allowed.");
-    QTest::newRow("cut chunked") << QByteArray("/cut-chunked") << lost;
-    QTest::newRow("short length") << QByteArray("/short") << lost;
-    QTest::newRow("two differing lengths") << QByteArray("/differing-lengths") << malformed;
-    QTest::newRow("endless 100 Continue") << QByteArray("/continue") << head;
+    const int unreachable = int(ApiClient::Error::Unreachable);
+    const int tooLarge = int(ApiClient::Error::ServerError);
+    QTest::newRow("whole") << QByteArray("/whole") << QString() << 0;
+    QTest::newRow("cut chunked") << QByteArray("/cut-chunked") << lost << unreachable;
+    QTest::newRow("short length") << QByteArray("/short") << lost << unreachable;
+    QTest::newRow("two equal lengths") << QByteArray("/equal-lengths") << QString() << 0;
+    QTest::newRow("two equal lengths, cut") << QByteArray("/equal-lengths-cut") << lost << unreachable;
+    QTest::newRow("two differing lengths") << QByteArray("/differing-lengths") << malformed << unreachable;
+    QTest::newRow("endless 100 Continue") << QByteArray("/continue") << head << unreachable;
     QTest::newRow("endless chunk extensions")
         << QByteArray("/extensions")
-        << QStringLiteral("The server's answer was refused: it sent more chunk framing than allowed.");
-    QTest::newRow("endless trailers") << QByteArray("/trailers") << head;
-    QTest::newRow("2,000 header lines") << QByteArray("/header-lines") << head;
+        << QStringLiteral("The server's answer was refused: it sent more chunk framing than allowed.")
+        << unreachable;
+    QTest::newRow("endless trailers") << QByteArray("/trailers") << head << unreachable;
+    QTest::newRow("2,000 header lines") << QByteArray("/header-lines") << head << unreachable;
+    QTest::newRow("gzip with two members") << QByteArray("/gzip-members") << QString() << 0;
+    QTest::newRow("raw deflate") << QByteArray("/raw-deflate") << QString() << 0;
+    QTest::newRow("gzip bomb") << QByteArray("/bomb") << kTooLarge << tooLarge;
     // The service's requests follow no redirect: one is an answer of no
     // verified service, wherever it leads.
-    QTest::newRow("redirect to file:")
-        << QByteArray("/to-file")
-        << QStringLiteral("Couldn't reach the server. Check your connection and try again.");
+    const QString noService =
+        QStringLiteral("Couldn't reach the server. Check your connection and try again.");
+    for (const char *to : {"/to-file", "/to-ftp", "/to-data", "/to-other-port", "/to-ipv6-loopback",
+                           "/to-unspecified", "/to-link-local"})
+        QTest::newRow(qPrintable(QStringLiteral("redirect %1").arg(QLatin1String(to))))
+            << QByteArray(to) << noService << unreachable;
+    QTest::newRow("9 redirects") << QByteArray("/hop/0") << noService << unreachable;
+    // A service whose certificate no one trusts (on a server of its own).
+    QTest::newRow("a certificate that fails the check")
+        << QByteArray("/tls")
+        << QStringLiteral("Secure (HTTPS) connection failed. The certificate may be invalid or expired.")
+        << unreachable;
+    QTest::newRow("one byte below the read bound") << QByteArray("/bound-1") << QString() << 0;
+    QTest::newRow("exactly at the read bound") << QByteArray("/bound") << QString() << 0;
+    QTest::newRow("one byte past the read bound") << QByteArray("/bound+1") << kTooLarge << tooLarge;
 }
 
 void TestAccountAnswerBounds::hostileFramingSaysItsCause()
 {
     QFETCH(QByteArray, path);
     QFETCH(QString, message);
+    QFETCH(int, kind);
     using testsupport::HostileServer;
+    namespace answers = testsupport::hostile_answers;
 
     testsupport::AccountTestFixture fixture;
     HostileServer server;
+    HostileServer otherPort;
     // The service's list, signed as the service signs it: only its framing
     // is hostile.
     const QByteArray list = listBody(0);
-    const QByteArray signedHead = "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nX-Backend: 1\r\n";
+    // The head of a signed answer whose body is `body` once its framing and
+    // coding are taken off.
+    const auto signedFor = [](const QByteArray &body) {
+        return "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nX-Backend: 1\r\nX-Body-Signature: " +
+               testsupport::accountSignature(body) + "\r\n";
+    };
+    const QByteArray signedHead = signedFor(list);
     const QByteArray chunked = signedHead + "Transfer-Encoding: chunked\r\n\r\n";
-    const QByteArray length = "Content-Length: " + QByteArray::number(list.size()) + "\r\n";
-    QByteArray manyLines;
-    for (int i = 0; i < 2000; ++i)
-        manyLines += "X-Line-" + QByteArray::number(i) + ": x\r\n";
-    const QHash<QByteArray, testsupport::HostileScript> routes{
+    const auto lengthOf = [](const QByteArray &body) {
+        return "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
+    };
+    const QByteArray length = lengthOf(list);
+    // `sent` after a signed head of its length, signed for `body` (by
+    // default the bytes sent).
+    const auto withLength = [&](const QByteArray &sent, const QByteArray &extra = {},
+                                const QByteArray &body = {}) {
+        return HostileServer::once(signedFor(body.isNull() ? sent : body) + lengthOf(sent) + extra + "\r\n" +
+                                   sent);
+    };
+    // The list padded with spaces after its end (still one JSON document)
+    // to exactly `size` bytes.
+    const auto listOfSize = [&](qint64 size) {
+        return list + QByteArray(qsizetype(size) - list.size(), ' ');
+    };
+    const qint64 bound = net::downloadLimits(net::DownloadKind::AccountAnswer).maxWireBytes;
+    const qsizetype half = list.size() / 2;
+    const QHash<QByteArray, testsupport::HostileScript> framed{
+        {"/whole", withLength(list)},
         {"/cut-chunked", HostileServer::once(chunked + "10000\r\n" + list)},
         {"/short", HostileServer::once(signedHead + "Content-Length: 50000\r\n\r\n" + list)},
+        {"/equal-lengths", HostileServer::once(signedHead + length + length + "\r\n" + list)},
+        {"/equal-lengths-cut",
+         HostileServer::once(signedHead + "Content-Length: 50000\r\nContent-Length: 50000\r\n\r\n" + list)},
         {"/differing-lengths",
          HostileServer::once(signedHead + length + "Content-Length: " + QByteArray::number(list.size() + 10) +
                              "\r\n\r\n" + list + QByteArray(10, ' '))},
@@ -232,13 +286,32 @@ void TestAccountAnswerBounds::hostileFramingSaysItsCause()
         {"/trailers",
          HostileServer::endless(chunked + QByteArray::number(list.size(), 16) + "\r\n" + list + "\r\n0\r\n",
                                 "X-Trailer: more\r\n")},
-        {"/header-lines", HostileServer::once(signedHead + length + manyLines + "\r\n" + list)},
-        {"/to-file", HostileServer::redirectTo("file:///etc/passwd")},
+        {"/header-lines", withLength(list, answers::manyHeaderLines(2000))},
+        {"/gzip-members", withLength(answers::twoGzipMembers(list.left(half), list.mid(half)),
+                                     "Content-Encoding: gzip\r\n", list)},
+        {"/raw-deflate", withLength(answers::rawDeflate(list), "Content-Encoding: deflate\r\n", list)},
+        {"/bomb", withLength(answers::gzipBomb(8 * bound), "Content-Encoding: gzip\r\n")},
+        {"/bound-1", withLength(listOfSize(bound - 1))},
+        {"/bound", withLength(listOfSize(bound))},
+        {"/bound+1", withLength(listOfSize(bound + 1))},
     };
-    server.route(QStringLiteral("/v1/playlists"), routes.value(path));
+    const testsupport::HostileScript whole = withLength(list);
+    QHash<QString, testsupport::HostileScript> routes = answers::forbiddenRedirects(server, otherPort, whole);
+    // A chain of nine; the first hop already leads away from the service.
+    answers::routeRedirectChain(server, QStringLiteral("/hop"), 9, whole);
+    routes.insert(QStringLiteral("/hop/0"), HostileServer::redirectTo("/hop/1"));
     // Would answer with the list if a redirect were followed.
-    server.route(QStringLiteral("/etc/passwd"), HostileServer::once(signedHead + length + "\r\n" + list));
-    testsupport::accountTestValues().defaultApiHost = server.url(QString());
+    server.route(QStringLiteral("/etc/passwd"), whole);
+    server.route(QStringLiteral("/v1/playlists"),
+                 framed.contains(path) ? framed.value(path) : routes.value(QString::fromLatin1(path)));
+    // Made for its row only: it makes a certificate with the openssl tool.
+    std::unique_ptr<testsupport::SslTestServer> untrusted;
+    if (path == "/tls") {
+        untrusted = std::make_unique<testsupport::SslTestServer>();
+        QVERIFY2(untrusted->isListening(), qPrintable(untrusted->errorString()));
+    }
+    testsupport::accountTestValues().defaultApiHost =
+        untrusted ? untrusted->url(QString()).toString() : server.url(QString());
     fixture.client = std::make_unique<ApiClient>();
     fixture.client->setAccessToken(QStringLiteral("tok"));
 
@@ -246,11 +319,20 @@ void TestAccountAnswerBounds::hostileFramingSaysItsCause()
     QSignalSpy failedSpy(fixture.client.get(), &ApiClient::playlistsFailed);
     fixture.client->listPlaylists();
     QTRY_VERIFY_WITH_TIMEOUT(listedSpy.size() + failedSpy.size() > 0, 30000);
+    if (message.isEmpty()) {
+        QVERIFY2(failedSpy.isEmpty(),
+                 qPrintable(failedSpy.value(0).value(0).value<ApiClient::Error>().displayMessage()));
+        QCOMPARE(listedSpy.size(), 1);
+        QCOMPARE(listedSpy.at(0).at(0).value<QList<ApiClient::Playlist>>().size(), 2);
+        return;
+    }
     QCOMPARE(listedSpy.size(), 0);
     QCOMPARE(failedSpy.size(), 1);
     const auto error = failedSpy.at(0).at(0).value<ApiClient::Error>();
-    QCOMPARE(error.kind, ApiClient::Error::Unreachable);
+    QCOMPARE(int(error.kind), kind);
     QCOMPARE(error.displayMessage(), message);
+    if (untrusted)
+        QCOMPARE(untrusted->requestCount(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestAccountAnswerBounds)

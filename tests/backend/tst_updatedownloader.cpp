@@ -2,9 +2,11 @@
 #include "core/net/DownloadLimits.h"
 #include "core/net/HttpClient.h"
 #include "core/system/UrlOpener.h"
-#include "support/Deflated.h"
+#include "support/HostileAnswers.h"
+#include "support/HostileServer.h"
 #include "support/HttpServer.h"
 #include "support/LogCapture.h"
+#include "support/SslTestServer.h"
 #include "support/TestHome.h"
 
 #include <QCryptographicHash>
@@ -19,7 +21,6 @@
 #include <QTest>
 
 #include <unistd.h>
-#include <zlib.h>
 
 using testsupport::HttpResponse;
 using testsupport::HttpServer;
@@ -39,11 +40,6 @@ QByteArray payload(int size)
 QString sha(const QByteArray &bytes)
 {
     return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
-}
-
-QByteArray gzipped(const QByteArray &data)
-{
-    return testsupport::deflated(data, 31, Z_BEST_COMPRESSION);
 }
 
 // Every file left in the private download folder.
@@ -194,47 +190,120 @@ private Q_SLOTS:
         QVERIFY(desktop.urls.isEmpty()); // only a verified file reaches the desktop
     }
 
-    // Answers the client must not take whole: a body cut inside a chunk or
-    // short of its length, a gzip bomb, a head of 2,000 lines and a redirect
-    // off http. Each fails with its own sentence, and an older installer of
-    // the same name stays.
+    // Answers the client must not take whole: cut or doubled framing,
+    // endless interim answers, chunk extensions or trailers, a gzip bomb, a
+    // head of 2,000 lines, redirects off http, to this computer or its link,
+    // or past their bound, and a certificate that fails the check. Each fails
+    // with its own sentence, and an older installer of the same name stays.
+    // A whole installer in an unusual form (two equal lengths, two gzip
+    // members, raw deflate) replaces it. The read bound (the offered size)
+    // has its rows in failures().
     void hostileAnswersLeaveTheOlderInstaller_data()
     {
-        QTest::addColumn<HttpResponse>("hostile");
-        QTest::addColumn<QString>("reason"); // prefix of the reason
-        const QByteArray body = payload(1000);
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("reason"); // prefix of the reason; empty: the download finishes
         const QString lost =
             QStringLiteral("The download failed (The connection to the server was lost while syncing.");
-        HttpResponse cutChunked = HttpResponse::ok(QByteArray::number(body.size() + 500, 16) + "\r\n" + body);
-        cutChunked.header("Transfer-Encoding", "chunked");
-        cutChunked.omitContentLength = true; // the close ends what was sent
-        QTest::newRow("cut inside a chunk") << cutChunked << lost;
-        HttpResponse shortLength = HttpResponse::ok(body.left(600));
-        shortLength.header("Content-Length", QByteArray::number(body.size()));
-        shortLength.omitContentLength = true;
-        QTest::newRow("short of its length") << shortLength << lost;
-        HttpResponse bomb = HttpResponse::ok(gzipped(QByteArray(64 * 1024 * 1024, '\0')));
-        bomb.header("Content-Encoding", "gzip");
-        QTest::newRow("gzip bomb") << bomb << "The download is larger than announced (more than 1000 bytes).";
-        HttpResponse manyLines = HttpResponse::ok(body);
-        for (int i = 0; i < 2000; ++i)
-            manyLines.header("X-Line-" + QByteArray::number(i), "x");
-        QTest::newRow("2,000 header lines")
-            << manyLines
-            << "The download failed (The server's answer was refused: it sent more header lines or interim "
-               "answers than allowed.";
-        QTest::newRow("redirect to file:")
-            << HttpResponse::withStatus(302).header("Location", "file:///etc/hostname")
-            << "The download failed (The server redirected to an address that is neither http nor https";
+        const QString head =
+            QStringLiteral("The download failed (The server's answer was refused: it sent more "
+                           "header lines or interim answers than allowed.");
+        const QString offHttp = QStringLiteral(
+            "The download failed (The server redirected to an address that is neither http nor https");
+        const QString local =
+            QStringLiteral("The download failed (The server redirected to an address on this "
+                           "computer or its local network, which is not followed.");
+        QTest::newRow("cut inside a chunk") << "/cut-chunked" << lost;
+        QTest::newRow("short of its length") << "/short" << lost;
+        QTest::newRow("two equal lengths") << "/equal-lengths" << QString();
+        QTest::newRow("two equal lengths, cut") << "/equal-lengths-cut" << lost;
+        QTest::newRow("two differing lengths")
+            << "/differing-lengths"
+            << QStringLiteral("The download failed (Protocol error. The server's response is malformed.");
+        QTest::newRow("endless 100 Continue") << "/continue" << head;
+        QTest::newRow("endless chunk extensions")
+            << "/extensions"
+            << QStringLiteral("The download failed (The server's answer was refused: it sent more chunk "
+                              "framing than allowed.");
+        QTest::newRow("endless trailers") << "/trailers" << head;
+        QTest::newRow("gzip with two members") << "/gzip-members" << QString();
+        QTest::newRow("raw deflate") << "/raw-deflate" << QString();
+        QTest::newRow("gzip bomb") << "/bomb"
+                                   << QStringLiteral(
+                                          "The download is larger than announced (more than 1000 bytes).");
+        QTest::newRow("2,000 header lines") << "/header-lines" << head;
+        QTest::newRow("redirect to file:") << "/to-file" << offHttp;
+        QTest::newRow("redirect to ftp:") << "/to-ftp" << offHttp;
+        QTest::newRow("redirect to data:") << "/to-data" << offHttp;
+        QTest::newRow("redirect to 127.0.0.1, another port") << "/to-other-port" << local;
+        QTest::newRow("redirect to [::1]") << "/to-ipv6-loopback" << local;
+        QTest::newRow("redirect to 0.0.0.0") << "/to-unspecified" << local;
+        QTest::newRow("redirect to 169.254.169.254") << "/to-link-local" << local;
+        QTest::newRow("9 redirects") << "/hop/0"
+                                     << QStringLiteral(
+                                            "The download failed (The server redirected too many times.");
+        QTest::newRow("8 redirects") << "/hop8/0" << QString();
+        // An installer offered from a server whose certificate no one trusts.
+        QTest::newRow("a certificate that fails the check")
+            << "/tls"
+            << QStringLiteral("The download failed (Secure (HTTPS) connection failed. The certificate may be "
+                              "invalid or expired.");
     }
     void hostileAnswersLeaveTheOlderInstaller()
     {
-        QFETCH(HttpResponse, hostile);
+        QFETCH(QString, path);
         QFETCH(QString, reason);
+        using testsupport::HostileServer;
+        namespace answers = testsupport::hostile_answers;
         testsupport::TestHome home;
-        HttpServer server;
-        server.route("/u.pkg", hostile);
-        QFile old(app::UpdateDownloader::downloadFolder() + "/u.pkg");
+        HostileServer server;
+        HostileServer otherPort;
+        const QByteArray body = payload(1000);
+        const QByteArray okHead = "HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\n";
+        const QByteArray chunked = okHead + "Transfer-Encoding: chunked\r\n\r\n";
+        const auto lengthOf = [](const QByteArray &bytes) {
+            return "Content-Length: " + QByteArray::number(bytes.size()) + "\r\n";
+        };
+        const auto withLength = [&](const QByteArray &bytes, const QByteArray &extra = {}) {
+            return HostileServer::once(okHead + lengthOf(bytes) + extra + "\r\n" + bytes);
+        };
+        const QByteArray length = lengthOf(body);
+        server.route("/cut-chunked", HostileServer::once(chunked + QByteArray::number(body.size() + 500, 16) +
+                                                         "\r\n" + body));
+        server.route("/short", HostileServer::once(okHead + lengthOf(body) + "\r\n" + body.left(600)));
+        server.route("/equal-lengths", HostileServer::once(okHead + length + length + "\r\n" + body));
+        server.route("/equal-lengths-cut",
+                     HostileServer::once(okHead + length + length + "\r\n" + body.left(600)));
+        server.route("/differing-lengths", HostileServer::once(okHead + length + "Content-Length: " +
+                                                               QByteArray::number(body.size() + 10) +
+                                                               "\r\n\r\n" + body + QByteArray(10, '\0')));
+        server.route("/continue", HostileServer::endless({}, "HTTP/1.1 100 Continue\r\n\r\n"));
+        server.route("/extensions", HostileServer::endless(chunked + "1\r\n" + body.left(1) + "\r\n",
+                                                           "1;" + QByteArray(1000, 'e') + "\r\nx\r\n"));
+        server.route("/trailers", HostileServer::endless(chunked + QByteArray::number(body.size(), 16) +
+                                                             "\r\n" + body + "\r\n0\r\n",
+                                                         "X-Trailer: more\r\n"));
+        server.route("/gzip-members", withLength(answers::twoGzipMembers(body.left(400), body.mid(400)),
+                                                 "Content-Encoding: gzip\r\n"));
+        server.route("/raw-deflate", withLength(answers::rawDeflate(body), "Content-Encoding: deflate\r\n"));
+        server.route("/bomb", withLength(answers::gzipBomb(64 * 1024 * 1024), "Content-Encoding: gzip\r\n"));
+        server.route("/header-lines", withLength(body, answers::manyHeaderLines(2000)));
+        const testsupport::HostileScript whole = withLength(body);
+        const auto redirects = answers::forbiddenRedirects(server, otherPort, whole);
+        for (auto it = redirects.cbegin(); it != redirects.cend(); ++it)
+            server.route(it.key(), it.value());
+        answers::routeRedirectChain(server, QStringLiteral("/hop"), 9, whole);
+        answers::routeRedirectChain(server, QStringLiteral("/hop8"), 8, whole);
+        // Made for its row only: it makes a certificate with the openssl tool.
+        std::unique_ptr<testsupport::SslTestServer> untrusted;
+        if (path == QLatin1String("/tls")) {
+            untrusted = std::make_unique<testsupport::SslTestServer>();
+            QVERIFY2(untrusted->isListening(), qPrintable(untrusted->errorString()));
+        }
+        // The installer is named after the URL's last segment; an older one
+        // of that name waits in the folder.
+        const QString url = untrusted ? untrusted->url(path).toString() : server.url(path);
+        const QString name = QFileInfo(QUrl(url).path()).fileName();
+        QFile old(app::UpdateDownloader::downloadFolder() + '/' + name);
         QVERIFY(old.open(QIODevice::WriteOnly));
         old.write("older installer");
         old.close();
@@ -242,16 +311,22 @@ private Q_SLOTS:
         app::UpdateDownloader downloader;
         QSignalSpy finished(&downloader, &app::UpdateDownloader::finished);
         QSignalSpy failed(&downloader, &app::UpdateDownloader::failed);
-        const QByteArray expected = payload(1000);
-        downloader.start(server.url("/u.pkg").toString(), expected.size(), sha(expected), {});
-        QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 1, 30000);
+        downloader.start(url, body.size(), sha(body), {});
+        QTRY_COMPARE_WITH_TIMEOUT(failed.size() + finished.size(), 1, 30000);
+        QCOMPARE(leftovers(), QStringList{name});
+        QFile kept(downloader.targetPath());
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        if (reason.isEmpty()) {
+            QCOMPARE(failed.size(), 0);
+            QCOMPARE(kept.readAll(), body);
+            return;
+        }
         QVERIFY2(failed.first().first().toString().startsWith(reason),
                  qPrintable(failed.first().first().toString()));
         QCOMPARE(finished.size(), 0);
-        QCOMPARE(leftovers(), QStringList{"u.pkg"});
-        QFile kept(downloader.targetPath());
-        QVERIFY(kept.open(QIODevice::ReadOnly));
         QCOMPARE(kept.readAll(), QByteArray("older installer"));
+        if (untrusted)
+            QCOMPARE(untrusted->requestCount(), 0);
     }
 
     // A server that sends for ever, trickles or takes too long: the download

@@ -10,6 +10,8 @@
 #include "core/log/SafeUrl.h"
 #include "core/net/HttpClient.h"
 #include "support/Deflated.h"
+#include "support/HostileAnswers.h"
+#include "support/HostileServer.h"
 #include "support/HttpServer.h"
 #include "support/LogCapture.h"
 #include "support/PoolBlocker.h"
@@ -25,6 +27,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QNetworkAccessManager>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
@@ -656,55 +659,142 @@ private Q_SLOTS:
     }
 
     // Answers the client must not take whole: a poster cut inside a chunk
-    // or short of its length (whole pictures, which would decode), a gzip
-    // bomb, a head of 2,000 lines and a redirect off http. Each ends as a
-    // failure, and nothing is decoded into the cache nor kept on disk.
+    // or short of its length (whole pictures, which would decode), doubled
+    // lengths that differ or promise more than comes, endless interim
+    // answers, chunk extensions or trailers, a gzip body cut at a close or a
+    // gzip bomb, a head of 2,000 lines, redirects off http, to this computer
+    // or its link, or past their bound, a certificate that fails the check
+    // and a body past the read bound. Each ends as a failure, and nothing is
+    // decoded into the cache nor kept on disk. A whole poster in an unusual
+    // form (two equal lengths, two gzip members, raw deflate, 8 redirects, a
+    // body at the read bound) is decoded and kept.
     void hostileAnswersAreNeitherDecodedNorKept_data()
     {
-        QTest::addColumn<HttpResponse>("hostile");
-        const QByteArray poster = testimages::jpeg({400, 600});
-        HttpResponse cutChunked =
-            imageResponse(QByteArray::number(poster.size() + 500, 16) + "\r\n" + poster);
-        cutChunked.header("Transfer-Encoding", "chunked");
-        cutChunked.omitContentLength = true; // the close ends what was sent
-        QTest::newRow("cut inside a chunk") << cutChunked;
-        HttpResponse noLastChunk =
-            imageResponse(QByteArray::number(poster.size(), 16) + "\r\n" + poster + "\r\n");
-        noLastChunk.header("Transfer-Encoding", "chunked");
-        noLastChunk.omitContentLength = true;
-        QTest::newRow("cut before the last chunk") << noLastChunk;
-        HttpResponse shortLength = imageResponse(poster);
-        shortLength.header("Content-Length", QByteArray::number(poster.size() + 500));
-        shortLength.omitContentLength = true;
-        QTest::newRow("short of its length") << shortLength;
-        const QByteArray coded = gzipped(poster);
-        HttpResponse gzipCut = imageResponse(coded.left(coded.size() * 3 / 4));
-        gzipCut.header("Content-Encoding", "gzip");
-        gzipCut.omitContentLength = true;
-        QTest::newRow("gzip cut at a close without a length") << gzipCut;
-        HttpResponse bomb = imageResponse(gzipped(QByteArray(64 * 1024 * 1024, '\0')));
-        bomb.header("Content-Encoding", "gzip");
-        QTest::newRow("gzip bomb") << bomb;
-        HttpResponse manyLines = imageResponse(poster);
-        for (int i = 0; i < 2000; ++i)
-            manyLines.header("X-Line-" + QByteArray::number(i), "x");
-        QTest::newRow("2,000 header lines") << manyLines;
-        QTest::newRow("redirect to file:")
-            << HttpResponse::withStatus(302).header("Location", "file:///etc/hostname");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("decodes"); // a whole picture in an unusual form
+        QTest::addColumn<qint64>("bound"); // > 0: the artwork's read bound for the row
+        QTest::newRow("whole") << "/whole" << true << qint64(0);
+        QTest::newRow("cut inside a chunk") << "/cut-chunked" << false << qint64(0);
+        QTest::newRow("cut before the last chunk") << "/no-last-chunk" << false << qint64(0);
+        QTest::newRow("short of its length") << "/short" << false << qint64(0);
+        QTest::newRow("two equal lengths") << "/equal-lengths" << true << qint64(0);
+        QTest::newRow("two equal lengths, cut") << "/equal-lengths-cut" << false << qint64(0);
+        QTest::newRow("two differing lengths") << "/differing-lengths" << false << qint64(0);
+        QTest::newRow("endless 100 Continue") << "/continue" << false << qint64(0);
+        QTest::newRow("endless chunk extensions") << "/extensions" << false << qint64(0);
+        QTest::newRow("endless trailers") << "/trailers" << false << qint64(0);
+        QTest::newRow("gzip with two members") << "/gzip-members" << true << qint64(0);
+        QTest::newRow("raw deflate") << "/raw-deflate" << true << qint64(0);
+        QTest::newRow("gzip cut at a close without a length") << "/gzip-cut" << false << qint64(0);
+        QTest::newRow("gzip bomb") << "/bomb" << false << qint64(0);
+        QTest::newRow("2,000 header lines") << "/header-lines" << false << qint64(0);
+        for (const char *to : {"/to-file", "/to-ftp", "/to-data", "/to-other-port", "/to-ipv6-loopback",
+                               "/to-unspecified", "/to-link-local"})
+            QTest::newRow(qPrintable(QStringLiteral("redirect %1").arg(QLatin1String(to))))
+                << QString::fromLatin1(to) << false << qint64(0);
+        QTest::newRow("9 redirects") << "/hop/0" << false << qint64(0);
+        QTest::newRow("8 redirects") << "/hop8/0" << true << qint64(0);
+        // A poster from a server whose certificate no one trusts.
+        QTest::newRow("a certificate that fails the check") << "/tls" << false << qint64(0);
+        constexpr qint64 kBound = 1024 * 1024;
+        QTest::newRow("one byte below the read bound") << "/bound-1" << true << kBound;
+        QTest::newRow("exactly at the read bound") << "/bound" << true << kBound;
+        QTest::newRow("one byte past the read bound") << "/bound+1" << false << kBound;
     }
     void hostileAnswersAreNeitherDecodedNorKept()
     {
-        QFETCH(HttpResponse, hostile);
+        QFETCH(QString, path);
+        QFETCH(bool, decodes);
+        QFETCH(qint64, bound);
+        using testsupport::HostileServer;
+        namespace answers = testsupport::hostile_answers;
+        // The artwork's own limits, with the read bound of the row.
+        net::DownloadLimits limits = net::downloadLimits(net::DownloadKind::Artwork);
+        if (bound > 0) {
+            limits.maxWireBytes = bound;
+            limits.maxInflatedBytes = bound;
+        }
+        net::setDownloadLimits(net::DownloadKind::Artwork, limits);
+        const auto restore = qScopeGuard([] { net::resetDownloadLimits(); });
         Fixture f;
-        f.server.route("/hostile.jpg", hostile);
-        const QString url = f.url("/hostile.jpg");
+        HostileServer server;
+        HostileServer otherPort;
+        const QByteArray poster = testimages::jpeg({400, 600});
+        const QByteArray okHead = "HTTP/1.1 200 OK\r\nContent-Type: image/jpeg\r\n";
+        const QByteArray chunked = okHead + "Transfer-Encoding: chunked\r\n\r\n";
+        const auto lengthOf = [](const QByteArray &bytes) {
+            return "Content-Length: " + QByteArray::number(bytes.size()) + "\r\n";
+        };
+        const auto withLength = [&](const QByteArray &bytes, const QByteArray &extra = {}) {
+            return HostileServer::once(okHead + lengthOf(bytes) + extra + "\r\n" + bytes);
+        };
+        // The poster followed by zeros (past its end, which the decoder
+        // stops at) to exactly `size` bytes.
+        const auto posterOfSize = [&](qint64 size) {
+            return poster + QByteArray(qsizetype(size) - poster.size(), '\0');
+        };
+        const QByteArray length = lengthOf(poster);
+        const QByteArray cutLength = "Content-Length: " + QByteArray::number(poster.size() + 500) + "\r\n";
+        server.route(
+            "/cut-chunked",
+            HostileServer::once(chunked + QByteArray::number(poster.size() + 500, 16) + "\r\n" + poster));
+        server.route("/no-last-chunk", HostileServer::once(chunked + QByteArray::number(poster.size(), 16) +
+                                                           "\r\n" + poster + "\r\n"));
+        server.route("/short", HostileServer::once(okHead + cutLength + "\r\n" + poster));
+        server.route("/equal-lengths", HostileServer::once(okHead + length + length + "\r\n" + poster));
+        server.route("/equal-lengths-cut",
+                     HostileServer::once(okHead + cutLength + cutLength + "\r\n" + poster));
+        server.route("/differing-lengths", HostileServer::once(okHead + length + "Content-Length: " +
+                                                               QByteArray::number(poster.size() + 10) +
+                                                               "\r\n\r\n" + poster + QByteArray(10, '\0')));
+        server.route("/continue", HostileServer::endless({}, "HTTP/1.1 100 Continue\r\n\r\n"));
+        server.route("/extensions", HostileServer::endless(chunked + "2\r\n" + poster.left(2) + "\r\n",
+                                                           "1;" + QByteArray(1000, 'e') + "\r\nx\r\n"));
+        server.route("/trailers", HostileServer::endless(chunked + QByteArray::number(poster.size(), 16) +
+                                                             "\r\n" + poster + "\r\n0\r\n",
+                                                         "X-Trailer: more\r\n"));
+        const qsizetype half = poster.size() / 2;
+        server.route("/gzip-members", withLength(answers::twoGzipMembers(poster.left(half), poster.mid(half)),
+                                                 "Content-Encoding: gzip\r\n"));
+        server.route("/raw-deflate",
+                     withLength(answers::rawDeflate(poster), "Content-Encoding: deflate\r\n"));
+        const QByteArray coded = gzipped(poster);
+        server.route("/gzip-cut", HostileServer::once(okHead + "Content-Encoding: gzip\r\n\r\n" +
+                                                      coded.left(coded.size() * 3 / 4)));
+        server.route("/bomb", withLength(answers::gzipBomb(64 * 1024 * 1024), "Content-Encoding: gzip\r\n"));
+        server.route("/header-lines", withLength(poster, answers::manyHeaderLines(2000)));
+        const testsupport::HostileScript whole = withLength(poster);
+        const auto redirects = answers::forbiddenRedirects(server, otherPort, whole);
+        for (auto it = redirects.cbegin(); it != redirects.cend(); ++it)
+            server.route(it.key(), it.value());
+        answers::routeRedirectChain(server, QStringLiteral("/hop"), 9, whole);
+        answers::routeRedirectChain(server, QStringLiteral("/hop8"), 8, whole);
+        if (bound > 0) {
+            server.route("/bound-1", withLength(posterOfSize(bound - 1)));
+            server.route("/bound", withLength(posterOfSize(bound)));
+            server.route("/bound+1", withLength(posterOfSize(bound + 1)));
+        }
+        // Made for its row only: it makes a certificate with the openssl tool.
+        std::unique_ptr<testsupport::SslTestServer> untrusted;
+        if (path == QLatin1String("/tls")) {
+            untrusted = std::make_unique<testsupport::SslTestServer>();
+            QVERIFY2(untrusted->isListening(), qPrintable(untrusted->errorString()));
+        }
+        const QString url = untrusted ? untrusted->url(path).toString() : server.url(path);
         testsupport::LogCapture log;
         f.service->fetch(url, Kind::Poster);
         QTRY_COMPARE_WITH_TIMEOUT(f.rec->outcomes.size(), 1, 30000);
+        if (decodes) {
+            QVERIFY(f.rec->outcomes[0].ready);
+            QCOMPARE(fileImageSize(f.service->diskPathFor(url, Kind::Poster)), QSize(235, 352));
+            return;
+        }
         QVERIFY(!f.rec->outcomes[0].ready);
         QVERIFY(log.contains(QStringLiteral("network"), logger::Severity::Warning, url));
         QVERIFY(!QFileInfo::exists(f.service->diskPathFor(url, Kind::Poster)));
         QVERIFY(f.service->tryGet(url, Kind::Poster).isNull());
+        if (untrusted)
+            QCOMPARE(untrusted->requestCount(), 0);
     }
 
     void connectionFailureIsReported()

@@ -13,6 +13,7 @@
 #include "session/PlaylistSession.h"
 #include "session/guide/EpgManager.h"
 #include "storage/PlaylistDb.h"
+#include "support/HostileAnswers.h"
 #include "support/HostileServer.h"
 #include "support/SqliteFileQuery.h"
 #include "support/SslTestServer.h"
@@ -151,6 +152,7 @@ void tst_GuideHostile::hostileAnswers()
     QFETCH(QString, path);
     QFETCH(QString, message);
 
+    namespace answers = testsupport::hostile_answers;
     testsupport::TestHome home;
     HostileServer server;
     const QByteArray doc = guideDocument();
@@ -171,41 +173,29 @@ void tst_GuideHostile::hostileAnswers()
     server.route("/trailers", HostileServer::endless(chunkedHead + QByteArray::number(doc.size(), 16) +
                                                          "\r\n" + doc + "\r\n0\r\n",
                                                      "X-Trailer: more\r\n"));
-    QByteArray manyLines;
-    for (int i = 0; i < 2000; ++i)
-        manyLines += "X-Line-" + QByteArray::number(i) + ": x\r\n";
-    server.route("/header-lines", HostileServer::once(withLength(doc, manyLines)));
+    server.route("/header-lines", HostileServer::once(withLength(doc, answers::manyHeaderLines(2000))));
     // Each member a part of the document: the guide reads whole only with both.
     const qsizetype half = doc.size() / 2;
-    const QByteArray members =
-        guidetest::compress(doc.left(half), 31) + guidetest::compress(doc.mid(half), 31);
+    const QByteArray members = answers::twoGzipMembers(doc.left(half), doc.mid(half));
     server.route("/gzip-members", HostileServer::once(withLength(members, "Content-Encoding: gzip\r\n")));
     server.route("/gz-file-members", HostileServer::once(withLength(members, {}, "application/gzip")));
     const QByteArray gzip = guidetest::compress(doc, 31);
     server.route("/gzip-cut",
                  HostileServer::once(head("Content-Encoding: gzip\r\n") + gzip.left(gzip.size() / 2)));
-    server.route("/raw-deflate", HostileServer::once(withLength(guidetest::compress(doc, -15),
-                                                                "Content-Encoding: deflate\r\n")));
+    server.route("/raw-deflate",
+                 HostileServer::once(withLength(answers::rawDeflate(doc), "Content-Encoding: deflate\r\n")));
     QByteArray blanks(8 * kBound, ' ');
     blanks.prepend("<tv>");
     server.route("/bomb", HostileServer::once(
                               withLength(guidetest::compress(blanks, 31), "Content-Encoding: gzip\r\n")));
-    server.route("/to-file", HostileServer::redirectTo("file:///etc/passwd"));
-    server.route("/to-ftp", HostileServer::redirectTo("ftp://127.0.0.1/guide.xml"));
-    server.route("/to-data", HostileServer::redirectTo("data:text/xml,%3Ctv%2F%3E"));
-    // Would answer with the guide if it were asked.
+    // Each redirect leads where the guide would be answered if it were asked.
     HostileServer otherPort;
-    otherPort.route("/whole", HostileServer::once(withLength(doc)));
-    server.route("/to-other-port", HostileServer::redirectTo(otherPort.url("/whole").toLatin1()));
-    server.route("/to-link-local", HostileServer::redirectTo("http://169.254.169.254/whole"));
-    for (int hop = 0; hop < 9; ++hop)
-        server.route(QStringLiteral("/hop/%1").arg(hop),
-                     HostileServer::redirectTo("/hop/" + QByteArray::number(hop + 1)));
-    server.route("/hop/9", HostileServer::once(withLength(doc)));
-    for (int hop = 0; hop < 8; ++hop)
-        server.route(QStringLiteral("/hop8/%1").arg(hop),
-                     HostileServer::redirectTo("/hop8/" + QByteArray::number(hop + 1)));
-    server.route("/hop8/8", HostileServer::once(withLength(doc)));
+    const testsupport::HostileScript whole = HostileServer::once(withLength(doc));
+    const auto redirects = answers::forbiddenRedirects(server, otherPort, whole);
+    for (auto it = redirects.cbegin(); it != redirects.cend(); ++it)
+        server.route(it.key(), it.value());
+    answers::routeRedirectChain(server, QStringLiteral("/hop"), 9, whole);
+    answers::routeRedirectChain(server, QStringLiteral("/hop8"), 8, whole);
     testsupport::HostileScript drip = HostileServer::endless(
         chunkedHead + QByteArray::number(doc.size(), 16) + "\r\n" + doc + "\r\n", "1\r\n \r\n");
     drip.dripMs = 100;

@@ -9,6 +9,7 @@
 #include "session/PlaylistSession.h"
 #include "storage/PlaylistDb.h"
 #include "support/Deflated.h"
+#include "support/HostileAnswers.h"
 #include "support/HostileServer.h"
 #include "support/SslTestServer.h"
 #include "support/TestHome.h"
@@ -99,11 +100,6 @@ Script endless(const QByteArray &first, const QByteArray &again)
     return HostileServer::endless(first, again);
 }
 
-Script redirectTo(const QByteArray &location)
-{
-    return HostileServer::redirectTo(location);
-}
-
 qint64 lastFullSync()
 {
     storage::PlaylistDb db;
@@ -187,6 +183,7 @@ void tst_M3uHostile::hostileAnswers()
     QFETCH(QString, message);
     QFETCH(int, stored);
 
+    namespace answers = testsupport::hostile_answers;
     testsupport::TestHome home;
     HostileServer server;
     const QByteArray chunkedHead = head("Transfer-Encoding: chunked\r\n");
@@ -206,36 +203,24 @@ void tst_M3uHostile::hostileAnswers()
     server.route("/trailers", endless(chunkedHead + QByteArray::number(kPlaylist.size(), 16) + "\r\n" +
                                           kPlaylist + "\r\n0\r\n",
                                       "X-Trailer: more\r\n"));
-    QByteArray manyLines;
-    for (int i = 0; i < 2000; ++i)
-        manyLines += "X-Line-" + QByteArray::number(i) + ": x\r\n";
-    server.route("/header-lines", once(withLength(kPlaylist, manyLines)));
-    const QByteArray members = compressed(kPlaylist, 31) + compressed(entries(4, 5), 31);
+    server.route("/header-lines", once(withLength(kPlaylist, answers::manyHeaderLines(2000))));
+    const QByteArray members = answers::twoGzipMembers(kPlaylist, entries(4, 5));
     server.route("/gzip-members", once(withLength(members, "Content-Encoding: gzip\r\n")));
     const QByteArray gzip = compressed(kPlaylist + entries(4, 200), 31);
     server.route("/gzip-cut", once(head("Content-Encoding: gzip\r\n") + gzip.left(gzip.size() / 2)));
     server.route("/raw-deflate",
-                 once(withLength(compressed(kPlaylist, -15), "Content-Encoding: deflate\r\n")));
+                 once(withLength(answers::rawDeflate(kPlaylist), "Content-Encoding: deflate\r\n")));
     server.route("/bomb", once(withLength(compressed("#EXTM3U\n" + QByteArray(8 * kBound, '\n'), 31),
                                           "Content-Encoding: gzip\r\n")));
-    server.route("/to-file", redirectTo("file:///etc/passwd"));
-    server.route("/to-ftp", redirectTo("ftp://127.0.0.1/list.m3u"));
-    server.route("/to-data", redirectTo("data:text/plain,%23EXTM3U"));
-    // Each would answer with the playlist if it were asked.
+    // Each redirect leads where the playlist would be answered if it were
+    // asked.
     HostileServer otherPort;
-    otherPort.route("/whole", once(withLength(kPlaylist)));
-    server.route("/to-other-port", redirectTo(otherPort.url("/whole").toLatin1()));
-    const QByteArray port = QByteArray::number(QUrl(server.url("/")).port());
-    server.route("/to-ipv6-loopback", redirectTo("http://[::1]:" + port + "/whole"));
-    server.route("/to-unspecified", redirectTo("http://0.0.0.0:" + port + "/whole"));
-    // Refused before a socket opens: no packet goes out.
-    server.route("/to-link-local", redirectTo("http://169.254.169.254/whole"));
-    for (int hop = 0; hop < 9; ++hop)
-        server.route(QStringLiteral("/hop/%1").arg(hop), redirectTo("/hop/" + QByteArray::number(hop + 1)));
-    server.route("/hop/9", once(withLength(kPlaylist)));
-    for (int hop = 0; hop < 8; ++hop)
-        server.route(QStringLiteral("/hop8/%1").arg(hop), redirectTo("/hop8/" + QByteArray::number(hop + 1)));
-    server.route("/hop8/8", once(withLength(kPlaylist)));
+    const Script whole = once(withLength(kPlaylist));
+    const auto redirects = answers::forbiddenRedirects(server, otherPort, whole);
+    for (auto it = redirects.cbegin(); it != redirects.cend(); ++it)
+        server.route(it.key(), it.value());
+    answers::routeRedirectChain(server, QStringLiteral("/hop"), 9, whole);
+    answers::routeRedirectChain(server, QStringLiteral("/hop8"), 8, whole);
     Script drip = endless(
         chunkedHead + QByteArray::number(kPlaylist.size(), 16) + "\r\n" + kPlaylist + "\r\n", "1\r\n\n\r\n");
     drip.dripMs = 100;

@@ -7,6 +7,7 @@
 
 #include "session/PlaylistSession.h"
 #include "storage/PlaylistDb.h"
+#include "support/HostileAnswers.h"
 #include "support/HostileServer.h"
 #include "support/SslTestServer.h"
 #include "support/TestHome.h"
@@ -97,9 +98,6 @@ void tst_XtreamHostile::hostileAnswers()
     HostileServer server;
     const QByteArray chunkedHead = head("Transfer-Encoding: chunked\r\n");
     const QByteArray length = "Content-Length: " + QByteArray::number(kAccount.size()) + "\r\n";
-    QByteArray manyLines;
-    for (int i = 0; i < 2000; ++i)
-        manyLines += "X-Line-" + QByteArray::number(i) + ": x\r\n";
     const QHash<QString, testsupport::HostileScript> scripts{
         {"cut-chunked", HostileServer::once(chunkedHead + "1000\r\n" + kAccount)},
         {"short", HostileServer::once(head("Content-Length: 5000\r\n") + kAccount)},
@@ -112,7 +110,8 @@ void tst_XtreamHostile::hostileAnswers()
         {"trailers", HostileServer::endless(chunkedHead + QByteArray::number(kAccount.size(), 16) + "\r\n" +
                                                 kAccount + "\r\n0\r\n",
                                             "X-Trailer: more\r\n")},
-        {"header-lines", HostileServer::once(head(length + manyLines) + kAccount)},
+        {"header-lines",
+         HostileServer::once(head(length + testsupport::hostile_answers::manyHeaderLines(2000)) + kAccount)},
         {"to-file", HostileServer::redirectTo("file:///etc/passwd")},
         {"to-link-local", HostileServer::redirectTo("http://169.254.169.254/player_api.php")},
         {"hops", HostileServer::redirectTo("/hop/1")},
