@@ -17,4 +17,20 @@ std::optional<StatusLine> parseStatusLine(const QByteArray &line, bool allowIcy)
     return StatusLine{status, line.mid(parts.at(0).size() + parts.at(1).size() + 2)};
 }
 
+bool takeField(const QByteArray &line, Fields &fields)
+{
+    const qsizetype colon = line.indexOf(':');
+    if (colon <= 0)
+        return false;
+    const QByteArray name = line.left(colon).trimmed();
+    const QByteArray value = line.mid(colon + 1).trimmed();
+    if (name.compare("Content-Length", Qt::CaseInsensitive) == 0) {
+        for (const auto &[had, hadValue] : std::as_const(fields))
+            if (had.compare(name, Qt::CaseInsensitive) == 0)
+                return hadValue == value;
+    }
+    fields.append({name, value});
+    return true;
+}
+
 } // namespace net::http_head

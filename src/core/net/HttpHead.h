@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
+#include <QPair>
 
 #include <optional>
 
@@ -23,5 +25,13 @@ struct StatusLine
 // "HTTP/1.x 200 OK", and with `allowIcy` an internet radio server's
 // "ICY 200 OK"; nothing when the line is neither.
 std::optional<StatusLine> parseStatusLine(const QByteArray &line, bool allowIcy);
+
+using Fields = QList<QPair<QByteArray, QByteArray>>;
+
+// Takes one header line ("Name: value") into `fields`. False when the line
+// is no header field, or names a second Content-Length that differs from the
+// first: where the body ends would be in doubt. The same length again says
+// nothing more and is not kept twice.
+bool takeField(const QByteArray &line, Fields &fields);
 
 } // namespace net::http_head

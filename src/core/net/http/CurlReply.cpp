@@ -206,26 +206,10 @@ size_t CurlReply::takeHeaderLine(const QByteArray &line)
         m_headLines.clear();
         return size_t(line.size());
     }
-    const qsizetype colon = text.indexOf(':');
-    if (colon <= 0) {
+    if (!http_head::takeField(text, m_headLines)) {
         refuse(NetFailure::Malformed);
         return 0;
     }
-    const QByteArray name = text.left(colon).trimmed();
-    const QByteArray value = text.mid(colon + 1).trimmed();
-    if (name.compare("Content-Length", Qt::CaseInsensitive) == 0) {
-        // One length: the same one again says nothing more; another one
-        // leaves where the body ends in doubt.
-        for (const auto &[had, hadValue] : std::as_const(m_headLines))
-            if (had.compare(name, Qt::CaseInsensitive) == 0) {
-                if (hadValue != value) {
-                    refuse(NetFailure::Malformed);
-                    return 0;
-                }
-                return size_t(line.size());
-            }
-    }
-    m_headLines.append({name, value});
     return size_t(line.size());
 }
 
