@@ -136,6 +136,8 @@ void tst_GuideHostile::hostileAnswers_data()
     QTest::newRow("redirect to ftp:") << "/to-ftp" << kRedirectOff;
     QTest::newRow("redirect to data:") << "/to-data" << kRedirectOff;
     QTest::newRow("redirect to 127.0.0.1, another port") << "/to-other-port" << kRedirectLocal;
+    QTest::newRow("redirect to [::1]") << "/to-ipv6-loopback" << kRedirectLocal;
+    QTest::newRow("redirect to 0.0.0.0") << "/to-unspecified" << kRedirectLocal;
     QTest::newRow("redirect to 169.254.169.254") << "/to-link-local" << kRedirectLocal;
     QTest::newRow("9 redirects") << "/hop/0" << kTooManyRedirects;
     // An https guide whose certificate no one trusts (on a server of its own).
@@ -215,6 +217,12 @@ void tst_GuideHostile::hostileAnswers()
     playlist.apiSupport = false;
     playlist.epgUrl = untrusted ? untrusted->url(path).toString() : server.url(path);
     PlaylistSession session(nullptr);
+    // The sync's pauses between its steps spare a provider; here they would
+    // only make each row wait.
+    PlaylistSession::Timings timings;
+    timings.pauseMs = 0;
+    timings.storePause = [](int) {};
+    session.setTimings(timings);
     session.epg()->setTimings({0, 3600 * 1000});
     QStringList events;
     QString failure;

@@ -38,7 +38,10 @@ HostileScript HostileServer::endless(const QByteArray &first, const QByteArray &
 
 HostileScript HostileServer::redirectTo(const QByteArray &location)
 {
-    return once("HTTP/1.1 302 Found\r\nLocation: " + location + "\r\nContent-Length: 0\r\n\r\n");
+    // It says it closes, as it does: a client that took the connection as
+    // kept would send the next hop's request into the close and read a reset.
+    return once("HTTP/1.1 302 Found\r\nLocation: " + location +
+                "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
 }
 
 void HostileServer::serve(QTcpSocket *socket)
