@@ -1,8 +1,9 @@
 #include "engine/access_module/PlayerReader.h"
 
+#include "core/net/UserAgent.h"
+#include "engine/relay/GivenAddresses.h"
 #include "engine/relay/RelayPipe.h"
 #include "engine/relay/StreamRelay.h"
-#include "core/net/UserAgent.h"
 
 #include <QByteArray>
 #include <QList>
@@ -67,7 +68,8 @@ void freeWaker(void *waker)
 class WakerScope
 {
 public:
-    WakerScope(void *waker, const std::shared_ptr<net::RelayPipe> &pipe) : m_waker(static_cast<Waker *>(waker))
+    WakerScope(void *waker, const std::shared_ptr<net::RelayPipe> &pipe)
+        : m_waker(static_cast<Waker *>(waker))
     {
         if (m_waker)
             m_waker->waitOn(pipe);
@@ -206,7 +208,12 @@ void closeStream(void *opaque)
     delete stream;
 }
 
-const lumivex_reader kReader = {openStream, readStream, closeStream, newWaker, wakeWaker, freeWaker};
+int isGiven(const char *url)
+{
+    return net::relay::isGivenToEngine(QByteArray(url)) ? 1 : 0;
+}
+
+const lumivex_reader kReader = {openStream, readStream, closeStream, newWaker, wakeWaker, freeWaker, isGiven};
 
 } // namespace
 

@@ -10,6 +10,10 @@
  * the player's stream relay gave the engine and asks the provider itself,
  * with its bounds. Any other address is refused with an error line and no
  * request at all.
+ *
+ * libVLC asks it first for MMS addresses too: it leaves to libVLC's MMS
+ * module only those the player gave the engine (GivenAddresses.h), so a
+ * redirect an MMS server sends is opened by nobody.
  */
 
 /* asprintf() */
@@ -17,6 +21,7 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <strings.h>
 
 /* libVLC's plug-in headers need its common one first. */
 #include <vlc_common.h>
@@ -96,8 +101,8 @@ static int Connect(stream_t *access, uint64_t offset)
     lumivex_reader_answer answer;
     const char *why = "";
     vlc_interrupt_register(Wake, sys);
-    sys->stream =
-        sys->reader->open(access->psz_url, headers ? headers : sys->headers, Killed, sys->waker, &answer, &why);
+    sys->stream = sys->reader->open(access->psz_url, headers ? headers : sys->headers, Killed, sys->waker,
+                                    &answer, &why);
     vlc_interrupt_unregister();
     free(headers);
     if (sys->stream == NULL) {
@@ -201,10 +206,31 @@ static void Close(vlc_object_t *object)
     free(sys);
 }
 
+/* Whether the address names one of the MMS schemes. */
+static bool IsMms(const char *url)
+{
+    static const char *const schemes[] = {"mms://", "mmsh://", "mmst://", "mmsu://"};
+    for (size_t i = 0; i < sizeof(schemes) / sizeof(schemes[0]); ++i)
+        if (strncasecmp(url, schemes[i], strlen(schemes[i])) == 0)
+            return true;
+    return false;
+}
+
 static int Open(vlc_object_t *object)
 {
     stream_t *access = (stream_t *)object;
     const lumivex_reader *reader = __atomic_load_n(&g_reader, __ATOMIC_ACQUIRE);
+    /* libVLC's MMS module reads an MMS stream itself, but only one the
+     * player gave the engine: an address an MMS server redirects libVLC's
+     * requests to is opened by nobody. Declining (VLC_EGENERIC) lets libVLC
+     * go on to its MMS module; VLC_ETIMEOUT ("the right module, which gave
+     * up") ends libVLC's search for a module here. */
+    if (IsMms(access->psz_url)) {
+        if (reader != NULL && reader->given(access->psz_url))
+            return VLC_EGENERIC;
+        msg_Err(access, "not opened: an MMS address the player did not give; no request made");
+        return VLC_ETIMEOUT;
+    }
     if (reader == NULL) {
         msg_Err(access, "not opened: the player's reader is not attached; no request made");
         return VLC_EGENERIC;
@@ -258,6 +284,6 @@ vlc_module_begin()
     add_string("http-proxy", NULL, "HTTP proxy", "Left to the player's reader", true)
     add_password("http-proxy-pwd", NULL, "HTTP proxy password", "Left to the player's reader", true)
     set_capability("access", 300)
-    add_shortcut("http", "https")
+    add_shortcut("http", "https", "mms", "mmsh", "mmst", "mmsu")
     set_callbacks(Open, Close)
 vlc_module_end()

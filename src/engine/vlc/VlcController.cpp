@@ -1,8 +1,6 @@
 #include "engine/vlc/VlcController.h"
 
 #include "core/log/LogCategories.h"
-#include "engine/relay/RedirectCheck.h"
-#include "engine/relay/StreamRelay.h"
 #include "core/system/FreedMemory.h"
 #include "core/util/LogValue.h"
 #include "engine/access_module/RelayAccessModule.h"
@@ -10,6 +8,8 @@
 #include "engine/config/TrackDelayStore.h"
 #include "engine/config/VlcEngineConfig.h"
 #include "engine/demux_module/NamedDemuxModule.h"
+#include "engine/relay/RedirectCheck.h"
+#include "engine/relay/StreamRelay.h"
 #include "engine/vlc/EngineLogFolder.h"
 #include "engine/vlc/VlcInstanceStart.h"
 #include "engine/vlc/VlcLibraryLoader.h"
@@ -229,6 +229,7 @@ void VlcController::prepareDestroy()
         m_relayListener->controller = nullptr;
     }
     m_relayed.reset();
+    m_given.reset();
     // Nor for old players still stopping.
     m_retireGate->removeLimit();
     if (m_swapThread) {

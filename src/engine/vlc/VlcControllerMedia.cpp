@@ -4,11 +4,12 @@
 
 #include "core/log/LogCategories.h"
 #include "core/log/SafeUrl.h"
-#include "engine/relay/RedirectCheck.h"
-#include "engine/relay/StreamRelay.h"
 #include "core/net/StreamSchemes.h"
 #include "core/util/LogValue.h"
 #include "engine/demux_module/NamedDemuxModule.h"
+#include "engine/relay/GivenAddresses.h"
+#include "engine/relay/RedirectCheck.h"
+#include "engine/relay/StreamRelay.h"
 #include "engine/vlc/GuiThreadPost.h"
 #include "engine/vlc/VlcPlayerRetirement.h"
 #include "engine/vlc/VlcTrackQuery.h"
@@ -117,8 +118,9 @@ QString refusalSentence(const net::relay::Refusal &refusal)
         return VlcController::tr(
             "The secure connection to the stream's server failed, so the stream was not opened.");
     case NetFailure::ConnectionLost:
-        return VlcController::tr("The connection to the stream's server closed before its answer was whole, so "
-                                 "the stream was not opened.");
+        return VlcController::tr(
+            "The connection to the stream's server closed before its answer was whole, so "
+            "the stream was not opened.");
     case NetFailure::FramingTooLarge:
     case NetFailure::Malformed:
         return VlcController::tr(
@@ -334,6 +336,9 @@ void VlcController::swapMediaWorker(const QString &url, const QStringList &optio
         addLogAlias(target, url);
     else if (target != url)
         addLogUrl(target);
+    // An address libVLC opens with a module of its own (MMS) is opened only
+    // while the player has given it: never one a server redirects libVLC to.
+    std::shared_ptr<void> given = relayed ? nullptr : net::relay::giveToEngine(target.toUtf8());
     const VlcMediaRef media =
         adoptVlcMedia(*m_api, m_api->libvlc_media_new_location(m_instance, target.toUtf8().constData()));
     if (!media) {
@@ -387,9 +392,9 @@ void VlcController::swapMediaWorker(const QString &url, const QStringList &optio
     QPointer<VlcController> guard(this);
     QMetaObject::invokeMethod(
         QCoreApplication::instance(),
-        [guard, media, request, target, relayed] {
+        [guard, media, request, target, relayed, given] {
             if (guard)
-                guard->finishSwap(media, request, target, relayed);
+                guard->finishSwap(media, request, target, relayed, given);
         },
         Qt::QueuedConnection);
     retireReplacedPlayer();
@@ -509,7 +514,7 @@ void VlcController::relayRefused(quint64 request, const QUrl &asked, const net::
 }
 
 void VlcController::finishSwap(VlcMediaRef media, quint64 request, const QString &openedUrl,
-                               std::shared_ptr<net::relay::Registration> relayed)
+                               std::shared_ptr<net::relay::Registration> relayed, std::shared_ptr<void> given)
 {
     if (!media || !m_api || isTearingDown() || !isCurrent(request))
         return;
@@ -519,6 +524,7 @@ void VlcController::finishSwap(VlcMediaRef media, quint64 request, const QString
     m_currentMediaGeneration = request;
     m_openedUrl = openedUrl;
     m_relayed = std::move(relayed);
+    m_given = std::move(given);
     m_stalePlayingLogged = false;
     m_buffering = false;
     logLoadMedia(m_currentUrl, m_currentOptions);
