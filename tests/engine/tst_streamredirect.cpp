@@ -327,57 +327,6 @@ private Q_SLOTS:
         QCOMPARE(probe.opens(), 0);
     }
 
-    // An MMS server that answers the player's check with a stream and
-    // libVLC's own MMS requests with a redirect to another MMS address:
-    // libVLC's MMS module opens the address the player gave, and nobody
-    // opens the redirect's target. (A redirect to a web address reaches the
-    // player's access module, which opens only the relay's addresses.)
-    void anMmsServerCannotSendTheEngineElsewhere_data()
-    {
-        QTest::addColumn<QString>("target");
-        QTest::newRow("mmsh on this computer") << QStringLiteral("mmsh");
-        QTest::newRow("mms on this computer") << QStringLiteral("mms");
-    }
-
-    void anMmsServerCannotSendTheEngineElsewhere()
-    {
-        QFETCH(QString, target);
-        const QString clip = testsupport::TestMedia::mpegTs();
-        HttpServer elsewhere;
-        elsewhere.route(QStringLiteral("/other"), HttpResponse::file(clip, "video/mp2t"));
-        QUrl other = elsewhere.url(QStringLiteral("/other"));
-        other.setScheme(target);
-        HttpServer server;
-        auto mmsAsked = std::make_shared<std::atomic<int>>(0);
-        server.route(QStringLiteral("/live/u/p/9.ts"),
-                     [clip, other, mmsAsked](const testsupport::HttpRequest &request) {
-                         // libVLC's MMS module names itself so.
-                         if (!request.header("User-Agent").startsWith("NSPlayer/"))
-                             return HttpResponse::file(clip, "video/mp2t");
-                         mmsAsked->fetch_add(1);
-                         return redirectTo(other.toEncoded());
-                     });
-        QUrl address = server.url(QStringLiteral("/live/u/p/9.ts"));
-        address.setScheme(QStringLiteral("mmsh"));
-        testsupport::LogCapture log;
-        VlcController c;
-        QVERIFY(c.initialize());
-        QSignalSpy started(&c, &VlcController::playingStarted);
-        QSignalSpy errors(&c, &VlcController::errorMessage);
-        c.openUrl(address.toString(), {});
-        QTRY_VERIFY_WITH_TIMEOUT(!errors.isEmpty() || !started.isEmpty(), 20000);
-        c.prepareDestroy();
-        QCOMPARE(elsewhere.requestCount(), 0);
-        // The address the player gave was libVLC's MMS module's to open.
-        QVERIFY(mmsAsked->load() > 0);
-        QVERIFY(started.isEmpty());
-        QCOMPARE(
-            errors.at(0).at(0).toString(),
-            QStringLiteral("The stream named another address that the player does not open for it, so the "
-                           "stream was stopped."));
-        QVERIFY(log.contains(QStringLiteral("stream refused reason=address by=access")));
-    }
-
     // Web redirects still play, with the playlist's request headers on every
     // hop; the engine is given the address the redirects end at.
     void webRedirectsPlay()

@@ -18,6 +18,10 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
+#include <QUrl>
+
+#include <atomic>
+#include <memory>
 
 using player::Player;
 using testsupport::HttpResponse;
@@ -174,6 +178,59 @@ private Q_SLOTS:
         p->play(live(QStringLiteral("/live/u/p/10.ts")));
         QTRY_VERIFY_WITH_TIMEOUT(frames.count() > 0 || p->state() == Player::Error, 30000);
         QVERIFY2(p->state() != Player::Error, qPrintable(m_chrome->errorDetail));
+    }
+
+    // An MMS channel whose server answers the player's check with a stream
+    // and libVLC's own MMS requests with a redirect to another MMS server of
+    // this computer: libVLC's MMS module asks for the address the player
+    // gave, nobody asks the redirect's target, the card says why, and the
+    // next channel plays.
+    void anMmsServerCannotSendTheEngineElsewhere_data()
+    {
+        QTest::addColumn<QString>("scheme");
+        QTest::newRow("mmsh") << QStringLiteral("mmsh");
+        QTest::newRow("mms") << QStringLiteral("mms");
+    }
+
+    void anMmsServerCannotSendTheEngineElsewhere()
+    {
+        QFETCH(QString, scheme);
+        const QString clip = testsupport::TestMedia::mpegTs();
+        testsupport::HttpServer other;
+        QVERIFY(other.isListening());
+        other.setFallback(
+            [clip](const testsupport::HttpRequest &) { return HttpResponse::file(clip, "video/mp2t"); });
+        QUrl elsewhere(other.url(QStringLiteral("/other")));
+        elsewhere.setScheme(scheme);
+        auto mmsAsked = std::make_shared<std::atomic<int>>(0);
+        m_server->route(QStringLiteral("/live/u/p/9.ts"),
+                        [clip, elsewhere, mmsAsked](const testsupport::HttpRequest &request) {
+                            // libVLC's MMS module names itself so.
+                            if (!request.header("User-Agent").startsWith("NSPlayer/"))
+                                return HttpResponse::file(clip, "video/mp2t");
+                            mmsAsked->fetch_add(1);
+                            return HttpResponse::withStatus(302).header("Location", elsewhere.toEncoded());
+                        });
+        m_server->route(QStringLiteral("/live/u/p/10.ts"), HttpResponse::file(clip, "video/mp2t"));
+        Player *p = makePlayer();
+        p->setDisplayMode(Player::Embedded);
+        QSignalSpy frames(p, &Player::framePresented);
+        player::PlaybackContext channel = live(QStringLiteral("/live/u/p/9.ts"));
+        QUrl mms(channel.url);
+        mms.setScheme(QStringLiteral("mmsh"));
+        channel.url = mms.toString();
+        p->play(channel);
+        QTRY_COMPARE_WITH_TIMEOUT(p->state(), Player::Error, 30000);
+        QCOMPARE(m_chrome->errorDetail,
+                 QStringLiteral("The stream named another address that the player does not open for it, so "
+                                "the stream was stopped."));
+        QVERIFY(mmsAsked->load() > 0);
+        QCOMPARE(frames.count(), 0);
+        QCOMPARE(other.connectionCount(), 0);
+        p->play(live(QStringLiteral("/live/u/p/10.ts")));
+        QTRY_VERIFY_WITH_TIMEOUT(frames.count() > 0 || p->state() == Player::Error, 30000);
+        QVERIFY2(p->state() != Player::Error, qPrintable(m_chrome->errorDetail));
+        QCOMPARE(other.connectionCount(), 0);
     }
 
     // A provider's answer that breaks HTTP's framing, its bounds or the
