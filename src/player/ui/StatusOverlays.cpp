@@ -49,7 +49,6 @@ QVBoxLayout *buildStatusRows(QWidget *card, QLabel *&icon, QLabel *&title, QLabe
     auto *layout = new QVBoxLayout(card);
     layout->setContentsMargins(22, 18, 22, 18);
     layout->setSpacing(0);
-    layout->setAlignment(Qt::AlignCenter);
     icon = new QLabel(card);
     icon->setAlignment(Qt::AlignCenter);
     icon->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -424,6 +423,13 @@ void PlayerErrorOverlay::showEvent(QShowEvent *event)
         m_scalePending = false;
         relayoutForScale();
     }
+}
+
+QSize PlayerErrorOverlay::sizeHint() const
+{
+    const int height = m_layout->hasHeightForWidth() ? m_layout->totalHeightForWidth(m_cardWidth)
+                                                     : m_layout->totalSizeHint().height();
+    return {m_cardWidth, height};
 }
 
 void PlayerErrorOverlay::paintEvent(QPaintEvent *)

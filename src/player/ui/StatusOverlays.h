@@ -118,6 +118,10 @@ public:
     QLabel *titleLabel() const { return m_titleLabel; }
     QLabel *detailLabel() const { return m_detailLabel; }
     QLabel *iconLabel() const { return m_iconLabel; }
+    // The card's width and the height its wrapped texts take at that width
+    // (a label's own hint wraps at a width of its choosing, so a long
+    // sentence would be cut at the card's).
+    QSize sizeHint() const override;
 
 protected:
     void showEvent(QShowEvent *event) override;

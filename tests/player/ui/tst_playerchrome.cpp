@@ -398,6 +398,42 @@ private slots:
         QCOMPARE(m_player->volume(), 50);
     }
 
+    // The engine's longest sentences wrap to several lines on the error
+    // card, which grows to hold every line at the card's width: none is cut
+    // or drawn over the title, in a player of a multi-screen tile as in a
+    // larger one.
+    void anErrorCardHoldsItsWholeSentence_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("800x450") << QSize(800, 450);
+        QTest::newRow("a tile of four, 640x360") << QSize(640, 360);
+        QTest::newRow("480x270") << QSize(480, 270);
+    }
+
+    void anErrorCardHoldsItsWholeSentence()
+    {
+        QFETCH(QSize, size);
+        make(Player::Config::makeForLivePreview(), size);
+        playing(0);
+        const QString sentence = QStringLiteral("The stream's server sent the player on to an address on the "
+                                                "local network link, which the player "
+                                                "does not follow, so the stream was not opened.");
+        emit m_player->surface()->errorMessage(sentence);
+        auto *card = m_player->findChild<PlayerErrorOverlay *>();
+        QVERIFY(card);
+        QTRY_VERIFY(card->isVisible());
+        QCOMPARE(card->detailLabel()->text(), sentence);
+        QLabel *title = card->titleLabel();
+        QLabel *detail = card->detailLabel();
+        QVERIFY2(detail->height() >= detail->heightForWidth(detail->width()),
+                 qPrintable(QStringLiteral("the detail has %1 px of the %2 its lines need")
+                                .arg(detail->height())
+                                .arg(detail->heightForWidth(detail->width()))));
+        QVERIFY(detail->geometry().top() >= title->geometry().bottom());
+        QVERIFY(card->rect().contains(detail->geometry()));
+        QVERIFY(m_player->rect().contains(card->geometry()));
+    }
+
     void doubleClickTogglesFullscreenUnlessACardIsOpen()
     {
         make(Player::Config::makeForLivePreview());

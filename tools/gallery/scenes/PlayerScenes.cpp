@@ -387,8 +387,10 @@ void buildStatus(gallery::Stage &stage)
     poster->show();
     auto *error = new PlayerErrorOverlay(tiles[3]);
     error->fitToContainer(tiles[3]->size());
-    error->showError(QStringLiteral("Stream did not start"),
-                     QStringLiteral("Timed out waiting for the stream"));
+    error->showError(
+        QStringLiteral("Could not play stream"),
+        QStringLiteral("The stream's server sent the player on to an address on the local network link, "
+                       "which the player does not follow, so the stream was not opened."));
     centreIn(error, tiles[3]);
     auto *notice = new PlayerNoticeOverlay(tiles[4]);
     notice->fitToContainer(tiles[4]->size());
