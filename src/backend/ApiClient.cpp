@@ -205,12 +205,18 @@ ApiClient::Verdict ApiClient::judge(QNetworkReply *reply, QByteArray *body)
                    .arg(request.attribute(kLabelAttribute).toString(), guard->reason());
         Verdict verdict;
         verdict.error.kind = Error::ServerError;
-        verdict.error.code = QStringLiteral("response_too_large");
-        verdict.error.message = tr("The server's answer was stopped: it grew past %1, far beyond any "
-                                   "answer of the service. A proxy or the server may be broken.")
-                                    .arg(QLocale().formattedDataSize(
-                                        net::downloadLimits(net::DownloadKind::AccountAnswer).maxWireBytes, 0,
-                                        QLocale::DataSizeTraditionalFormat));
+        verdict.error.code = QStringLiteral("response_stopped");
+        // A bound of size says how far past any answer of the service it
+        // grew; one of time says the guard's own sentence.
+        const bool tooLarge =
+            guard->reason() == QLatin1String("size") || guard->reason() == QLatin1String("inflated");
+        verdict.error.message =
+            tooLarge ? tr("The server's answer was stopped: it grew past %1, far beyond any "
+                          "answer of the service. A proxy or the server may be broken.")
+                           .arg(QLocale().formattedDataSize(
+                               net::downloadLimits(net::DownloadKind::AccountAnswer).maxWireBytes, 0,
+                               QLocale::DataSizeTraditionalFormat))
+                     : guard->message();
         return verdict;
     }
     const QByteArray bytes = reply->isOpen() ? reply->readAll() : QByteArray();

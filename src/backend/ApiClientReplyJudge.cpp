@@ -194,8 +194,9 @@ QString ApiClient::Error::displayMessage() const
             return net::http::sentenceFor(failure);
         return QStringLiteral("Couldn't reach the server. Check your connection and try again.");
     case ServerError:
-        // The one server error the program judges itself says what happened.
-        if (code == QLatin1String("response_too_large") && !message.isEmpty())
+        // The one server error the program judges itself (an answer its
+        // bounds stopped) says what happened.
+        if (code == QLatin1String("response_stopped") && !message.isEmpty())
             return message;
         return QStringLiteral("The server ran into a problem. Please try again in a moment.");
     case Maintenance:

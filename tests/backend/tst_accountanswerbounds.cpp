@@ -20,6 +20,7 @@
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -194,7 +195,7 @@ void TestAccountAnswerBounds::hostileFramingSaysItsCause_data()
     const QString head = QStringLiteral(
         "The server's answer was refused: it sent more header lines or interim answers than allowed.");
     const int unreachable = int(ApiClient::Error::Unreachable);
-    const int tooLarge = int(ApiClient::Error::ServerError);
+    const int stopped = int(ApiClient::Error::ServerError); // an answer the bounds stopped
     QTest::newRow("whole") << QByteArray("/whole") << QString() << 0;
     QTest::newRow("cut chunked") << QByteArray("/cut-chunked") << lost << unreachable;
     QTest::newRow("short length") << QByteArray("/short") << lost << unreachable;
@@ -210,7 +211,7 @@ void TestAccountAnswerBounds::hostileFramingSaysItsCause_data()
     QTest::newRow("2,000 header lines") << QByteArray("/header-lines") << head << unreachable;
     QTest::newRow("gzip with two members") << QByteArray("/gzip-members") << QString() << 0;
     QTest::newRow("raw deflate") << QByteArray("/raw-deflate") << QString() << 0;
-    QTest::newRow("gzip bomb") << QByteArray("/bomb") << kTooLarge << tooLarge;
+    QTest::newRow("gzip bomb") << QByteArray("/bomb") << kTooLarge << stopped;
     // The service's requests follow no redirect: one is an answer of no
     // verified service, wherever it leads.
     const QString noService =
@@ -227,7 +228,12 @@ void TestAccountAnswerBounds::hostileFramingSaysItsCause_data()
         << unreachable;
     QTest::newRow("one byte below the read bound") << QByteArray("/bound-1") << QString() << 0;
     QTest::newRow("exactly at the read bound") << QByteArray("/bound") << QString() << 0;
-    QTest::newRow("one byte past the read bound") << QByteArray("/bound+1") << kTooLarge << tooLarge;
+    QTest::newRow("one byte past the read bound") << QByteArray("/bound+1") << kTooLarge << stopped;
+    // A byte every 100 ms, never too slow for the transfer time-out: the
+    // deadline of the service's answers ends it (2 s for this row).
+    QTest::newRow("a drip past the deadline")
+        << QByteArray("/drip") << QStringLiteral("The download was stopped: it took longer than 2 s.")
+        << stopped;
 }
 
 void TestAccountAnswerBounds::hostileFramingSaysItsCause()
@@ -239,6 +245,12 @@ void TestAccountAnswerBounds::hostileFramingSaysItsCause()
     namespace answers = testsupport::hostile_answers;
 
     testsupport::AccountTestFixture fixture;
+    if (path == "/drip") {
+        net::DownloadLimits limits = net::downloadLimits(net::DownloadKind::AccountAnswer);
+        limits.deadlineMs = 2000;
+        net::setDownloadLimits(net::DownloadKind::AccountAnswer, limits);
+    }
+    const auto restoreLimits = qScopeGuard([] { net::resetDownloadLimits(); });
     HostileServer server;
     HostileServer otherPort;
     // The service's list, signed as the service signs it: only its framing
@@ -294,6 +306,13 @@ void TestAccountAnswerBounds::hostileFramingSaysItsCause()
         {"/bound-1", withLength(listOfSize(bound - 1))},
         {"/bound", withLength(listOfSize(bound))},
         {"/bound+1", withLength(listOfSize(bound + 1))},
+        {"/drip",
+         [&] {
+             testsupport::HostileScript drip = HostileServer::endless(
+                 chunked + QByteArray::number(list.size(), 16) + "\r\n" + list + "\r\n", "1\r\n \r\n");
+             drip.dripMs = 100;
+             return drip;
+         }()},
     };
     const testsupport::HostileScript whole = withLength(list);
     QHash<QString, testsupport::HostileScript> routes = answers::forbiddenRedirects(server, otherPort, whole);

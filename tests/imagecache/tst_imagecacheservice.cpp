@@ -673,39 +673,63 @@ private Q_SLOTS:
         QTest::addColumn<QString>("path");
         QTest::addColumn<bool>("decodes"); // a whole picture in an unusual form
         QTest::addColumn<qint64>("bound"); // > 0: the artwork's read bound for the row
-        QTest::newRow("whole") << "/whole" << true << qint64(0);
-        QTest::newRow("cut inside a chunk") << "/cut-chunked" << false << qint64(0);
-        QTest::newRow("cut before the last chunk") << "/no-last-chunk" << false << qint64(0);
-        QTest::newRow("short of its length") << "/short" << false << qint64(0);
-        QTest::newRow("two equal lengths") << "/equal-lengths" << true << qint64(0);
-        QTest::newRow("two equal lengths, cut") << "/equal-lengths-cut" << false << qint64(0);
-        QTest::newRow("two differing lengths") << "/differing-lengths" << false << qint64(0);
-        QTest::newRow("endless 100 Continue") << "/continue" << false << qint64(0);
-        QTest::newRow("endless chunk extensions") << "/extensions" << false << qint64(0);
-        QTest::newRow("endless trailers") << "/trailers" << false << qint64(0);
-        QTest::newRow("gzip with two members") << "/gzip-members" << true << qint64(0);
-        QTest::newRow("raw deflate") << "/raw-deflate" << true << qint64(0);
-        QTest::newRow("gzip cut at a close without a length") << "/gzip-cut" << false << qint64(0);
-        QTest::newRow("gzip bomb") << "/bomb" << false << qint64(0);
-        QTest::newRow("2,000 header lines") << "/header-lines" << false << qint64(0);
-        for (const char *to : {"/to-file", "/to-ftp", "/to-data", "/to-other-port", "/to-ipv6-loopback",
-                               "/to-unspecified", "/to-link-local"})
+        // What the warning of a failed fetch says: its cause's sentence, or
+        // the bound that stopped it.
+        QTest::addColumn<QString>("cause");
+        const QString lost = QStringLiteral("error=\"The connection to the server was lost");
+        const QString malformed =
+            QStringLiteral("error=\"Protocol error. The server's response is malformed.");
+        const QString head = QStringLiteral("error=\"The server's answer was refused: it sent more header "
+                                            "lines or interim answers than allowed.");
+        const QString framing = QStringLiteral(
+            "error=\"The server's answer was refused: it sent more chunk framing than allowed.");
+        const QString size = QStringLiteral("fetch stopped url=%1 reason=size");
+        const QString offWeb = QStringLiteral("error=\"The server redirected to an address that is neither "
+                                              "http nor https, which is not followed.");
+        const QString local = QStringLiteral(
+            "error=\"The server redirected to an address on this computer or its local network, which is not "
+            "followed.");
+        QTest::newRow("whole") << "/whole" << true << qint64(0) << QString();
+        QTest::newRow("cut inside a chunk") << "/cut-chunked" << false << qint64(0) << lost;
+        QTest::newRow("cut before the last chunk") << "/no-last-chunk" << false << qint64(0) << lost;
+        QTest::newRow("short of its length") << "/short" << false << qint64(0) << lost;
+        QTest::newRow("two equal lengths") << "/equal-lengths" << true << qint64(0) << QString();
+        QTest::newRow("two equal lengths, cut") << "/equal-lengths-cut" << false << qint64(0) << lost;
+        QTest::newRow("two differing lengths") << "/differing-lengths" << false << qint64(0) << malformed;
+        QTest::newRow("endless 100 Continue") << "/continue" << false << qint64(0) << head;
+        QTest::newRow("endless chunk extensions") << "/extensions" << false << qint64(0) << framing;
+        QTest::newRow("endless trailers") << "/trailers" << false << qint64(0) << head;
+        QTest::newRow("gzip with two members") << "/gzip-members" << true << qint64(0) << QString();
+        QTest::newRow("raw deflate") << "/raw-deflate" << true << qint64(0) << QString();
+        QTest::newRow("gzip cut at a close without a length") << "/gzip-cut" << false << qint64(0) << lost;
+        QTest::newRow("gzip bomb") << "/bomb" << false << qint64(0) << size;
+        QTest::newRow("2,000 header lines") << "/header-lines" << false << qint64(0) << head;
+        for (const char *to : {"/to-file", "/to-ftp", "/to-data"})
             QTest::newRow(qPrintable(QStringLiteral("redirect %1").arg(QLatin1String(to))))
-                << QString::fromLatin1(to) << false << qint64(0);
-        QTest::newRow("9 redirects") << "/hop/0" << false << qint64(0);
-        QTest::newRow("8 redirects") << "/hop8/0" << true << qint64(0);
+                << QString::fromLatin1(to) << false << qint64(0) << offWeb;
+        for (const char *to : {"/to-other-port", "/to-ipv6-loopback", "/to-unspecified", "/to-link-local"})
+            QTest::newRow(qPrintable(QStringLiteral("redirect %1").arg(QLatin1String(to))))
+                << QString::fromLatin1(to) << false << qint64(0) << local;
+        QTest::newRow("9 redirects") << "/hop/0" << false << qint64(0)
+                                     << QStringLiteral("error=\"The server redirected too many times.");
+        QTest::newRow("8 redirects") << "/hop8/0" << true << qint64(0) << QString();
         // A poster from a server whose certificate no one trusts.
-        QTest::newRow("a certificate that fails the check") << "/tls" << false << qint64(0);
+        QTest::newRow("a certificate that fails the check")
+            << "/tls" << false << qint64(0)
+            << QStringLiteral(
+                   "error=\"Secure (HTTPS) connection failed. The certificate may be invalid or expired.");
         constexpr qint64 kBound = 1024 * 1024;
-        QTest::newRow("one byte below the read bound") << "/bound-1" << true << kBound;
-        QTest::newRow("exactly at the read bound") << "/bound" << true << kBound;
-        QTest::newRow("one byte past the read bound") << "/bound+1" << false << kBound;
+        QTest::newRow("one byte below the read bound") << "/bound-1" << true << kBound << QString();
+        QTest::newRow("exactly at the read bound") << "/bound" << true << kBound << QString();
+        QTest::newRow("one byte past the read bound") << "/bound+1" << false << kBound << size;
     }
+
     void hostileAnswersAreNeitherDecodedNorKept()
     {
         QFETCH(QString, path);
         QFETCH(bool, decodes);
         QFETCH(qint64, bound);
+        QFETCH(QString, cause);
         using testsupport::HostileServer;
         namespace answers = testsupport::hostile_answers;
         // The artwork's own limits, with the read bound of the row.
@@ -791,6 +815,9 @@ private Q_SLOTS:
         }
         QVERIFY(!f.rec->outcomes[0].ready);
         QVERIFY(log.contains(QStringLiteral("network"), logger::Severity::Warning, url));
+        const QString said = cause.contains(QLatin1String("%1")) ? cause.arg(url) : cause;
+        QVERIFY2(log.contains(QStringLiteral("network"), logger::Severity::Warning, said),
+                 qPrintable(log.messages().join(QLatin1Char('\n'))));
         QVERIFY(!QFileInfo::exists(f.service->diskPathFor(url, Kind::Poster)));
         QVERIFY(f.service->tryGet(url, Kind::Poster).isNull());
         if (untrusted)
