@@ -722,6 +722,10 @@ private Q_SLOTS:
         QTest::newRow("one byte below the read bound") << "/bound-1" << true << kBound << QString();
         QTest::newRow("exactly at the read bound") << "/bound" << true << kBound << QString();
         QTest::newRow("one byte past the read bound") << "/bound+1" << false << kBound << size;
+        // A byte every 100 ms, never too slow for the transfer time-out: the
+        // artwork's deadline ends it (2 s for this row).
+        QTest::newRow("a drip past the deadline")
+            << "/drip" << false << qint64(0) << QStringLiteral("fetch stopped url=%1 reason=deadline");
     }
 
     void hostileAnswersAreNeitherDecodedNorKept()
@@ -737,6 +741,12 @@ private Q_SLOTS:
         if (bound > 0) {
             limits.maxWireBytes = bound;
             limits.maxInflatedBytes = bound;
+        }
+        if (path == QLatin1String("/drip")) {
+            // The deadline alone: no rate bound to end it first.
+            limits.deadlineMs = 2000;
+            limits.minBytesPerWindow = 0;
+            limits.minAverageBytesPerSecond = 0;
         }
         net::setDownloadLimits(net::DownloadKind::Artwork, limits);
         const auto restore = qScopeGuard([] { net::resetDownloadLimits(); });
@@ -787,6 +797,10 @@ private Q_SLOTS:
                                                       coded.left(coded.size() * 3 / 4)));
         server.route("/bomb", withLength(answers::gzipBomb(64 * 1024 * 1024), "Content-Encoding: gzip\r\n"));
         server.route("/header-lines", withLength(poster, answers::manyHeaderLines(2000)));
+        testsupport::HostileScript drip = HostileServer::endless(
+            chunked + QByteArray::number(poster.size(), 16) + "\r\n" + poster + "\r\n", "1\r\n \r\n");
+        drip.dripMs = 100;
+        server.route("/drip", drip);
         const testsupport::HostileScript whole = withLength(poster);
         const auto redirects = answers::forbiddenRedirects(server, otherPort, whole);
         for (auto it = redirects.cbegin(); it != redirects.cend(); ++it)

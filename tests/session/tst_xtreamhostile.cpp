@@ -5,6 +5,7 @@
 // their bound, a certificate that fails the check. Each ends with its cause's
 // own sentence, and nothing of the failed sync is stored.
 
+#include "core/net/DownloadLimits.h"
 #include "session/PlaylistSession.h"
 #include "storage/PlaylistDb.h"
 #include "support/HostileAnswers.h"
@@ -13,6 +14,7 @@
 #include "support/TestHome.h"
 #include "support/TestPlaylist.h"
 
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 
@@ -87,6 +89,10 @@ void tst_XtreamHostile::hostileAnswers_data()
     QTest::newRow("redirect to 169.254.169.254") << "to-link-local" << kRedirectLocal;
     QTest::newRow("9 redirects") << "hops" << kTooManyRedirects;
     QTest::newRow("a certificate that fails the check") << "tls" << kTls;
+    // A byte every 100 ms, never too slow for the transfer time-out: the
+    // deadline of the account answer ends it (2 s for this row).
+    QTest::newRow("a drip past the deadline")
+        << "drip" << QStringLiteral("The download was stopped: it took longer than 2 s.");
 }
 
 void tst_XtreamHostile::hostileAnswers()
@@ -95,6 +101,12 @@ void tst_XtreamHostile::hostileAnswers()
     QFETCH(QString, message);
 
     testsupport::TestHome home;
+    if (script == QLatin1String("drip")) {
+        net::DownloadLimits limits = net::downloadLimits(net::DownloadKind::ProviderShort);
+        limits.deadlineMs = 2000;
+        net::setDownloadLimits(net::DownloadKind::ProviderShort, limits);
+    }
+    const auto restoreLimits = qScopeGuard([] { net::resetDownloadLimits(); });
     HostileServer server;
     const QByteArray chunkedHead = head("Transfer-Encoding: chunked\r\n");
     const QByteArray length = "Content-Length: " + QByteArray::number(kAccount.size()) + "\r\n";
@@ -115,6 +127,14 @@ void tst_XtreamHostile::hostileAnswers()
         {"to-file", HostileServer::redirectTo("file:///etc/passwd")},
         {"to-link-local", HostileServer::redirectTo("http://169.254.169.254/player_api.php")},
         {"hops", HostileServer::redirectTo("/hop/1")},
+        {"drip",
+         [&] {
+             testsupport::HostileScript drip = HostileServer::endless(
+                 chunkedHead + QByteArray::number(kAccount.size(), 16) + "\r\n" + kAccount + "\r\n",
+                 "1\r\n \r\n");
+             drip.dripMs = 100;
+             return drip;
+         }()},
     };
     server.route(QStringLiteral("/player_api.php"), scripts.value(script));
     for (int hop = 1; hop < 9; ++hop)
