@@ -19,6 +19,14 @@ Given &given()
     return instance;
 }
 
+// The address as libVLC hands it to an access module: without its fragment,
+// which libVLC keeps apart.
+QByteArray key(const QByteArray &address)
+{
+    const qsizetype fragment = address.indexOf('#');
+    return fragment < 0 ? address : address.left(fragment);
+}
+
 } // namespace
 
 std::shared_ptr<void> giveToEngine(const QByteArray &address)
@@ -26,9 +34,9 @@ std::shared_ptr<void> giveToEngine(const QByteArray &address)
     Given &all = given();
     {
         std::lock_guard lock(all.mutex);
-        ++all.counts[address];
+        ++all.counts[key(address)];
     }
-    return std::shared_ptr<void>(nullptr, [address](void *) {
+    return std::shared_ptr<void>(nullptr, [address = key(address)](void *) {
         Given &all = given();
         std::lock_guard lock(all.mutex);
         const auto it = all.counts.find(address);
@@ -41,7 +49,7 @@ bool isGivenToEngine(const QByteArray &address)
 {
     Given &all = given();
     std::lock_guard lock(all.mutex);
-    return all.counts.contains(address);
+    return all.counts.contains(key(address));
 }
 
 } // namespace net::relay

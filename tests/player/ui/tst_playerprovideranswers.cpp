@@ -187,14 +187,20 @@ private Q_SLOTS:
     // next channel plays.
     void anMmsServerCannotSendTheEngineElsewhere_data()
     {
-        QTest::addColumn<QString>("scheme");
-        QTest::newRow("mmsh") << QStringLiteral("mmsh");
-        QTest::newRow("mms") << QStringLiteral("mms");
+        QTest::addColumn<QString>("scheme");  // the redirect's
+        QTest::addColumn<QString>("address"); // the channel's; %1: host and port
+        const QString plain = QStringLiteral("mmsh://%1/live/u/p/9.ts");
+        QTest::newRow("to mmsh") << QStringLiteral("mmsh") << plain;
+        QTest::newRow("to mms") << QStringLiteral("mms") << plain;
+        // libVLC opens the address without its fragment.
+        QTest::newRow("from a channel with a fragment")
+            << QStringLiteral("mmsh") << QStringLiteral("mmsh://%1/live/u/p/9.ts#start");
     }
 
     void anMmsServerCannotSendTheEngineElsewhere()
     {
         QFETCH(QString, scheme);
+        QFETCH(QString, address);
         const QString clip = testsupport::TestMedia::mpegTs();
         testsupport::HttpServer other;
         QVERIFY(other.isListening());
@@ -216,9 +222,8 @@ private Q_SLOTS:
         p->setDisplayMode(Player::Embedded);
         QSignalSpy frames(p, &Player::framePresented);
         player::PlaybackContext channel = live(QStringLiteral("/live/u/p/9.ts"));
-        QUrl mms(channel.url);
-        mms.setScheme(QStringLiteral("mmsh"));
-        channel.url = mms.toString();
+        const QUrl provider(channel.url);
+        channel.url = address.arg(QStringLiteral("%1:%2").arg(provider.host()).arg(provider.port()));
         p->play(channel);
         QTRY_COMPARE_WITH_TIMEOUT(p->state(), Player::Error, 30000);
         QCOMPARE(m_chrome->errorDetail,
