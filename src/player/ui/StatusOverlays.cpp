@@ -73,6 +73,16 @@ QVBoxLayout *buildStatusRows(QWidget *card, QLabel *&icon, QLabel *&title, QLabe
     return layout;
 }
 
+// A card of `width` with the rows of buildStatusRows: as tall as its wrapped
+// texts are at that width (a label's own hint wraps at a width of its
+// choosing, so a long text would be cut at the card's).
+QSize statusCardSize(const QLayout *layout, int width)
+{
+    const int height =
+        layout->hasHeightForWidth() ? layout->totalHeightForWidth(width) : layout->totalSizeHint().height();
+    return {width, height};
+}
+
 } // namespace
 
 // ---- Buffering spinner -------------------------------------------------------
@@ -427,9 +437,7 @@ void PlayerErrorOverlay::showEvent(QShowEvent *event)
 
 QSize PlayerErrorOverlay::sizeHint() const
 {
-    const int height = m_layout->hasHeightForWidth() ? m_layout->totalHeightForWidth(m_cardWidth)
-                                                     : m_layout->totalSizeHint().height();
-    return {m_cardWidth, height};
+    return statusCardSize(m_layout, m_cardWidth);
 }
 
 void PlayerErrorOverlay::paintEvent(QPaintEvent *)
@@ -450,7 +458,7 @@ PlayerNoticeOverlay::PlayerNoticeOverlay(QWidget *parent)
     m_idleTimer->setSingleShot(true);
     m_idleTimer->setInterval(10000);
     connect(m_idleTimer, &QTimer::timeout, this, [this] { close(); });
-    buildStatusRows(this, m_iconLabel, m_titleLabel, m_bodyLabel);
+    m_layout = buildStatusRows(this, m_iconLabel, m_titleLabel, m_bodyLabel);
     setFixedWidth(320);
     applyStyles();
     m_closeButton = makeCloseButton(24);
@@ -463,6 +471,11 @@ PlayerNoticeOverlay::PlayerNoticeOverlay(QWidget *parent)
     connect(theme::notifier(), &theme::ThemeNotifier::modeChanged, this, restyle);
     connect(theme::notifier(), &theme::ThemeNotifier::schemeChanged, this, restyle);
     hide();
+}
+
+QSize PlayerNoticeOverlay::sizeHint() const
+{
+    return statusCardSize(m_layout, m_cardWidth);
 }
 
 void PlayerNoticeOverlay::applyStyles()

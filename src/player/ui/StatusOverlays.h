@@ -118,9 +118,7 @@ public:
     QLabel *titleLabel() const { return m_titleLabel; }
     QLabel *detailLabel() const { return m_detailLabel; }
     QLabel *iconLabel() const { return m_iconLabel; }
-    // The card's width and the height its wrapped texts take at that width
-    // (a label's own hint wraps at a width of its choosing, so a long
-    // sentence would be cut at the card's).
+    // The card's width and the height its wrapped texts take at that width.
     QSize sizeHint() const override;
 
 protected:
@@ -162,6 +160,8 @@ public:
     xui::IconButton *closeButton() const { return m_closeButton; }
     // The colour the icon is drawn in: the accent given, else the info colour.
     QColor iconColor() const;
+    // The card's width and the height its wrapped texts take at that width.
+    QSize sizeHint() const override;
 
 protected:
     void onShown() override;
@@ -182,6 +182,7 @@ private:
     QLabel *m_iconLabel = nullptr;
     QLabel *m_titleLabel = nullptr;
     QLabel *m_bodyLabel = nullptr;
+    QVBoxLayout *m_layout = nullptr;
     xui::IconButton *m_closeButton = nullptr;
     QTimer *m_idleTimer = nullptr;
     int m_cardWidth = 320;

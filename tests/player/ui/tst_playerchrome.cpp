@@ -539,6 +539,29 @@ private slots:
         QVERIFY(!m_chrome->castOverlay()->isVisible());
     }
 
+    // The notice that explains casting is long; in a small player its card
+    // grows to hold every line of it.
+    void aNoticeHoldsItsWholeText_data() { anErrorCardHoldsItsWholeSentence_data(); }
+
+    void aNoticeHoldsItsWholeText()
+    {
+        QFETCH(QSize, size);
+        QSettings().setValue(QStringLiteral("player/cast_enabled"), true);
+        make(Player::Config::makeForLivePreview(), size);
+        m_chrome->onCastClicked();
+        PlayerNoticeOverlay *card = m_chrome->noticeOverlay();
+        QVERIFY(card->isVisible());
+        QLabel *body = card->bodyLabel();
+        QVERIFY(body->text().startsWith(QLatin1String("Casting sends what you're watching")));
+        QVERIFY2(body->height() >= body->heightForWidth(body->width()),
+                 qPrintable(QStringLiteral("the text has %1 px of the %2 its lines need")
+                                .arg(body->height())
+                                .arg(body->heightForWidth(body->width()))));
+        QVERIFY(body->geometry().top() >= card->titleLabel()->geometry().bottom());
+        QVERIFY(card->rect().contains(body->geometry()));
+        QVERIFY(m_player->rect().contains(card->geometry()));
+    }
+
     void castingFollowsTheLastDevice()
     {
         make(Player::Config::makeForLivePreview());
