@@ -306,13 +306,7 @@ void TestAccountAnswerBounds::hostileFramingSaysItsCause()
         {"/bound-1", withLength(listOfSize(bound - 1))},
         {"/bound", withLength(listOfSize(bound))},
         {"/bound+1", withLength(listOfSize(bound + 1))},
-        {"/drip",
-         [&] {
-             testsupport::HostileScript drip = HostileServer::endless(
-                 chunked + QByteArray::number(list.size(), 16) + "\r\n" + list + "\r\n", "1\r\n \r\n");
-             drip.dripMs = 100;
-             return drip;
-         }()},
+        {"/drip", answers::dripAfter(chunked, list)},
     };
     const testsupport::HostileScript whole = withLength(list);
     QHash<QString, testsupport::HostileScript> routes = answers::forbiddenRedirects(server, otherPort, whole);

@@ -797,10 +797,7 @@ private Q_SLOTS:
                                                       coded.left(coded.size() * 3 / 4)));
         server.route("/bomb", withLength(answers::gzipBomb(64 * 1024 * 1024), "Content-Encoding: gzip\r\n"));
         server.route("/header-lines", withLength(poster, answers::manyHeaderLines(2000)));
-        testsupport::HostileScript drip = HostileServer::endless(
-            chunked + QByteArray::number(poster.size(), 16) + "\r\n" + poster + "\r\n", "1\r\n \r\n");
-        drip.dripMs = 100;
-        server.route("/drip", drip);
+        server.route("/drip", answers::dripAfter(chunked, poster));
         const testsupport::HostileScript whole = withLength(poster);
         const auto redirects = answers::forbiddenRedirects(server, otherPort, whole);
         for (auto it = redirects.cbegin(); it != redirects.cend(); ++it)

@@ -198,10 +198,7 @@ void tst_GuideHostile::hostileAnswers()
         server.route(it.key(), it.value());
     answers::routeRedirectChain(server, QStringLiteral("/hop"), 9, whole);
     answers::routeRedirectChain(server, QStringLiteral("/hop8"), 8, whole);
-    testsupport::HostileScript drip = HostileServer::endless(
-        chunkedHead + QByteArray::number(doc.size(), 16) + "\r\n" + doc + "\r\n", "1\r\n \r\n");
-    drip.dripMs = 100;
-    server.route("/drip", drip);
+    server.route("/drip", answers::dripAfter(chunkedHead, doc));
     server.route("/bound-1", HostileServer::once(withLength(guideOfSize(kBound - 1))));
     server.route("/bound", HostileServer::once(withLength(guideOfSize(kBound))));
     server.route("/bound+1", HostileServer::once(withLength(guideOfSize(kBound + 1))));

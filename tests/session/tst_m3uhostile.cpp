@@ -221,10 +221,7 @@ void tst_M3uHostile::hostileAnswers()
         server.route(it.key(), it.value());
     answers::routeRedirectChain(server, QStringLiteral("/hop"), 9, whole);
     answers::routeRedirectChain(server, QStringLiteral("/hop8"), 8, whole);
-    Script drip = endless(
-        chunkedHead + QByteArray::number(kPlaylist.size(), 16) + "\r\n" + kPlaylist + "\r\n", "1\r\n\n\r\n");
-    drip.dripMs = 100;
-    server.route("/drip", drip);
+    server.route("/drip", answers::dripAfter(chunkedHead, kPlaylist, '\n'));
     server.route("/bound-1", once(withLength(playlistOfSize(kBound - 1))));
     server.route("/bound", once(withLength(playlistOfSize(kBound))));
     server.route("/bound+1", once(withLength(playlistOfSize(kBound + 1))));

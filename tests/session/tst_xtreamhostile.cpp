@@ -127,14 +127,7 @@ void tst_XtreamHostile::hostileAnswers()
         {"to-file", HostileServer::redirectTo("file:///etc/passwd")},
         {"to-link-local", HostileServer::redirectTo("http://169.254.169.254/player_api.php")},
         {"hops", HostileServer::redirectTo("/hop/1")},
-        {"drip",
-         [&] {
-             testsupport::HostileScript drip = HostileServer::endless(
-                 chunkedHead + QByteArray::number(kAccount.size(), 16) + "\r\n" + kAccount + "\r\n",
-                 "1\r\n \r\n");
-             drip.dripMs = 100;
-             return drip;
-         }()},
+        {"drip", testsupport::hostile_answers::dripAfter(chunkedHead, kAccount)},
     };
     server.route(QStringLiteral("/player_api.php"), scripts.value(script));
     for (int hop = 1; hop < 9; ++hop)

@@ -39,6 +39,15 @@ void routeRedirectChain(HostileServer &server, const QString &prefix, int hops, 
     server.route(QStringLiteral("%1/%2").arg(prefix).arg(hops), last);
 }
 
+HostileScript dripAfter(const QByteArray &head, const QByteArray &body, char filler)
+{
+    HostileScript drip =
+        HostileServer::endless(head + QByteArray::number(body.size(), 16) + "\r\n" + body + "\r\n",
+                               "1\r\n" + QByteArray(1, filler) + "\r\n");
+    drip.dripMs = 100;
+    return drip;
+}
+
 QHash<QString, HostileScript> forbiddenRedirects(HostileServer &server, HostileServer &otherPort,
                                                  const HostileScript &whole)
 {

@@ -24,6 +24,11 @@ QByteArray rawDeflate(const QByteArray &data);
 // `bytes` of zeros in gzip: a few kilobytes on the wire.
 QByteArray gzipBomb(qint64 bytes);
 
+// After `head` (a chunked answer's head), `body` as one chunk, then a
+// one-byte chunk of `filler` every 100 ms without end: never too slow for a
+// transfer time-out, ended only by a deadline.
+HostileScript dripAfter(const QByteArray &head, const QByteArray &body, char filler = ' ');
+
 // "<prefix>/0" redirects to "<prefix>/1" and so on: `hops` redirects, then
 // `last` at "<prefix>/<hops>".
 void routeRedirectChain(HostileServer &server, const QString &prefix, int hops, const HostileScript &last);

@@ -134,9 +134,7 @@ int Transfer::onDebug(CURL *, curl_infotype type, char *, size_t size, void *sel
     auto *transfer = static_cast<Transfer *>(self);
     if (type == CURLINFO_DATA_IN) {
         transfer->m_dataIn += qint64(size);
-        // What came beside the body: chunk sizes, extensions, trailers.
-        const qint64 framing = transfer->m_dataIn - transfer->m_bodyWire;
-        if (framing > http::CurlReply::kFramingFloorBytes + transfer->m_bodyWire / 8)
+        if (http::CurlReply::framingPastBound(transfer->m_dataIn, transfer->m_bodyWire))
             transfer->refuse(NetFailure::FramingTooLarge);
     }
     return 0;

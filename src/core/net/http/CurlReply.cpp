@@ -148,9 +148,7 @@ int CurlReply::onDebug(CURL *, curl_infotype type, char *, size_t size, void *se
     auto *reply = static_cast<CurlReply *>(self);
     if (type == CURLINFO_DATA_IN) {
         reply->m_dataIn += qint64(size);
-        // What came beside the body: chunk sizes, extensions, trailers.
-        const qint64 framing = reply->m_dataIn - reply->m_bodyWire;
-        if (framing > kFramingFloorBytes + reply->m_bodyWire / 8)
+        if (framingPastBound(reply->m_dataIn, reply->m_bodyWire))
             reply->refuse(NetFailure::FramingTooLarge);
     }
     return 0;

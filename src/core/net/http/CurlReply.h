@@ -64,6 +64,12 @@ public:
     // Wire bytes beside the body that an answer may hold: chunk sizes,
     // extensions and trailers, beyond this floor and an eighth of the body.
     static constexpr qint64 kFramingFloorBytes = 64 * 1024;
+    // Whether an answer whose wire bytes after its head are `wire`, of which
+    // `body` were its body, holds more framing than that.
+    static bool framingPastBound(qint64 wire, qint64 body)
+    {
+        return wire - body > kFramingFloorBytes + body / 8;
+    }
 
 protected:
     qint64 readData(char *data, qint64 maxSize) override;
