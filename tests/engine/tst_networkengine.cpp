@@ -3,9 +3,9 @@
 // nothing, while a stream from a loopback server still plays.
 
 #include "HeadlessEngine.h"
-#include "engine/relay/StreamRelay.h"
 #include "engine/access_module/RelayAccessModule.h"
 #include "engine/demux_module/NamedDemuxModule.h"
+#include "engine/relay/StreamRelay.h"
 #include "engine/vlc/NetworkEngineFolder.h"
 #include "engine/vlc/VlcInstanceStart.h"
 #include "engine/vlc/VlcLibraryLoader.h"
@@ -68,7 +68,8 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(access + QStringLiteral("libhttp_plugin.so")));
         QVERIFY(!QFileInfo::exists(access + QStringLiteral("libhttps_plugin.so")));
         QVERIFY(QFileInfo::exists(access + player::access_module::fileName()));
-        QVERIFY(QFileInfo::exists(access + QStringLiteral("libaccess_mms_plugin.so")));
+        // No MMS: the player does not play it.
+        QVERIFY(!QFileInfo::exists(access + QStringLiteral("libaccess_mms_plugin.so")));
         for (const QString &entry : QDir(access).entryList(QDir::Files))
             QVERIFY2(entry == player::access_module::fileName() ||
                          network_engine::keepsPlugin(QStringLiteral("access"), entry),
@@ -109,6 +110,36 @@ private Q_SLOTS:
         QVERIFY(module.readAll() == player::demux_module::bytes());
         QVERIFY(QFileInfo::exists(demuxers + QStringLiteral("libts_plugin.so")));
         QVERIFY(QFileInfo::exists(demuxers + QStringLiteral("libadaptive_plugin.so")));
+    }
+
+    // Between the access module and the demuxer the player names, libVLC
+    // runs every stream filter of its folder that claims the bytes, and
+    // without a name it probes every demuxer: the folder holds only the
+    // stream filters and demuxers the player chose, so none parses or
+    // unwraps a provider's bytes on its own (a manifest, a tag, gzip, xz).
+    void theFolderHoldsOnlyTheChosenStreamFiltersAndDemuxers()
+    {
+        const QStringList filters = {QStringLiteral("libprefetch_plugin.so"),
+                                     QStringLiteral("libcache_read_plugin.so"),
+                                     QStringLiteral("libcache_block_plugin.so")};
+        QStringList demuxers = {player::demux_module::fileName()};
+        for (const char *name : {"ts", "adaptive", "mp4", "avformat", "mkv", "avi", "wav", "ps", "asf", "ogg",
+                                 "flacsys", "es", "mpgv", "real", "demux_chromecast"})
+            demuxers.append(QStringLiteral("lib%1_plugin.so").arg(QLatin1String(name)));
+        const QStringList foundFilters = QDir(m_folder + QStringLiteral("/plugins/stream_filter"))
+                                             .entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        for (const QString &entry : foundFilters)
+            QVERIFY2(filters.contains(entry), qPrintable(entry));
+        const QStringList foundDemuxers = QDir(m_folder + QStringLiteral("/plugins/demux"))
+                                              .entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        for (const QString &entry : foundDemuxers)
+            QVERIFY2(demuxers.contains(entry), qPrintable(entry));
+        QVERIFY(foundDemuxers.contains(QStringLiteral("libts_plugin.so")));
+        // No category is a link to the engine's own folder, which would
+        // bring along whatever an update adds to it.
+        for (const QFileInfo &category :
+             QDir(m_folder + QStringLiteral("/plugins")).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot))
+            QVERIFY2(!category.isSymLink(), qPrintable(category.fileName()));
     }
 
     // A folder made with another build's output module is not reused: the

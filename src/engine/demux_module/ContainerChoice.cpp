@@ -47,8 +47,11 @@ Choices choicesFor(Container container)
         return {{{"ogg", nullptr}}};
     case Container::Flac:
         return {{{"flacsys", nullptr}}};
+    // libVLC's module of elementary streams refuses MPEG audio behind an
+    // ID3 tag (libVLC's tag skipper, a stream filter that is not in the
+    // engine, took it off before): FFmpeg's MP3 demuxer reads the tag itself.
     case Container::MpegAudio:
-        return {{{"es", nullptr}}};
+        return {{{"es", nullptr}, {"avformat", "mp3"}}};
     // libVLC's module of elementary streams reads ADTS when named for it.
     case Container::Adts:
         return {{{"m4a", nullptr}}};

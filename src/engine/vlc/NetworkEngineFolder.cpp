@@ -4,6 +4,7 @@
 #include "core/util/LogValue.h"
 #include "engine/access_module/RelayAccessModule.h"
 #include "engine/demux_module/NamedDemuxModule.h"
+#include "engine/vlc/ChosenPlugins.h"
 #include "engine/vlc/VlcLibraryLoader.h"
 #include "engine/vout_module/DirectOutputModule.h"
 
@@ -27,7 +28,7 @@ namespace {
 
 // Raised whenever the rules below change, so a folder made by older rules is
 // never reused.
-constexpr int kRulesVersion = 2;
+constexpr int kRulesVersion = 3;
 // Tests only: every plug-in kept (keepEveryPluginForTesting).
 std::atomic<bool> g_keepEveryPlugin{false};
 // Tests only: the output module written in place of the built one
@@ -40,53 +41,6 @@ QByteArray ownOutputBytes()
     QMutexLocker lock(&g_ownOutputMutex);
     return g_ownOutputForTesting.isEmpty() ? vout_module::bytes().toByteArray() : g_ownOutputForTesting;
 }
-
-// The modules that open addresses and are kept: each opens only network
-// streams of the schemes the player plays. http and https (libVLC's two HTTP
-// modules, which also read MMS-over-HTTP and internet radio answers, kept
-// only in an engine that takes none of the player's own modules), mms and
-// mmsh, rtsp (RealRTSP, or LIVE555 where an engine has it), rtp and udp, and
-// rtmp and rtmps (libVLC's own RTMP module, or FFmpeg's through "avio",
-// whose protocols the instance options limit to RTMP's own).
-const QStringList kNetworkAccess = {
-    QStringLiteral("libhttp_plugin"),       QStringLiteral("libhttps_plugin"),
-    QStringLiteral("libaccess_mms_plugin"), QStringLiteral("libaccess_realrtsp_plugin"),
-    QStringLiteral("liblive555_plugin"),    QStringLiteral("librtp_plugin"),
-    QStringLiteral("libudp_plugin"),        QStringLiteral("librtmp_plugin"),
-    QStringLiteral("libavio_plugin"),
-};
-
-// libVLC's own modules for http and https, left out where the player's own
-// access module reads the web (access_module::bytes).
-const QStringList kWebAccess = {QStringLiteral("libhttp_plugin"), QStringLiteral("libhttps_plugin")};
-
-// Modules that open addresses and are known by name, for plug-in folders
-// whose files are not sorted into categories, and the one that sits outside
-// the "access" category (UPnP's, in its service discovery plug-in).
-const QStringList kOtherAccess = {
-    QStringLiteral("libfilesystem_plugin"),  QStringLiteral("libaccess_concat_plugin"),
-    QStringLiteral("libaccess_imem_plugin"), QStringLiteral("libimem_plugin"),
-    QStringLiteral("libattachment_plugin"),  QStringLiteral("libidummy_plugin"),
-    QStringLiteral("libsdp_plugin"),         QStringLiteral("libshm_plugin"),
-    QStringLiteral("libvdr_plugin"),         QStringLiteral("libdvdnav_plugin"),
-    QStringLiteral("libdvdread_plugin"),     QStringLiteral("liblibbluray_plugin"),
-    QStringLiteral("libcdda_plugin"),        QStringLiteral("libvcd_plugin"),
-    QStringLiteral("libv4l2_plugin"),        QStringLiteral("libaccess_mtp_plugin"),
-    QStringLiteral("libftp_plugin"),         QStringLiteral("libsftp_plugin"),
-    QStringLiteral("libsmb_plugin"),         QStringLiteral("libnfs_plugin"),
-    QStringLiteral("libtcp_plugin"),         QStringLiteral("libupnp_plugin"),
-    QStringLiteral("libdtv_plugin"),         QStringLiteral("libdvb_plugin"),
-    QStringLiteral("libsatip_plugin"),       QStringLiteral("librist_plugin"),
-    QStringLiteral("libaccess_srt_plugin"),  QStringLiteral("libvnc_plugin"),
-    QStringLiteral("librdp_plugin"),         QStringLiteral("libaccess_alsa_plugin"),
-    QStringLiteral("libpulsesrc_plugin"),    QStringLiteral("libdc1394_plugin"),
-    QStringLiteral("libdv1394_plugin"),      QStringLiteral("liblinsys_hdsdi_plugin"),
-    QStringLiteral("liblinsys_sdi_plugin"),  QStringLiteral("libtimecode_plugin"),
-    QStringLiteral("libxcb_screen_plugin"),  QStringLiteral("libscreen_plugin"),
-    QStringLiteral("libdecklink_plugin"),    QStringLiteral("libdshow_plugin"),
-    QStringLiteral("libavcapture_plugin"),   QStringLiteral("libqtsound_plugin"),
-    QStringLiteral("libdsm_plugin"),         QStringLiteral("libaccess_oss_plugin"),
-};
 
 QString baseName(const QString &fileName)
 {
@@ -180,18 +134,19 @@ bool writeOwnPlugin(const QString &categoryFolder, const QString &fileName, QByt
            file.write(bytes.data(), bytes.size()) == bytes.size() && file.flush();
 }
 
-// Mirrors one plug-in category: a link to the whole folder when it holds
-// only plug-ins that are kept (and none is to be added), else a folder of
-// links to the kept ones.
+// Mirrors one plug-in category: a folder of links to its chosen plug-ins,
+// never a link to the whole folder, which would bring along any plug-in an
+// update of the engine adds to it. A category of which nothing is chosen
+// (and to which nothing is added) is left out whole.
 bool mirrorCategory(const QFileInfo &category, const QString &target, bool addsPlugins, bool ownModules)
 {
     const QFileInfoList files =
         QDir(category.filePath()).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
-    const bool keepsAll = std::all_of(files.cbegin(), files.cend(), [&](const QFileInfo &f) {
+    const bool keepsAny = std::any_of(files.cbegin(), files.cend(), [&](const QFileInfo &f) {
         return !f.isDir() && keepsPlugin(category.fileName(), f.fileName(), ownModules);
     });
-    if (keepsAll && !addsPlugins)
-        return QFile::link(category.canonicalFilePath(), target);
+    if (!keepsAny && !addsPlugins)
+        return true;
     if (!QDir().mkdir(target))
         return false;
     for (const QFileInfo &f : files) {
@@ -282,10 +237,7 @@ bool keepsPlugin(const QString &category, const QString &fileName, bool ownModul
 {
     if (g_keepEveryPlugin.load())
         return true;
-    const QString name = baseName(fileName);
-    if (category == QLatin1String("access"))
-        return kNetworkAccess.contains(name) && !(ownModules && kWebAccess.contains(name));
-    return !kOtherAccess.contains(name);
+    return chosen_plugins::chosen(category, baseName(fileName), ownModules);
 }
 
 QString prepare(const QString &engineDir, const QString &root, QString *error)

@@ -13,9 +13,10 @@
 // library. So the player's engine is a folder of its own, made from the
 // chosen engine (an engine folder, or the system's libVLC): a copy of the core
 // library (libVLC finds its plug-ins from the core library's own place), its
-// libVLC beside it, and a plug-in folder that mirrors the engine's, without
-// the modules that open anything but a network stream. Whatever a server
-// answers, the engine then has no module to open a local path with.
+// libVLC beside it, and a plug-in folder of links to the plug-ins the player
+// chose, none of which opens anything but a network stream. Whatever a server
+// answers, the engine then has no module to open a local path with, nor one
+// the player did not choose to read the server's bytes.
 //
 // A libVLC 3.0 engine's folder also holds the player's own video output
 // module (vout_module::bytes) among its "video_output" plug-ins, and its own
@@ -26,14 +27,14 @@
 // modules is never reused.
 namespace player::network_engine {
 
-// Whether a plug-in file of the engine's plug-in folder is kept: every file,
-// except that of the modules that open addresses ("access" and the UPnP
-// browser) only those of the network schemes the player plays (http, https,
-// rtsp, rtmp, rtmps, rtp, udp, mms, mmsh) are kept. `category` is the
-// plug-in's sub-folder ("access", "codec", …). An engine that takes the
-// player's own modules (`ownModules`, a libVLC 3.0 engine) keeps none of
-// libVLC's http and https modules: the player's own access module reads the
-// web for it, through the player's reader.
+// Whether a plug-in file of the engine's plug-in folder is kept: only the
+// plug-ins the player chose (ChosenPlugins.h), so no module that opens a local
+// path, and no stream filter or demuxer that would read a provider's bytes
+// before the ones the player names. `category` is the plug-in's sub-folder
+// ("access", "codec", …). An engine that takes the player's own modules
+// (`ownModules`, a libVLC 3.0 engine) keeps none of libVLC's http and https
+// modules: the player's own access module reads the web for it, through the
+// player's reader.
 bool keepsPlugin(const QString &category, const QString &fileName, bool ownModules = true);
 
 // Tests only: the folders made from now on keep every plug-in (the rules

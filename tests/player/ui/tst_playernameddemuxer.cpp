@@ -3,10 +3,11 @@
 // libVLC probes none of its own on a provider's bytes. A DASH manifest behind
 // a prefix that makes it look like a container to a check of its first bytes
 // (an ISO box name at byte 4, sync bytes at 4 and 196, a gzip file that
-// libVLC inflates itself) once reached libVLC's adaptive module and crashed
-// the player; each now ends the channel with a sentence, and the next channel
-// plays. The containers the player plays still play. Through the real Player
-// on the real engine.
+// libVLC inflated itself) once reached libVLC's adaptive module and crashed
+// the player, and a short HDS manifest behind such a prefix or an ID3 tag
+// crashed it in libVLC's HDS stream filter; each now ends the channel with a
+// sentence, and the next channel plays. The containers the player plays
+// still play. Through the real Player on the real engine.
 
 #include "RealPlayerFixture.h"
 #include "engine/config/VlcEngineConfig.h"
@@ -34,6 +35,55 @@ QByteArray dashManifest(const QUrl &clip)
            "mediaPresentationDuration=\"PT6S\"><Period><AdaptationSet><Representation id=\"1\" "
            "bandwidth=\"1\"><BaseURL>" +
            clip.toEncoded() + "</BaseURL></Representation></AdaptationSet></Period></MPD>";
+}
+
+// A box of the F4V format: its size, its type and `payload`.
+QByteArray f4vBox(const char *type, const QByteArray &payload)
+{
+    QByteArray box(4, '\0');
+    const quint32 size = quint32(8 + payload.size());
+    for (int i = 0; i < 4; ++i)
+        box[i] = char((size >> (24 - 8 * i)) & 0xFF);
+    return box + type + payload;
+}
+
+QByteArray bigEndian(quint64 value, int bytes)
+{
+    QByteArray out(bytes, '\0');
+    for (int i = 0; i < bytes; ++i)
+        out[i] = char((value >> (8 * (bytes - 1 - i))) & 0xFF);
+    return out;
+}
+
+// The bootstrap information of a live HDS stream: one segment of ten
+// fragments of four seconds each.
+QByteArray hdsBootstrap()
+{
+    const QByteArray segments = f4vBox("asrt", bigEndian(0, 4) + bigEndian(0, 1) + bigEndian(1, 4) +
+                                                   bigEndian(1, 4) + bigEndian(10, 4));
+    const QByteArray fragments =
+        f4vBox("afrt", bigEndian(0, 4) + bigEndian(1000, 4) + bigEndian(0, 1) + bigEndian(1, 4) +
+                           bigEndian(1, 4) + bigEndian(0, 8) + bigEndian(4000, 4));
+    return f4vBox("abst", bigEndian(0, 4) + bigEndian(1, 4) + QByteArray(1, char(0x20)) + bigEndian(1000, 4) +
+                              bigEndian(40000, 8) + bigEndian(0, 8) + QByteArray(1, '\0') + bigEndian(0, 1) +
+                              bigEndian(0, 1) + QByteArray(1, '\0') + QByteArray(1, '\0') + bigEndian(1, 1) +
+                              segments + bigEndian(1, 1) + fragments);
+}
+
+// A short live HDS (f4m) manifest: its "<manifest" within the first 200
+// bytes, its bootstrap information inline, its media at `clip`.
+QByteArray hdsManifest(const QUrl &clip)
+{
+    return "<manifest xmlns=\"http://ns.adobe.com/f4m/1.0\"><id>1</id><streamType>live</streamType>"
+           "<bootstrapInfo profile=\"named\" id=\"b\">" +
+           hdsBootstrap().toBase64() + "</bootstrapInfo><media url=\"" + clip.toEncoded() +
+           "\" bootstrapInfoId=\"b\"/></manifest>";
+}
+
+// An ID3v2.4 tag of 16 bytes of padding, as an MP3 file may start with.
+QByteArray id3Tag()
+{
+    return QByteArray("ID3\x04\x00\x00\x00\x00\x00\x10", 10) + QByteArray(16, '\0');
 }
 
 // An XML comment whose bytes put an MPEG-TS sync byte (a 'G') at byte 4 and
@@ -104,9 +154,18 @@ private Q_SLOTS:
         // (never as a manifest), they hold no stream.
         QTest::newRow("sync bytes at every 192 bytes")
             << QByteArray("sync") << QStringLiteral("Timed out waiting for the stream");
-        // libVLC inflates a gzip file itself: the demuxer's bytes are markup.
+        // The engine holds no gzip inflater of libVLC's: a gzip file is read
+        // as it came, never as the markup inside it; one whose header looks
+        // like MPEG-TS packets throughout holds no stream.
         QTest::newRow("a gzip file with sync bytes at 4 and 196") << QByteArray("gzip196") << kNotPlayed;
-        QTest::newRow("a gzip file with sync bytes at every 192 bytes") << QByteArray("gzip") << kNotPlayed;
+        QTest::newRow("a gzip file with sync bytes at every 192 bytes")
+            << QByteArray("gzip") << QStringLiteral("Timed out waiting for the stream");
+        // A short HDS manifest: libVLC's HDS stream filter, which would read
+        // it before any demuxer (and crashed on it), is not in the engine.
+        QTest::newRow("HDS behind an ISO box name") << QByteArray("hds ftyp") << kNotPlayed;
+        QTest::newRow("HDS behind an ID3 tag") << QByteArray("hds id3") << kNotPlayed;
+        QTest::newRow("HDS in a gzip file with sync bytes at every 192 bytes")
+            << QByteArray("hds gzip") << QStringLiteral("Timed out waiting for the stream");
     }
 
     void aManifestBehindAPrefixEndsTheChannelAndTheNextPlays()
@@ -116,10 +175,16 @@ private Q_SLOTS:
         const QString clip = TestMedia::mpegTs();
         m_server->route(QStringLiteral("/clip.ts"), HttpResponse::file(clip, "video/mp2t"));
         m_server->route(QStringLiteral("/live/u/p/2.ts"), HttpResponse::file(clip, "video/mp2t"));
-        const QByteArray manifest = dashManifest(m_server->url(QStringLiteral("/clip.ts")));
+        const QByteArray manifest = shape.startsWith("hds ")
+                                        ? hdsManifest(m_server->url(QStringLiteral("/clip.ts")))
+                                        : dashManifest(m_server->url(QStringLiteral("/clip.ts")));
         QByteArray body;
-        if (shape == "ftyp")
+        if (shape == "ftyp" || shape == "hds ftyp")
             body = "<!--ftyp-->" + manifest;
+        else if (shape == "hds id3")
+            body = id3Tag() + manifest;
+        else if (shape == "hds gzip")
+            body = gzipWithSyncBytes(manifest, 2048);
         else if (shape == "sync196")
             body = behindSyncBytes(manifest, 196);
         else if (shape == "sync")
@@ -167,10 +232,18 @@ private Q_SLOTS:
                                QStringLiteral("-i"), QStringLiteral("sine=frequency=440"),
                                QStringLiteral("-t"), QStringLiteral("20")};
         QTest::newRow("MP3") << TestMedia::make(
-                                    QStringLiteral("named-demuxer-mp3"),
-                                    tone + QStringList{QStringLiteral("-c:a"), QStringLiteral("libmp3lame")},
+                                    QStringLiteral("named-demuxer-bare-mp3"),
+                                    tone + QStringList{QStringLiteral("-c:a"), QStringLiteral("libmp3lame"),
+                                                       QStringLiteral("-id3v2_version"), QStringLiteral("0")},
                                     QStringLiteral("mp3"))
                              << QByteArray("audio/mpeg") << false << QStringLiteral("es") << true;
+        // ffmpeg writes an ID3 tag first, which libVLC's module of
+        // elementary streams does not read past; FFmpeg's MP3 demuxer does.
+        QTest::newRow("MP3 behind an ID3 tag")
+            << TestMedia::make(QStringLiteral("named-demuxer-mp3"),
+                               tone + QStringList{QStringLiteral("-c:a"), QStringLiteral("libmp3lame")},
+                               QStringLiteral("mp3"))
+            << QByteArray("audio/mpeg") << false << QStringLiteral("avformat") << true;
         QTest::newRow("AAC") << TestMedia::make(QStringLiteral("named-demuxer-aac"),
                                                 tone +
                                                     QStringList{QStringLiteral("-c:a"), QStringLiteral("aac"),
