@@ -46,6 +46,16 @@ void RelayPipe::end()
     m_changed.notify_all();
 }
 
+void RelayPipe::cut()
+{
+    {
+        std::lock_guard lock(m_mutex);
+        m_ended = true;
+        m_queue = ByteQueue();
+    }
+    m_changed.notify_all();
+}
+
 qint64 RelayPipe::read(char *data, qint64 maxSize, int waitMs)
 {
     std::unique_lock lock(m_mutex);

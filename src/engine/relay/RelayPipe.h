@@ -28,6 +28,10 @@ public:
     void waitUntilTaken(int waitMs);
     // Nothing more follows what was written.
     void end();
+    // Nothing more is read: what was written and not yet taken is dropped,
+    // and the engine's next read finds the answer's end (the stream was
+    // stopped).
+    void cut();
 
     // The engine's side: at most `maxSize` bytes into `data`; the count, 0 at
     // the answer's end, or -1 when none came within `waitMs`.

@@ -1,5 +1,6 @@
 #include "engine/relay/StreamRelay.h"
 
+#include "core/thread/ExitWork.h"
 #include "engine/relay/HlsAddressMemo.h"
 #include "engine/relay/HlsPlaylist.h"
 #include "engine/relay/RelayContent.h"
@@ -7,7 +8,6 @@
 #include "engine/relay/RelayTurns.h"
 #include "engine/relay/RelayUpstream.h"
 #include "engine/relay/TsStillMarker.h"
-#include "core/thread/ExitWork.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -87,7 +87,7 @@ struct Entry
     quintptr reader = 0;
     quint64 opening = 0;
     bool refused = false;
-    bool accepted = false; // a body start was let through
+    bool acceptedMedia = false; // the start of a media body was let through
     // The addresses written for its playlists at their last reading.
     hls::AddressMemo addresses;
 };
@@ -139,17 +139,32 @@ public:
     explicit PipeSide(std::shared_ptr<RelayPipe> pipe)
         : m_pipe(std::move(pipe))
     {}
-    ~PipeSide() override { m_pipe->end(); }
+    // A request left without its answer's end (stopped) leaves the engine
+    // nothing more to read.
+    ~PipeSide() override
+    {
+        if (!m_finished)
+            m_pipe->cut();
+    }
     void write(const QByteArray &bytes) override { m_pipe->write(bytes); }
     qint64 unsent() override { return m_pipe->unsent(); }
     bool open() override { return m_pipe->readerOpen(); }
     void waitUntilTaken(int waitMs) override { m_pipe->waitUntilTaken(waitMs); }
     void look() override {}
-    // What is written stays in the pipe for the engine to read.
-    void finish(const std::function<bool()> &) override { m_pipe->end(); }
+    // What is written stays in the pipe for the engine to read, unless the
+    // stream was stopped: then the engine's read ends at once.
+    void finish(const std::function<bool()> &stopped) override
+    {
+        m_finished = true;
+        if (stopped())
+            m_pipe->cut();
+        else
+            m_pipe->end();
+    }
 
 private:
     std::shared_ptr<RelayPipe> m_pipe;
+    bool m_finished = false;
 };
 
 void answerWith(EngineSide &engine, const QByteArray &statusLine, const std::function<bool()> &stopped)
@@ -167,6 +182,23 @@ qint64 rangeStart(const Answer &answer)
     bool ok = false;
     const qint64 start = range.mid(6, range.indexOf('-') - 6).toLongLong(&ok);
     return ok ? start : -1;
+}
+
+// The first byte a request asked for ("Range: bytes=<first>-…"), or none
+// when it asked for no range.
+std::optional<qint64> askedStart(const Headers &headers)
+{
+    for (const auto &[name, value] : headers) {
+        if (name.compare("range", Qt::CaseInsensitive) != 0)
+            continue;
+        const QByteArray range = value.trimmed();
+        if (!range.startsWith("bytes="))
+            return std::nullopt;
+        bool ok = false;
+        const qint64 start = range.mid(6, range.indexOf('-') - 6).trimmed().toLongLong(&ok);
+        return ok && start >= 0 ? std::optional<qint64>(start) : std::nullopt;
+    }
+    return std::nullopt;
 }
 
 class Relay
@@ -348,7 +380,7 @@ private:
     void serve(EngineSide &engine, const std::shared_ptr<Entry> &entry, const QByteArray &rest,
                const Headers &requestHeaders);
     void relayBody(EngineSide &engine, Entry &entry, Answer &answer, std::optional<hls::Part> part,
-                   const std::function<bool()> &stopped);
+                   std::optional<qint64> asked, const std::function<bool()> &stopped);
 
     std::mutex m_mutex;
     RelayTurns m_turns;
@@ -429,11 +461,12 @@ void Relay::serve(EngineSide &engine, const std::shared_ptr<Entry> &entry, const
         answerWith(engine, QByteArray::number(answer.status) + ' ' + answer.reason, stopped);
         return;
     }
-    relayBody(engine, *entry, answer, part ? std::optional<hls::Part>(part->part) : std::nullopt, stopped);
+    relayBody(engine, *entry, answer, part ? std::optional<hls::Part>(part->part) : std::nullopt,
+              askedStart(forwarded), stopped);
 }
 
 void Relay::relayBody(EngineSide &engine, Entry &entry, Answer &answer, std::optional<hls::Part> part,
-                      const std::function<bool()> &stopped)
+                      std::optional<qint64> asked, const std::function<bool()> &stopped)
 {
     relay_upstream::Transfer &body = *answer.body;
     using relay_content::Kind;
@@ -441,19 +474,27 @@ void Relay::relayBody(EngineSide &engine, Entry &entry, Answer &answer, std::opt
         refuse(entry, {reason, cause, {}, answer.url, answer.hops, {}});
         answerWith(engine, status, stopped);
     };
+    // A partial answer is taken only for a request that asked for a range,
+    // and only from the first byte it asked for: one the engine did not ask
+    // for is no answer to its request.
+    if (answer.status == 206 && (!asked || rangeStart(answer) != *asked))
+        return refuseWith(RefusalReason::Content, {}, "502 Bad Gateway");
+    // A key is raw bytes: read whole, within its bound.
+    const bool data = part == hls::Part::Data;
     // The body's start decides whether anything of it is passed on. A part
-    // of a file further in (a seek) follows a start let through before.
+    // of media further in (a seek) follows a start of media let through
+    // before; a key or a playlist is read within its bound whatever the
+    // answer's status.
     QByteArray head;
     Kind kind = Kind::Undecided;
+    const bool media = !part || part == hls::Part::Segment;
     {
         std::lock_guard lock(entry.mutex);
-        if (answer.status == 206 && rangeStart(answer) > 0)
-            kind = entry.accepted ? Kind::Container : Kind::Refused;
+        if (media && answer.status == 206 && *asked > 0)
+            kind = entry.acceptedMedia ? Kind::Container : Kind::Refused;
     }
     if (!relay_content::checksFirstBytes(part))
         kind = Kind::Container;
-    // A key is raw bytes: read whole, within its bound.
-    const bool data = part == hls::Part::Data;
     const QDeadlineTimer firstBytes(kFirstBytesWaitMs);
     while (kind == Kind::Undecided) {
         if (stopped())
@@ -506,9 +547,9 @@ void Relay::relayBody(EngineSide &engine, Entry &entry, Answer &answer, std::opt
         return refuseWith(RefusalReason::Network, body.failure(), "502 Bad Gateway");
     if (kind == Kind::Refused)
         return refuseWith(RefusalReason::Content, {}, "502 Bad Gateway");
-    {
+    if (media && kind != Kind::Hls) {
         std::lock_guard lock(entry.mutex);
-        entry.accepted = true;
+        entry.acceptedMedia = true;
     }
     QByteArray response = "HTTP/1.1 " + QByteArray::number(answer.status) + ' ' + answer.reason + "\r\n";
     for (const auto &[name, value] : answer.headers)

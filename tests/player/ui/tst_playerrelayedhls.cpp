@@ -13,6 +13,7 @@
 #include "player/video/VideoSurface.h"
 #include "support/HlsClip.h"
 #include "support/HttpServer.h"
+#include "support/ProcessMemory.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -21,11 +22,17 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <atomic>
+#include <memory>
+
 using player::Player;
 using testsupport::HlsClip;
 using testsupport::HttpResponse;
 
 namespace {
+
+const QString kNotPlayed = QStringLiteral("The stream's server sent something that is not a video or radio "
+                                          "stream the player plays, so the stream was stopped.");
 
 const QString kPlaylistTooLarge =
     QStringLiteral("The stream's playlist is larger than any the player reads, so the stream was stopped.");
@@ -411,6 +418,65 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(frames.count() > 0 || p->state() == Player::Error, 30000);
         QVERIFY2(p->state() != Player::Error, qPrintable(m_chrome->errorDetail));
         QCOMPARE(m_server->requestCount(named), 0);
+    }
+
+    // A partial answer is no answer to a request that asked for no range:
+    // a key, or a refresh of a live playlist, answered "206" from byte 16 on
+    // with a body without end is refused as soon as it comes (never read
+    // past its bound, nor passed on as media), the channel ends on the card,
+    // and the memory it took is given back.
+    void aPartialAnswerToNoRangeIsRefused_data()
+    {
+        QTest::addColumn<QString>("channel");
+        QTest::addColumn<QString>("partial"); // the path answered "206"
+        QTest::newRow("a key") << QStringLiteral("/hls/aes/index.m3u8") << QStringLiteral("/hls/aes/key.bin");
+        QTest::newRow("a playlist refresh")
+            << QStringLiteral("/partial/index.m3u8") << QStringLiteral("/partial/index.m3u8");
+    }
+
+    void aPartialAnswerToNoRangeIsRefused()
+    {
+        QFETCH(QString, channel);
+        QFETCH(QString, partial);
+        HttpResponse endless;
+        endless.status = 206;
+        endless.headers = {{"Content-Type", "application/octet-stream"}, {"Content-Range", "bytes 16-"}};
+        endless.body = QByteArray(64 * 1024, 'k');
+        endless.endless = true;
+        if (partial == channel) {
+            // A live playlist: its first reading whole, each refresh partial.
+            HlsClip::serve(*m_server, m_clips.clear, QStringLiteral("/partial/"));
+            QByteArray live = readFile(m_clips.clear + QStringLiteral("/index.m3u8"));
+            live.replace("#EXT-X-ENDLIST\n", "");
+            auto readings = std::make_shared<std::atomic<int>>(0);
+            m_server->route(partial, [live, endless, readings](const testsupport::HttpRequest &) {
+                return readings->fetch_add(1) == 0 ? HttpResponse::ok(live, "application/vnd.apple.mpegurl")
+                                                   : endless;
+            });
+        } else {
+            m_server->route(partial, endless);
+        }
+        Player *p = makePlayer();
+        p->setDisplayMode(Player::Embedded);
+        QSignalSpy frames(p, &Player::framePresented);
+        // The engine started, its first channel played: the memory before
+        // the channel is that of a player that has played.
+        p->play(live(QStringLiteral("/hls/clear/index.m3u8")));
+        QTRY_VERIFY_WITH_TIMEOUT(frames.count() > 0 || p->state() == Player::Error, 30000);
+        QVERIFY2(p->state() != Player::Error, qPrintable(m_chrome->errorDetail));
+        const qint64 before = testsupport::process_memory::residentBytes();
+        p->play(live(channel));
+        QTRY_VERIFY_WITH_TIMEOUT(m_server->requestCount(partial) >= (partial == channel ? 2 : 1), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(p->state(), Player::Error, 30000);
+        QCOMPARE(m_chrome->errorDetail, kNotPlayed);
+        const qint64 after = testsupport::process_memory::residentBytes();
+        if (before > 0 && after > 0)
+            QVERIFY2(
+                after <= before + before / 10,
+                qPrintable(QStringLiteral("before %1 MiB, after %2 MiB").arg(before >> 20).arg(after >> 20)));
+        p->play(live(QStringLiteral("/hls/clear/index.m3u8")));
+        QTRY_VERIFY_WITH_TIMEOUT(p->state() == Player::Playing || p->state() == Player::Error, 30000);
+        QVERIFY2(p->state() != Player::Error, qPrintable(m_chrome->errorDetail));
     }
 
 private:
