@@ -1978,6 +1978,10 @@ Connect once to download it, then it will be available offline.</source>
         <source>The stream&apos;s server sent an answer the player cannot read, so the stream was not opened.</source>
         <translation>أرسل خادم البث ردًا لا يستطيع المشغل قراءته، لذلك لم يُفتح البث.</translation>
     </message>
+    <message>
+        <source>The stream is an MMS stream (%1), which the player does not play.</source>
+        <translation>البث من نوع MMS (%1)، وهو نوع لا يشغّله المشغّل.</translation>
+    </message>
 </context>
 <context>
     <name>storage::SyncWorker</name>

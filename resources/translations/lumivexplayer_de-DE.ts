@@ -1954,6 +1954,10 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
         <source>The stream&apos;s server sent an answer the player cannot read, so the stream was not opened.</source>
         <translation>Der Server des Streams hat eine Antwort gesendet, die der Player nicht lesen kann; der Stream wurde daher nicht geöffnet.</translation>
     </message>
+    <message>
+        <source>The stream is an MMS stream (%1), which the player does not play.</source>
+        <translation>Der Stream ist ein MMS-Stream (%1), den der Player nicht abspielt.</translation>
+    </message>
 </context>
 <context>
     <name>storage::SyncWorker</name>

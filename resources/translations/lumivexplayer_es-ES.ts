@@ -1954,6 +1954,10 @@ Conéctate una vez para descargarlo; después estará disponible sin conexión.<
         <source>The stream&apos;s server sent an answer the player cannot read, so the stream was not opened.</source>
         <translation>El servidor de la emisión envió una respuesta que el reproductor no puede leer, así que la emisión no se abrió.</translation>
     </message>
+    <message>
+        <source>The stream is an MMS stream (%1), which the player does not play.</source>
+        <translation>La emisión es una emisión MMS (%1), que el reproductor no reproduce.</translation>
+    </message>
 </context>
 <context>
     <name>storage::SyncWorker</name>

@@ -1954,6 +1954,10 @@ Connectez-vous une fois pour la télécharger&#xa0;; elle sera ensuite disponibl
         <source>The stream&apos;s server sent an answer the player cannot read, so the stream was not opened.</source>
         <translation>Le serveur du flux a envoyé une réponse que le lecteur ne peut pas lire, le flux n&apos;a donc pas été ouvert.</translation>
     </message>
+    <message>
+        <source>The stream is an MMS stream (%1), which the player does not play.</source>
+        <translation>Le flux est un flux MMS (%1), que le lecteur ne lit pas.</translation>
+    </message>
 </context>
 <context>
     <name>storage::SyncWorker</name>

@@ -1954,6 +1954,10 @@ Connettiti una volta per scaricarli, poi sarà disponibile offline.</translation
         <source>The stream&apos;s server sent an answer the player cannot read, so the stream was not opened.</source>
         <translation>Il server del flusso ha inviato una risposta che il lettore non può leggere, quindi il flusso non è stato aperto.</translation>
     </message>
+    <message>
+        <source>The stream is an MMS stream (%1), which the player does not play.</source>
+        <translation>Il flusso è un flusso MMS (%1), che il lettore non riproduce.</translation>
+    </message>
 </context>
 <context>
     <name>storage::SyncWorker</name>

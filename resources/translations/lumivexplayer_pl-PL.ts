@@ -1960,6 +1960,10 @@ Połącz się raz, aby ją pobrać — potem będzie dostępna offline.</transla
         <source>The stream&apos;s server sent an answer the player cannot read, so the stream was not opened.</source>
         <translation>Serwer strumienia wysłał odpowiedź, której odtwarzacz nie potrafi odczytać, więc strumień nie został otwarty.</translation>
     </message>
+    <message>
+        <source>The stream is an MMS stream (%1), which the player does not play.</source>
+        <translation>Strumień jest strumieniem MMS (%1), którego odtwarzacz nie odtwarza.</translation>
+    </message>
 </context>
 <context>
     <name>storage::SyncWorker</name>

@@ -1954,6 +1954,10 @@ Conecte-se uma vez para baixá-lo; depois ela ficará disponível offline.</tran
         <source>The stream&apos;s server sent an answer the player cannot read, so the stream was not opened.</source>
         <translation>O servidor da transmissão enviou uma resposta que o player não consegue ler, por isso a transmissão não foi aberta.</translation>
     </message>
+    <message>
+        <source>The stream is an MMS stream (%1), which the player does not play.</source>
+        <translation>O stream é um stream MMS (%1), que o player não reproduz.</translation>
+    </message>
 </context>
 <context>
     <name>storage::SyncWorker</name>

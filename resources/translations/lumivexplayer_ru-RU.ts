@@ -1960,6 +1960,10 @@ Connect once to download it, then it will be available offline.</source>
         <source>The stream&apos;s server sent an answer the player cannot read, so the stream was not opened.</source>
         <translation>Сервер потока прислал ответ, который проигрыватель не может прочитать, поэтому поток не был открыт.</translation>
     </message>
+    <message>
+        <source>The stream is an MMS stream (%1), which the player does not play.</source>
+        <translation>Поток является потоком MMS (%1), который проигрыватель не воспроизводит.</translation>
+    </message>
 </context>
 <context>
     <name>storage::SyncWorker</name>

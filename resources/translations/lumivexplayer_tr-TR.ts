@@ -1948,6 +1948,10 @@ Connect once to download it, then it will be available offline.</source>
         <source>The stream&apos;s server sent an answer the player cannot read, so the stream was not opened.</source>
         <translation>Yayının sunucusu, oynatıcının okuyamadığı bir yanıt gönderdi; bu yüzden yayın açılmadı.</translation>
     </message>
+    <message>
+        <source>The stream is an MMS stream (%1), which the player does not play.</source>
+        <translation>Yayın bir MMS yayını (%1); oynatıcı bu tür yayınları oynatmaz.</translation>
+    </message>
 </context>
 <context>
     <name>storage::SyncWorker</name>

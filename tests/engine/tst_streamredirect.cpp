@@ -151,12 +151,14 @@ private Q_SLOTS:
             << QStringLiteral(
                    "The connection to the stream's server closed before its answer was whole, so the "
                    "stream was not opened.");
+        // The player does not play MMS: its addresses are refused before
+        // any request, whatever their server would answer.
         QTest::newRow("mmsh redirect to a local file")
-            << QStringLiteral("mmsh") << FirstAnswer::Redirect << redirected + QStringLiteral("scheme")
-            << offTheNetwork;
+            << QStringLiteral("mmsh") << FirstAnswer::Redirect << QStringLiteral("stream refused reason=mms")
+            << QStringLiteral("The stream is an MMS stream (mmsh), which the player does not play.");
         QTest::newRow("mms redirect to a local file")
-            << QStringLiteral("mms") << FirstAnswer::Redirect << redirected + QStringLiteral("scheme")
-            << offTheNetwork;
+            << QStringLiteral("mms") << FirstAnswer::Redirect << QStringLiteral("stream refused reason=mms")
+            << QStringLiteral("The stream is an MMS stream (mms), which the player does not play.");
         // libVLC's http access answers to this name too.
         QTest::newRow("icyx address")
             << QStringLiteral("icyx") << FirstAnswer::Redirect
@@ -213,6 +215,8 @@ private Q_SLOTS:
         c.prepareDestroy();
         QVERIFY(started.isEmpty());
         QCOMPARE(probe.opens(), 0);
+        if (scheme.startsWith(QLatin1String("mms")))
+            QCOMPARE(asked->load(), 0);
     }
 
     // An answer that leads on to a local file, in a shape libVLC would

@@ -4,7 +4,7 @@ namespace net::stream_schemes {
 
 namespace {
 
-bool isMms(const QString &scheme)
+bool isMmsOverHttp(const QString &scheme)
 {
     return scheme == QLatin1String("mms") || scheme == QLatin1String("mmsh");
 }
@@ -26,6 +26,12 @@ bool isNetworkStream(const QUrl &url)
     return url.isValid() && find(url.scheme()) != nullptr;
 }
 
+bool isMms(const QUrl &url)
+{
+    const QString scheme = url.scheme().toLower();
+    return isMmsOverHttp(scheme) || scheme == QLatin1String("mmst") || scheme == QLatin1String("mmsu");
+}
+
 bool isChecked(const QUrl &url)
 {
     const Scheme *entry = find(url.scheme());
@@ -34,7 +40,7 @@ bool isChecked(const QUrl &url)
 
 QUrl checkRequestUrl(const QUrl &url)
 {
-    if (!isMms(url.scheme().toLower()))
+    if (!isMmsOverHttp(url.scheme().toLower()))
         return url;
     // libVLC's MMS over HTTP connects to port 80 unless the address names one.
     QUrl http = url;

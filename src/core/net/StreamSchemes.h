@@ -59,6 +59,10 @@ const Scheme *find(const QString &scheme);
 // Whether the address is valid and its scheme is in the table.
 bool isNetworkStream(const QUrl &url);
 
+// Whether the address names one of MMS's schemes (mms, mmsh, mmst, mmsu),
+// which a playlist may name but the engine does not play.
+bool isMms(const QUrl &url);
+
 // Whether the check follows the redirects of the address's scheme.
 bool isChecked(const QUrl &url);
 

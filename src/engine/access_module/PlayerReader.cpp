@@ -1,7 +1,6 @@
 #include "engine/access_module/PlayerReader.h"
 
 #include "core/net/UserAgent.h"
-#include "engine/relay/GivenAddresses.h"
 #include "engine/relay/RelayPipe.h"
 #include "engine/relay/StreamRelay.h"
 
@@ -208,12 +207,7 @@ void closeStream(void *opaque)
     delete stream;
 }
 
-int isGiven(const char *url)
-{
-    return net::relay::isGivenToEngine(QByteArray(url)) ? 1 : 0;
-}
-
-const lumivex_reader kReader = {openStream, readStream, closeStream, newWaker, wakeWaker, freeWaker, isGiven};
+const lumivex_reader kReader = {openStream, readStream, closeStream, newWaker, wakeWaker, freeWaker};
 
 } // namespace
 

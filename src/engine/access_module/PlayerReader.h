@@ -54,9 +54,6 @@ typedef struct lumivex_reader
     void *(*waker_new)(void);
     void (*waker_wake)(void *waker);
     void (*waker_free)(void *waker);
-    /* Whether the player gave the engine `url` to open with one of libVLC's
-     * own modules (an MMS stream): 1 while it plays, else 0. */
-    int (*given)(const char *url);
 } lumivex_reader;
 
 /* Exported by the module: the player's reader (NULL: none). */

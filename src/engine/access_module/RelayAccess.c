@@ -220,15 +220,12 @@ static int Open(vlc_object_t *object)
 {
     stream_t *access = (stream_t *)object;
     const lumivex_reader *reader = __atomic_load_n(&g_reader, __ATOMIC_ACQUIRE);
-    /* libVLC's MMS module reads an MMS stream itself, but only one the
-     * player gave the engine: an address an MMS server redirects libVLC's
-     * requests to is opened by nobody. Declining (VLC_EGENERIC) lets libVLC
-     * go on to its MMS module; VLC_ETIMEOUT ("the right module, which gave
-     * up") ends libVLC's search for a module here. */
+    /* The player does not play MMS, and the engine holds no module of
+     * libVLC's for it: an MMS address (one a server redirects the engine to
+     * included) is opened by nobody. VLC_ETIMEOUT ("the right module, which
+     * gave up") ends libVLC's search for a module here. */
     if (IsMms(access->psz_url)) {
-        if (reader != NULL && reader->given(access->psz_url))
-            return VLC_EGENERIC;
-        msg_Err(access, "not opened: an MMS address the player did not give; no request made");
+        msg_Err(access, "not opened: the player does not play MMS; no request made");
         return VLC_ETIMEOUT;
     }
     if (reader == NULL) {

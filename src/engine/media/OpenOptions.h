@@ -48,8 +48,8 @@ struct OpenOptions
 // (RTSP, RTMP, UDP and the layers below them; FFmpeg checks the list for
 // nested opens too). None of them speaks HTTP: an http(s) stream is read only
 // by the player's reader (FrameDecode.h), so FFmpeg makes no HTTP request of
-// its own, whatever scheme wraps one ("hls+http", MMS or RTMP over HTTP).
-inline constexpr const char *kNetworkProtocolWhitelist =
-    "tcp,tls,udp,rtp,srtp,rtsp,rtsps,rtmp,rtmps,rtmpe,mmst";
+// its own, whatever scheme wraps one ("hls+http" or RTMP over HTTP). No MMS:
+// the player does not play it.
+inline constexpr const char *kNetworkProtocolWhitelist = "tcp,tls,udp,rtp,srtp,rtsp,rtsps,rtmp,rtmps,rtmpe";
 
 } // namespace media

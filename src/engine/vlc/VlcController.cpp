@@ -229,7 +229,6 @@ void VlcController::prepareDestroy()
         m_relayListener->controller = nullptr;
     }
     m_relayed.reset();
-    m_given.reset();
     // Nor for old players still stopping.
     m_retireGate->removeLimit();
     if (m_swapThread) {

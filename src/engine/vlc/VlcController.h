@@ -277,7 +277,7 @@ private:
     void cancelRedirectCheck();
     // GUI thread: the media handed to libVLC for `request`, opened from `openedUrl`.
     void finishSwap(VlcMediaRef media, quint64 request, const QString &openedUrl,
-                    std::shared_ptr<net::relay::Registration> relayed, std::shared_ptr<void> given);
+                    std::shared_ptr<net::relay::Registration> relayed);
     // A relay thread: the stream relay refused what the provider sent for
     // `request`, whose address was `asked`.
     void relayRefused(quint64 request, const QUrl &asked, const net::relay::Refusal &refusal);
@@ -351,9 +351,6 @@ private:
     // The stream relay's registration of the stream m_openedUrl names: the
     // relay serves it while this holds it (GUI thread).
     std::shared_ptr<net::relay::Registration> m_relayed;
-    // Keeps the current stream's address given to libVLC's own modules
-    // (engine/relay/GivenAddresses.h) while it plays.
-    std::shared_ptr<void> m_given;
     // What a relay thread reaches of the controller: nothing once it is torn
     // down.
     struct RelayListener

@@ -7,7 +7,6 @@
 #include "core/net/StreamSchemes.h"
 #include "core/util/LogValue.h"
 #include "engine/demux_module/NamedDemuxModule.h"
-#include "engine/relay/GivenAddresses.h"
 #include "engine/relay/RedirectCheck.h"
 #include "engine/relay/StreamRelay.h"
 #include "engine/vlc/GuiThreadPost.h"
@@ -267,6 +266,19 @@ void VlcController::swapMediaWorker(const QString &url, const QStringList &optio
     if (!m_api || !m_instance || !m_mediaPlayer)
         return;
     const QUrl asked(url);
+    // MMS is not among the streams the player plays: its modules would read
+    // a server's bytes without any bound of the player's. An MMS address
+    // (of any of its forms) ends here, with no request made.
+    if (net::stream_schemes::isMms(asked)) {
+        qCWarning(lcPlayer).noquote()
+            << QStringLiteral("stream refused reason=mms url=%1").arg(logger::safeUrl(asked));
+        const QString scheme = asked.scheme().toLower();
+        gui_thread::post(this, [scheme](VlcController *c) {
+            emit c->errorMessage(
+                tr("The stream is an MMS stream (%1), which the player does not play.").arg(scheme));
+        });
+        return;
+    }
     // libVLC follows a server's redirect to any address it can open, a local
     // file included, and answers to more scheme names than the network ones
     // (its http access also to "icyx", "itpc" and "unsv"): only a network
@@ -336,9 +348,6 @@ void VlcController::swapMediaWorker(const QString &url, const QStringList &optio
         addLogAlias(target, url);
     else if (target != url)
         addLogUrl(target);
-    // An address libVLC opens with a module of its own (MMS) is opened only
-    // while the player has given it: never one a server redirects libVLC to.
-    std::shared_ptr<void> given = relayed ? nullptr : net::relay::giveToEngine(target.toUtf8());
     const VlcMediaRef media =
         adoptVlcMedia(*m_api, m_api->libvlc_media_new_location(m_instance, target.toUtf8().constData()));
     if (!media) {
@@ -392,9 +401,9 @@ void VlcController::swapMediaWorker(const QString &url, const QStringList &optio
     QPointer<VlcController> guard(this);
     QMetaObject::invokeMethod(
         QCoreApplication::instance(),
-        [guard, media, request, target, relayed, given] {
+        [guard, media, request, target, relayed] {
             if (guard)
-                guard->finishSwap(media, request, target, relayed, given);
+                guard->finishSwap(media, request, target, relayed);
         },
         Qt::QueuedConnection);
     retireReplacedPlayer();
@@ -514,7 +523,7 @@ void VlcController::relayRefused(quint64 request, const QUrl &asked, const net::
 }
 
 void VlcController::finishSwap(VlcMediaRef media, quint64 request, const QString &openedUrl,
-                               std::shared_ptr<net::relay::Registration> relayed, std::shared_ptr<void> given)
+                               std::shared_ptr<net::relay::Registration> relayed)
 {
     if (!media || !m_api || isTearingDown() || !isCurrent(request))
         return;
@@ -524,7 +533,6 @@ void VlcController::finishSwap(VlcMediaRef media, quint64 request, const QString
     m_currentMediaGeneration = request;
     m_openedUrl = openedUrl;
     m_relayed = std::move(relayed);
-    m_given = std::move(given);
     m_stalePlayingLogged = false;
     m_buffering = false;
     logLoadMedia(m_currentUrl, m_currentOptions);

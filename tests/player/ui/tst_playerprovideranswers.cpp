@@ -180,26 +180,23 @@ private Q_SLOTS:
         QVERIFY2(p->state() != Player::Error, qPrintable(m_chrome->errorDetail));
     }
 
-    // An MMS channel whose server answers the player's check with a stream
-    // and libVLC's own MMS requests with a redirect to another MMS server of
-    // this computer: libVLC's MMS module asks for the address the player
-    // gave, nobody asks the redirect's target, the card says why, and the
+    // An MMS channel, in any of MMS's forms: the player does not play MMS,
+    // so the channel ends on the card that says so, with no request made to
+    // its server (by the player or by libVLC, whose MMS module the engine
+    // does not hold), nor to where the server would send the engine; the
     // next channel plays.
-    void anMmsServerCannotSendTheEngineElsewhere_data()
+    void anMmsChannelEndsInItsSentenceWithNoRequest_data()
     {
-        QTest::addColumn<QString>("scheme");  // the redirect's
         QTest::addColumn<QString>("address"); // the channel's; %1: host and port
-        const QString plain = QStringLiteral("mmsh://%1/live/u/p/9.ts");
-        QTest::newRow("to mmsh") << QStringLiteral("mmsh") << plain;
-        QTest::newRow("to mms") << QStringLiteral("mms") << plain;
-        // libVLC opens the address without its fragment.
-        QTest::newRow("from a channel with a fragment")
-            << QStringLiteral("mmsh") << QStringLiteral("mmsh://%1/live/u/p/9.ts#start");
+        QTest::newRow("mmsh") << QStringLiteral("mmsh://%1/live/u/p/9.ts");
+        QTest::newRow("mms") << QStringLiteral("mms://%1/live/u/p/9.ts");
+        QTest::newRow("mmst") << QStringLiteral("mmst://%1/live/u/p/9.ts");
+        QTest::newRow("mmsu") << QStringLiteral("mmsu://%1/live/u/p/9.ts");
+        QTest::newRow("with a fragment") << QStringLiteral("mmsh://%1/live/u/p/9.ts#start");
     }
 
-    void anMmsServerCannotSendTheEngineElsewhere()
+    void anMmsChannelEndsInItsSentenceWithNoRequest()
     {
-        QFETCH(QString, scheme);
         QFETCH(QString, address);
         const QString clip = testsupport::TestMedia::mpegTs();
         testsupport::HttpServer other;
@@ -207,14 +204,13 @@ private Q_SLOTS:
         other.setFallback(
             [clip](const testsupport::HttpRequest &) { return HttpResponse::file(clip, "video/mp2t"); });
         QUrl elsewhere(other.url(QStringLiteral("/other")));
-        elsewhere.setScheme(scheme);
-        auto mmsAsked = std::make_shared<std::atomic<int>>(0);
+        elsewhere.setScheme(QStringLiteral("mmsh"));
+        // A stream to a request of the player's, a redirect to another MMS
+        // server to one of libVLC's MMS module (which names itself so).
         m_server->route(QStringLiteral("/live/u/p/9.ts"),
-                        [clip, elsewhere, mmsAsked](const testsupport::HttpRequest &request) {
-                            // libVLC's MMS module names itself so.
+                        [clip, elsewhere](const testsupport::HttpRequest &request) {
                             if (!request.header("User-Agent").startsWith("NSPlayer/"))
                                 return HttpResponse::file(clip, "video/mp2t");
-                            mmsAsked->fetch_add(1);
                             return HttpResponse::withStatus(302).header("Location", elsewhere.toEncoded());
                         });
         m_server->route(QStringLiteral("/live/u/p/10.ts"), HttpResponse::file(clip, "video/mp2t"));
@@ -227,14 +223,15 @@ private Q_SLOTS:
         p->play(channel);
         QTRY_COMPARE_WITH_TIMEOUT(p->state(), Player::Error, 30000);
         QCOMPARE(m_chrome->errorDetail,
-                 QStringLiteral("The stream named another address that the player does not open for it, so "
-                                "the stream was stopped."));
-        QVERIFY(mmsAsked->load() > 0);
+                 QStringLiteral("The stream is an MMS stream (%1), which the player does not play.")
+                     .arg(QUrl(channel.url).scheme()));
         QCOMPARE(frames.count(), 0);
+        QCOMPARE(m_server->requestCount(QStringLiteral("/live/u/p/9.ts")), 0);
         QCOMPARE(other.connectionCount(), 0);
         p->play(live(QStringLiteral("/live/u/p/10.ts")));
         QTRY_VERIFY_WITH_TIMEOUT(frames.count() > 0 || p->state() == Player::Error, 30000);
         QVERIFY2(p->state() != Player::Error, qPrintable(m_chrome->errorDetail));
+        QCOMPARE(m_server->requestCount(QStringLiteral("/live/u/p/9.ts")), 0);
         QCOMPARE(other.connectionCount(), 0);
     }
 
