@@ -59,13 +59,9 @@ double cpuSecondsBesideTheServer()
 QByteArray askThroughRelay(const QUrl &local)
 {
     testsupport::RelayReading reading(local);
-    QByteArray first;
-    while (reading.isOpen() && !reading.ended()) {
-        const QByteArray data = reading.read(1000);
-        if (first.size() < 64)
-            first += data.left(64);
-    }
-    return first.left(first.indexOf("\r\n"));
+    while (reading.isOpen() && !reading.ended())
+        reading.read(1000);
+    return reading.statusLine();
 }
 
 // The relay's answers to `reloads` requests for `playlist`; its CPU per

@@ -1,6 +1,5 @@
 #include "support/RelayAnswer.h"
 
-#include "engine/relay/RelayPipe.h"
 #include "engine/relay/StreamRelay.h"
 
 #include <QDeadlineTimer>
@@ -36,10 +35,40 @@ RelayReading::~RelayReading()
         m_pipe->closeReader();
 }
 
+QByteArray RelayReading::statusLine() const
+{
+    return m_head ? "HTTP/1.1 " + QByteArray::number(m_head->status) : QByteArray();
+}
+
+QByteArray RelayReading::headText() const
+{
+    if (!m_head)
+        return {};
+    QByteArray text = statusLine();
+    if (m_head->length >= 0)
+        text += "\r\nContent-Length: " + QByteArray::number(m_head->length);
+    if (!m_head->contentType.isEmpty())
+        text += "\r\nContent-Type: " + m_head->contentType;
+    if (m_head->status == 206)
+        text += "\r\nContent-Range: bytes " + QByteArray::number(m_head->start) + '-';
+    if (m_head->ranges)
+        text += "\r\nAccept-Ranges: bytes";
+    return text;
+}
+
 QByteArray RelayReading::read(int waitMs, qint64 maxBytes)
 {
     if (!m_pipe || m_ended)
         return {};
+    if (!m_head) {
+        net::RelayAnswerHead head;
+        const int got = m_pipe->takeHead(&head, waitMs);
+        if (got == 0)
+            m_ended = true;
+        if (got != 1)
+            return {};
+        m_head = head;
+    }
     QByteArray block(qsizetype(maxBytes), Qt::Uninitialized);
     const qint64 got = m_pipe->read(block.data(), maxBytes, waitMs);
     if (got == 0)
@@ -63,19 +92,17 @@ RelayAnswer relayGet(const QUrl &url, const QByteArray &extraHeaders, qint64 bod
     if (!reading.isOpen())
         return answer;
     answer.answered = true;
-    QByteArray all;
+    QByteArray body;
     const QDeadlineTimer deadline(20000);
     while (!deadline.hasExpired() && !reading.ended()) {
-        const qsizetype end = all.indexOf("\r\n\r\n");
-        if (bodyBytes >= 0 && end >= 0 && all.size() - end - 4 >= bodyBytes)
+        if (bodyBytes >= 0 && reading.head() && body.size() >= bodyBytes)
             break;
-        all += reading.read(100);
+        body += reading.read(100);
     }
     answer.ended = reading.ended();
-    const qsizetype end = all.indexOf("\r\n\r\n");
-    answer.statusLine = all.left(all.indexOf("\r\n"));
-    answer.head = all.left(end);
-    answer.body = end < 0 ? QByteArray() : all.mid(end + 4);
+    answer.statusLine = reading.statusLine();
+    answer.head = reading.headText();
+    answer.body = body;
     return answer;
 }
 

@@ -7,16 +7,19 @@
 
 // The stream relay's answers read as the engine's reader reads them: inside
 // the process, through net::relay::openInProcess (engine/relay/StreamRelay.h),
-// the relay's only door.
-namespace net {
-class RelayPipe;
-}
+// the relay's only door: the answer's head as a value, then its body.
+#include "engine/relay/RelayPipe.h"
+
+#include <optional>
 
 namespace testsupport {
 
 struct RelayAnswer
 {
     bool answered = false; // false: an address the relay does not serve, nothing asked
+    // The head the relay handed over, written out as HTTP would ("HTTP/1.1
+    // <status>", then a line for each field the engine takes), for a test
+    // to read as it would an answer.
     QByteArray statusLine;
     QByteArray head;
     QByteArray body;
@@ -39,8 +42,14 @@ public:
     RelayReading &operator=(const RelayReading &) = delete;
 
     bool isOpen() const { return m_pipe != nullptr; }
-    // What came within `waitMs` (at most `maxBytes`); empty when nothing did
-    // or the answer has ended.
+    // The answer's head, once it came (a read waits for it first).
+    const std::optional<net::RelayAnswerHead> &head() const { return m_head; }
+    // "HTTP/1.1 <status>" once the head came, else empty.
+    QByteArray statusLine() const;
+    // The head written out as HTTP would, its status line first.
+    QByteArray headText() const;
+    // What came of the body within `waitMs` (at most `maxBytes`); empty when
+    // nothing did or the answer has ended.
     QByteArray read(int waitMs, qint64 maxBytes = 64 * 1024);
     // Whether the relay ended the answer (seen by a read).
     bool ended() const { return m_ended; }
@@ -50,6 +59,7 @@ public:
 
 private:
     std::shared_ptr<net::RelayPipe> m_pipe;
+    std::optional<net::RelayAnswerHead> m_head;
     bool m_ended = false;
 };
 

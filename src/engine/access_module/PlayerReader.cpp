@@ -18,8 +18,6 @@ namespace {
 // How long one wait for the relay's bytes lasts before the reader looks
 // whether the engine gave up.
 constexpr int kSliceMs = 100;
-// The relay's status line and headers: it writes a few lines, never more.
-constexpr qsizetype kMaxHeadBytes = 64 * 1024;
 
 // Wakes the wait of the one reader it belongs to: the pipe it waits on is
 // interrupted, and one that comes later is interrupted as it is set, so a
@@ -88,8 +86,6 @@ private:
 struct Stream
 {
     std::shared_ptr<net::RelayPipe> pipe;
-    QByteArray early; // body bytes read with the head
-    qsizetype earlyPos = 0;
 };
 
 QList<QPair<QByteArray, QByteArray>> headerList(const char *text)
@@ -110,36 +106,16 @@ QList<QPair<QByteArray, QByteArray>> headerList(const char *text)
     return headers;
 }
 
-void parseHead(const QByteArray &head, lumivex_reader_answer *answer)
+// The relay's answer as the engine's access module takes it.
+void fill(const net::RelayAnswerHead &head, lumivex_reader_answer *answer)
 {
-    const QList<QByteArray> lines = head.split('\n');
-    const QList<QByteArray> status = lines.value(0).trimmed().split(' ');
-    answer->status = status.value(1).toInt();
-    answer->length = -1;
-    answer->start = 0;
-    answer->ranges = 0;
-    answer->content_type[0] = '\0';
-    for (qsizetype i = 1; i < lines.size(); ++i) {
-        const qsizetype colon = lines.at(i).indexOf(':');
-        if (colon <= 0)
-            continue;
-        const QByteArray name = lines.at(i).left(colon).trimmed().toLower();
-        const QByteArray value = lines.at(i).mid(colon + 1).trimmed();
-        if (name == "content-length") {
-            bool ok = false;
-            const qint64 length = value.toLongLong(&ok);
-            answer->length = ok && length >= 0 ? length : -1;
-        } else if (name == "content-type") {
-            const qsizetype size = std::min<qsizetype>(value.size(), sizeof answer->content_type - 1);
-            std::memcpy(answer->content_type, value.constData(), size_t(size));
-            answer->content_type[size] = '\0';
-        } else if (name == "content-range" && value.startsWith("bytes ")) {
-            answer->start = value.mid(6, value.indexOf('-') - 6).toLongLong();
-            answer->ranges = 1;
-        } else if (name == "accept-ranges" && value.toLower().contains("bytes")) {
-            answer->ranges = 1;
-        }
-    }
+    answer->status = head.status;
+    answer->length = head.length;
+    answer->start = head.start;
+    answer->ranges = head.ranges ? 1 : 0;
+    const qsizetype size = std::min<qsizetype>(head.contentType.size(), sizeof answer->content_type - 1);
+    std::memcpy(answer->content_type, head.contentType.constData(), size_t(size));
+    answer->content_type[size] = '\0';
 }
 
 void *openStream(const char *url, const char *headers, lumivex_reader_killed killed, void *waker,
@@ -155,42 +131,27 @@ void *openStream(const char *url, const char *headers, lumivex_reader_killed kil
         return nullptr;
     }
     const WakerScope woken(waker, pipe);
-    QByteArray head;
-    char block[16 * 1024];
-    qsizetype end = -1;
-    while (end < 0) {
+    net::RelayAnswerHead head;
+    for (int got = -1; got != 1;) {
         if (killed()) {
             pipe->closeReader();
             *why = "stopped";
             return nullptr;
         }
-        const qint64 got = pipe->read(block, sizeof block, kSliceMs);
-        if (got == 0 || head.size() > kMaxHeadBytes) {
+        got = pipe->takeHead(&head, kSliceMs);
+        if (got == 0) {
             pipe->closeReader();
             *why = "the player's reader gave no answer";
             return nullptr;
         }
-        if (got > 0) {
-            head.append(block, qsizetype(got));
-            end = head.indexOf("\r\n\r\n");
-        }
     }
-    parseHead(head.left(end), answer);
-    auto *stream = new Stream{std::move(pipe), head.mid(end + 4)};
-    return stream;
+    fill(head, answer);
+    return new Stream{std::move(pipe)};
 }
 
 ssize_t readStream(void *opaque, void *buffer, size_t size, lumivex_reader_killed killed, void *waker)
 {
     auto *stream = static_cast<Stream *>(opaque);
-    if (stream->earlyPos < stream->early.size()) {
-        const qsizetype take = std::min<qsizetype>(qsizetype(size), stream->early.size() - stream->earlyPos);
-        std::memcpy(buffer, stream->early.constData() + stream->earlyPos, size_t(take));
-        stream->earlyPos += take;
-        if (stream->earlyPos == stream->early.size())
-            stream->early = QByteArray();
-        return take;
-    }
     const WakerScope woken(waker, stream->pipe);
     while (!killed()) {
         const qint64 got = stream->pipe->read(static_cast<char *>(buffer), qint64(size), kSliceMs);

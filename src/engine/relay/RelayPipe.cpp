@@ -4,6 +4,33 @@
 
 namespace net {
 
+void RelayPipe::answer(RelayAnswerHead head)
+{
+    {
+        std::lock_guard lock(m_mutex);
+        if (m_readerClosed)
+            return;
+        m_head = std::move(head);
+    }
+    m_changed.notify_all();
+}
+
+int RelayPipe::takeHead(RelayAnswerHead *head, int waitMs)
+{
+    std::unique_lock lock(m_mutex);
+    if (!m_changed.wait_for(lock, std::chrono::milliseconds(waitMs),
+                            [&] { return m_head || m_ended || m_interrupted; }))
+        return -1;
+    if (m_head) {
+        *head = *m_head;
+        return 1;
+    }
+    if (m_ended)
+        return 0;
+    m_interrupted = false;
+    return -1;
+}
+
 void RelayPipe::write(QByteArray bytes)
 {
     if (bytes.isEmpty())

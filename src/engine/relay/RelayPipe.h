@@ -6,19 +6,31 @@
 
 #include <condition_variable>
 #include <mutex>
+#include <optional>
 
-// The bytes of one answer of the stream relay on their way to the engine
-// inside the process (StreamRelay.h): the relay's thread writes the answer
-// (its status line, headers and body) and the engine's access module reads
-// it, with no socket between them. The relay writes no more once
+// One answer of the stream relay on its way to the engine inside the process
+// (StreamRelay.h): the relay's thread hands over the answer's head as a value
+// and writes its body, and the engine's access module takes both, with no
+// socket and no HTTP text between them. The relay writes no more once
 // kMaxUnsentBytes wait unread, so what the pipe holds stays within that
 // bound and one block read from the provider.
 namespace net {
 
+// What the engine's reader takes of an answer besides its body.
+struct RelayAnswerHead
+{
+    int status = 0;
+    qint64 length = -1;  // the body's length, -1 when not known
+    qint64 start = 0;    // a partial answer's first byte
+    bool ranges = false; // the server takes byte ranges
+    QByteArray contentType;
+};
+
 class RelayPipe
 {
 public:
-    // The relay's side.
+    // The relay's side. The head comes first, once; then the body.
+    void answer(RelayAnswerHead head);
     void write(QByteArray bytes);
     qint64 unsent() const;
     // Whether the engine still reads this answer.
@@ -33,8 +45,12 @@ public:
     // stopped).
     void cut();
 
-    // The engine's side: at most `maxSize` bytes into `data`; the count, 0 at
-    // the answer's end, or -1 when none came within `waitMs`.
+    // The engine's side: the answer's head, waited for at most `waitMs`: 1
+    // with it in `head`, 0 when the answer ended without one, -1 when none
+    // came (or the wait was interrupted).
+    int takeHead(RelayAnswerHead *head, int waitMs);
+    // At most `maxSize` bytes of the body into `data`; the count, 0 at the
+    // answer's end, or -1 when none came within `waitMs`.
     qint64 read(char *data, qint64 maxSize, int waitMs);
     // The engine is done with the answer: the relay stops writing it.
     void closeReader();
@@ -45,6 +61,7 @@ public:
 private:
     mutable std::mutex m_mutex;
     std::condition_variable m_changed;
+    std::optional<RelayAnswerHead> m_head;
     ByteQueue m_queue;
     quint64 m_taken = 0;
     bool m_ended = false;

@@ -1,6 +1,7 @@
 #include "engine/relay/StreamRelay.h"
 
-#include "core/thread/ExitWork.h"
+#include "core/thread/OwnedThread.h"
+#include "core/thread/RetiredThreads.h"
 #include "engine/relay/HlsAddressMemo.h"
 #include "engine/relay/HlsPlaylist.h"
 #include "engine/relay/RelayContent.h"
@@ -24,7 +25,6 @@
 #include <atomic>
 #include <cstring>
 #include <mutex>
-#include <vector>
 
 namespace net::relay {
 
@@ -60,12 +60,6 @@ constexpr qint64 kMaxUnsentBytes = 1024 * 1024;
 // radio need.
 constexpr const char *kForwardedHeaders[] = {"user-agent",   "referer", "range",  "if-range",
                                              "icy-metadata", "cookie",  "origin", "accept-language"};
-// Headers of the provider's answer that describe its connection, not the
-// body, and are not passed on.
-constexpr const char *kDroppedAnswerHeaders[] = {"location",   "transfer-encoding", "connection",
-                                                 "keep-alive", "proxy-connection",  "content-length",
-                                                 "pragma"};
-
 bool isOneOf(const QByteArray &name, const auto &list)
 {
     return std::any_of(std::begin(list), std::end(list),
@@ -120,6 +114,8 @@ class EngineSide
 {
 public:
     virtual ~EngineSide() = default;
+    // The answer's head, before its body.
+    virtual void answer(RelayAnswerHead head) = 0;
     virtual void write(const QByteArray &bytes) = 0;
     // Bytes written and not yet taken by the engine.
     virtual qint64 unsent() = 0;
@@ -146,6 +142,7 @@ public:
         if (!m_finished)
             m_pipe->cut();
     }
+    void answer(RelayAnswerHead head) override { m_pipe->answer(std::move(head)); }
     void write(const QByteArray &bytes) override { m_pipe->write(bytes); }
     qint64 unsent() override { return m_pipe->unsent(); }
     bool open() override { return m_pipe->readerOpen(); }
@@ -167,9 +164,10 @@ private:
     bool m_finished = false;
 };
 
-void answerWith(EngineSide &engine, const QByteArray &statusLine, const std::function<bool()> &stopped)
+// An answer without a body.
+void answerWith(EngineSide &engine, int status, const std::function<bool()> &stopped)
 {
-    engine.write("HTTP/1.1 " + statusLine + "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+    engine.answer({status, 0, 0, false, {}});
     engine.finish(stopped);
 }
 
@@ -208,11 +206,7 @@ public:
     {
         // Never destroyed: its threads end within the exit bound, and none
         // may meet a destroyed relay on the way.
-        static Relay *relay = [] {
-            auto *made = new Relay;
-            made->start();
-            return made;
-        }();
+        static Relay *relay = new Relay;
         return relay;
     }
 
@@ -231,30 +225,6 @@ public:
 private:
     Relay() = default;
     ~Relay() = default;
-
-    void start()
-    {
-        core::addExitWork({[this] { m_stopping.store(true); },
-                           [this](int remainingMs) { return waitForThreads(remainingMs); }});
-        // A program that ends without the exit step (a test) still ends the
-        // relay's threads before the application object's end.
-        qAddPostRoutine([] {
-            if (Relay *relay = instance()) {
-                relay->m_stopping.store(true);
-                relay->waitForThreads(core::kExitWaitMs);
-            }
-        });
-    }
-
-    bool waitForThreads(int remainingMs)
-    {
-        const QDeadlineTimer deadline(std::max(remainingMs, 0));
-        std::lock_guard lock(m_mutex);
-        for (const auto &worker : m_workers)
-            if (!worker->wait(deadline))
-                return false;
-        return true;
-    }
 
 public:
     // A request of the player's reader inside the process, for `path`
@@ -294,22 +264,37 @@ private:
     }
 
     // A thread for one request of the engine, within the bound of those
-    // served at once.
+    // served at once. The one owner of background work owns it from its
+    // start: the program's end stops the relay and waits for it within its
+    // bound. It is deleted on the application's thread once it has finished.
     bool startWorker(std::function<void()> work)
     {
-        std::lock_guard lock(m_mutex);
-        std::erase_if(m_workers, [](const std::unique_ptr<QThread> &t) { return t->isFinished(); });
-        if (m_workers.size() >= kMaxServedConnections)
-            return false;
-        auto *worker = QThread::create(std::move(work));
+        {
+            std::lock_guard lock(m_mutex);
+            if (m_served >= kMaxServedConnections)
+                return false;
+            ++m_served;
+        }
+        auto *worker = QThread::create([this, work = std::move(work)] {
+            work();
+            std::lock_guard lock(m_mutex);
+            --m_served;
+        });
         worker->setObjectName(QStringLiteral("stream-relay-conn"));
-        m_workers.emplace_back(worker);
+        if (QCoreApplication *app = QCoreApplication::instance())
+            worker->moveToThread(app->thread());
+        core::ownThread(worker, [this] { m_stopping.store(true); });
         worker->start();
         // A thread the system would not start leaves the request here.
         if (!worker->isRunning() && !worker->isFinished()) {
-            m_workers.pop_back();
+            {
+                std::lock_guard lock(m_mutex);
+                --m_served;
+            }
+            worker->deleteLater();
             return false;
         }
+        core::retireThread(worker);
         return true;
     }
 
@@ -385,7 +370,7 @@ private:
     std::mutex m_mutex;
     RelayTurns m_turns;
     QHash<QByteArray, std::shared_ptr<Entry>> m_streams;
-    std::vector<std::unique_ptr<QThread>> m_workers;
+    std::size_t m_served = 0; // requests served now
     std::atomic<bool> m_stopping{false};
 };
 
@@ -407,7 +392,7 @@ void Relay::serve(EngineSide &engine, const std::shared_ptr<Entry> &entry, const
     {
         std::lock_guard lock(entry->mutex);
         if (entry->refused) {
-            answerWith(engine, "403 Forbidden", stopped);
+            answerWith(engine, 403, stopped);
             return;
         }
         if (main)
@@ -416,7 +401,7 @@ void Relay::serve(EngineSide &engine, const std::shared_ptr<Entry> &entry, const
             upstream = part->url;
     }
     if (!upstream.isValid()) {
-        answerWith(engine, "404 Not Found", stopped);
+        answerWith(engine, 404, stopped);
         return;
     }
     if (entry->reader != 0) {
@@ -424,7 +409,7 @@ void Relay::serve(EngineSide &engine, const std::shared_ptr<Entry> &entry, const
         // it is closed (the turn outlives the answer below).
         turn = m_turns.take({entry->reader, entry->asked}, entry->opening, stopped, kFirstBytesWaitMs);
         if (!turn) {
-            answerWith(engine, "503 Service Unavailable", stopped);
+            answerWith(engine, 503, stopped);
             return;
         }
     }
@@ -438,7 +423,7 @@ void Relay::serve(EngineSide &engine, const std::shared_ptr<Entry> &entry, const
     if (answer.refused()) {
         refuse(*entry, {answer.interimWithoutEnd ? RefusalReason::Interim : RefusalReason::Network,
                         answer.failure, answer.reach, answer.url, answer.hops, answer.error});
-        answerWith(engine, "502 Bad Gateway", stopped);
+        answerWith(engine, 502, stopped);
         return;
     }
     // libVLC opens the stream again as MMS over HTTP when a server says so.
@@ -448,7 +433,7 @@ void Relay::serve(EngineSide &engine, const std::shared_ptr<Entry> &entry, const
         QUrl mms = answer.url;
         mms.setScheme(QStringLiteral("mmsh"));
         refuse(*entry, {RefusalReason::Mms, {}, {}, mms, answer.hops, {}});
-        answerWith(engine, "502 Bad Gateway", stopped);
+        answerWith(engine, 502, stopped);
         return;
     }
     if (main && answer.hops > 0) {
@@ -458,7 +443,7 @@ void Relay::serve(EngineSide &engine, const std::shared_ptr<Entry> &entry, const
         entry->base = answer.url;
     }
     if (answer.status < 200 || answer.status >= 300) {
-        answerWith(engine, QByteArray::number(answer.status) + ' ' + answer.reason, stopped);
+        answerWith(engine, answer.status, stopped);
         return;
     }
     relayBody(engine, *entry, answer, part ? std::optional<hls::Part>(part->part) : std::nullopt,
@@ -470,7 +455,7 @@ void Relay::relayBody(EngineSide &engine, Entry &entry, Answer &answer, std::opt
 {
     relay_upstream::Transfer &body = *answer.body;
     using relay_content::Kind;
-    const auto refuseWith = [&](RefusalReason reason, http::NetFailure cause, const QByteArray &status) {
+    const auto refuseWith = [&](RefusalReason reason, http::NetFailure cause, int status) {
         refuse(entry, {reason, cause, {}, answer.url, answer.hops, {}});
         answerWith(engine, status, stopped);
     };
@@ -478,7 +463,7 @@ void Relay::relayBody(EngineSide &engine, Entry &entry, Answer &answer, std::opt
     // and only from the first byte it asked for: one the engine did not ask
     // for is no answer to its request.
     if (answer.status == 206 && (!asked || rangeStart(answer) != *asked))
-        return refuseWith(RefusalReason::Content, {}, "502 Bad Gateway");
+        return refuseWith(RefusalReason::Content, {}, 502);
     // A key is raw bytes: read whole, within its bound.
     const bool data = part == hls::Part::Data;
     // The body's start decides whether anything of it is passed on. A part
@@ -500,7 +485,7 @@ void Relay::relayBody(EngineSide &engine, Entry &entry, Answer &answer, std::opt
         if (stopped())
             return;
         if (firstBytes.hasExpired())
-            return refuseWith(RefusalReason::Network, http::NetFailure::Stalled, "504 Gateway Timeout");
+            return refuseWith(RefusalReason::Network, http::NetFailure::Stalled, 504);
         head += body.read(kSliceMs);
         if (data)
             kind = head.size() > kMaxDataBytes ? Kind::Refused
@@ -526,7 +511,7 @@ void Relay::relayBody(EngineSide &engine, Entry &entry, Answer &answer, std::opt
             if (stopped())
                 return;
             if (whole.hasExpired())
-                return refuseWith(RefusalReason::Network, http::NetFailure::Stalled, "504 Gateway Timeout");
+                return refuseWith(RefusalReason::Network, http::NetFailure::Stalled, 504);
             head += body.read(kSliceMs);
         }
         hls::Result playlist = hls::rewrite(
@@ -536,7 +521,7 @@ void Relay::relayBody(EngineSide &engine, Entry &entry, Answer &answer, std::opt
         if (!playlist.refusal.isEmpty())
             return refuseWith(playlist.refusal == QLatin1String("playlist") ? RefusalReason::Playlist
                                                                             : RefusalReason::Content,
-                              {}, "502 Bad Gateway");
+                              {}, 502);
         head = std::move(playlist.text);
     }
     // A playlist or a key must come whole: one cut, short of its length or
@@ -544,31 +529,39 @@ void Relay::relayBody(EngineSide &engine, Entry &entry, Answer &answer, std::opt
     // before such a fault are passed on and the body ends there, whether the
     // fault came in the same read as them or in a later one.
     if ((kind == Kind::Refused || kind == Kind::Hls || data) && body.failure() != http::NetFailure::None)
-        return refuseWith(RefusalReason::Network, body.failure(), "502 Bad Gateway");
+        return refuseWith(RefusalReason::Network, body.failure(), 502);
     if (kind == Kind::Refused)
-        return refuseWith(RefusalReason::Content, {}, "502 Bad Gateway");
+        return refuseWith(RefusalReason::Content, {}, 502);
     if (media && kind != Kind::Hls) {
         std::lock_guard lock(entry.mutex);
         entry.acceptedMedia = true;
     }
-    QByteArray response = "HTTP/1.1 " + QByteArray::number(answer.status) + ' ' + answer.reason + "\r\n";
-    for (const auto &[name, value] : answer.headers)
-        if (!isOneOf(name, kDroppedAnswerHeaders))
-            response += name + ": " + value + "\r\n";
+    // What the engine's reader takes of the provider's answer: its status,
+    // the body's length (a playlist's as written anew; none for a chunked
+    // body), where a partial answer starts, whether ranges are taken, and the
+    // type.
     const QByteArray length = answer.header("Content-Length");
+    const bool chunked = answer.header("Transfer-Encoding").toLower().contains("chunked");
+    RelayAnswerHead relayed{answer.status, -1, 0, false, answer.header("Content-Type").trimmed()};
+    bool lengthKnown = false;
     if (kind == relay_content::Kind::Hls)
-        response += "Content-Length: " + QByteArray::number(head.size()) + "\r\n";
-    else if (!length.isNull() && !answer.header("Transfer-Encoding").toLower().contains("chunked"))
-        response += "Content-Length: " + length + "\r\n";
-    response += "Connection: close\r\n\r\n";
+        relayed.length = head.size();
+    else if (const qint64 announced = length.trimmed().toLongLong(&lengthKnown);
+             lengthKnown && announced >= 0 && !chunked)
+        relayed.length = announced;
+    if (answer.status == 206) {
+        relayed.start = std::max<qint64>(rangeStart(answer), 0);
+        relayed.ranges = true;
+    }
+    if (answer.header("Accept-Ranges").toLower().contains("bytes"))
+        relayed.ranges = true;
     // A live MPEG-TS channel (no length, not a part of a playlist) has each
     // still picture ended as soon as it is whole (TsStillMarker.h); a body of
     // announced length is passed on as it came, its length kept true.
     std::optional<TsStillMarker> stills;
-    if (kind == Kind::MpegTs && !part && answer.status == 200 &&
-        (length.isNull() || answer.header("Transfer-Encoding").toLower().contains("chunked")))
+    if (kind == Kind::MpegTs && !part && answer.status == 200 && (length.isNull() || chunked))
         stills.emplace();
-    engine.write(response);
+    engine.answer(std::move(relayed));
     engine.write(stills ? stills->feed(head) : head);
     QElapsedTimer sinceData;
     sinceData.start();

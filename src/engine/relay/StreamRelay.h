@@ -88,9 +88,9 @@ enum class InProcessRefusal {
 // A request of the player's reader (engine/access_module/PlayerReader.h), made
 // inside the process: `address` is an address the relay gave the engine
 // (a stream's or one its playlists name), `headers` the engine's request
-// headers. The pipe carries the relay's answer as it would have been sent on
-// a connection (status line, headers, body); null, with why, for any other
-// address: the engine then asks nobody for it.
+// headers. The pipe carries the relay's answer: its head as a value
+// (RelayAnswerHead), then its body; null, with why, for any other address:
+// the engine then asks nobody for it.
 std::shared_ptr<RelayPipe> openInProcess(const QByteArray &address,
                                          const QList<QPair<QByteArray, QByteArray>> &headers,
                                          InProcessRefusal *why);

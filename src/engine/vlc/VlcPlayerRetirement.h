@@ -15,10 +15,10 @@ namespace player::vlc_retire {
 // another player starts the new stream.
 //
 // The threads belong to the process, not to a controller: a controller may be
-// destroyed while one of its old players still stops. They are joined when
-// they are done (at the next retirement); when the program ends they are
-// waited for only within the exit bound of all background work
-// (core/thread/BackgroundWork.h).
+// destroyed while one of its old players still stops. The one owner of
+// background work owns each from its start (core/thread/OwnedThread.h): when
+// the program ends they are waited for only within the exit bound of all
+// background work (core/thread/BackgroundWork.h).
 
 // Counts the players of one controller that are still stopping, so that a
 // burst of changes keeps a bounded number of old streams alive.

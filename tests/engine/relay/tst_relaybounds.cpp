@@ -43,12 +43,12 @@ struct EngineRequest
     explicit EngineRequest(const QUrl &url)
         : reading(url)
     {}
-    // What came so far.
-    const QByteArray &received()
+    // What came so far: the head written out as HTTP would, then the body.
+    QByteArray received()
     {
         for (QByteArray more = reading.read(0); !more.isEmpty(); more = reading.read(0))
             taken += more;
-        return taken;
+        return reading.head() ? reading.headText() + "\r\n\r\n" + taken : QByteArray();
     }
     testsupport::RelayReading reading;
     QByteArray taken;

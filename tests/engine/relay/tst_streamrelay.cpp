@@ -192,12 +192,9 @@ private Q_SLOTS:
     {
         HttpServer server;
         QByteArray movie = QByteArray(4, '\0') + "ftypisom" + QByteArray(200000, 'm');
-        server.route(QStringLiteral("/movie/u/p/7.mp4"), [movie](const testsupport::HttpRequest &request) {
+        server.route(QStringLiteral("/movie/u/p/7.mp4"), [movie](const testsupport::HttpRequest &) {
             HttpResponse r = HttpResponse::ok(movie, "video/mp4");
             r.acceptRanges = true;
-            // An internet radio's metadata interval, for the engine asking.
-            if (request.hasHeader("Icy-MetaData"))
-                r.header("icy-metaint", "16000");
             return r;
         });
         auto registration = net::relay::registerStream(server.url(QStringLiteral("/movie/u/p/7.mp4")));
@@ -206,7 +203,9 @@ private Q_SLOTS:
             get(registration->localUrl(), "User-Agent: Box/2.1\r\nReferer: http://portal.example/\r\n"
                                           "Icy-MetaData: 1\r\nX-Other: dropped\r\n");
         QCOMPARE(start.body, movie);
-        QVERIFY(start.head.contains("\r\nicy-metaint: 16000"));
+        // The engine takes the body's length and type.
+        QVERIFY(start.head.contains("\r\nContent-Length: " + QByteArray::number(movie.size())));
+        QVERIFY(start.head.contains("\r\nContent-Type: video/mp4"));
         const testsupport::HttpRequest first = server.lastRequest();
         QCOMPARE(first.header("User-Agent"), QByteArray("Box/2.1"));
         QCOMPARE(first.header("Referer"), QByteArray("http://portal.example/"));
