@@ -78,6 +78,8 @@ void RelayPipe::cut()
     {
         std::lock_guard lock(m_mutex);
         m_ended = true;
+        // Nothing written from now on reaches the engine either.
+        m_readerClosed = true;
         m_queue = ByteQueue();
     }
     m_changed.notify_all();

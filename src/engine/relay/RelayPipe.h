@@ -41,8 +41,8 @@ public:
     // Nothing more follows what was written.
     void end();
     // Nothing more is read: what was written and not yet taken is dropped,
-    // and the engine's next read finds the answer's end (the stream was
-    // stopped).
+    // as is what is written later, and the engine's next read finds the
+    // answer's end (the stream was stopped). Any thread.
     void cut();
 
     // The engine's side: the answer's head, waited for at most `waitMs`: 1

@@ -25,6 +25,7 @@
 #include <atomic>
 #include <cstring>
 #include <mutex>
+#include <vector>
 
 namespace net::relay {
 
@@ -84,6 +85,9 @@ struct Entry
     bool acceptedMedia = false; // the start of a media body was let through
     // The addresses written for its playlists at their last reading.
     hls::AddressMemo addresses;
+    // The answers of its requests on their way to the engine: cut when the
+    // stream is dropped, so the engine's read ends at once.
+    std::vector<std::weak_ptr<RelayPipe>> pipes;
 };
 
 // The streams whose relayed bytes showed a channel of stills with its clock
@@ -238,6 +242,11 @@ public:
             return nullptr;
         }
         auto pipe = std::make_shared<RelayPipe>();
+        {
+            std::lock_guard lock(entry->mutex);
+            std::erase_if(entry->pipes, [](const std::weak_ptr<RelayPipe> &p) { return p.expired(); });
+            entry->pipes.push_back(pipe);
+        }
         const bool started = startWorker(
             [this, pipe, entry = std::move(entry), rest = std::move(rest), headers = std::move(headers)] {
                 PipeSide side(pipe);
@@ -617,6 +626,9 @@ public:
         std::lock_guard lock(m_entry->mutex);
         m_entry->onRefused = {};
         m_entry->closed.store(true);
+        for (const std::weak_ptr<RelayPipe> &pipe : m_entry->pipes)
+            if (const std::shared_ptr<RelayPipe> held = pipe.lock())
+                held->cut();
     }
 
     QUrl localUrl() const override

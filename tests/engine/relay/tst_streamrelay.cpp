@@ -124,6 +124,29 @@ private Q_SLOTS:
         QVERIFY(engine.waitForEnd(10000));
     }
 
+    // A stream stopped while the relay holds bytes the engine has not taken
+    // yet: the engine's read ends at once, with none of them.
+    void aStoppedStreamEndsTheEnginesReadAtOnce()
+    {
+        HttpServer server;
+        HttpResponse movie = HttpResponse::ok(tsPackets(20000), "video/mp2t");
+        movie.endless = true;
+        server.route(QStringLiteral("/movie.ts"), movie);
+        auto registration = net::relay::registerStream(server.url(QStringLiteral("/movie.ts")));
+        QVERIFY(registration);
+        RelayReading engine(registration->localUrl());
+        QVERIFY(!engine.read(10000, 4096).isEmpty());
+        // The relay holds as much as it may for the engine.
+        QTRY_VERIFY_WITH_TIMEOUT(server.bodyBytesSent() > 4 * 1024 * 1024, 20000);
+        registration.reset();
+        qint64 after = 0;
+        const QDeadlineTimer deadline(10000);
+        while (!engine.ended() && !deadline.hasExpired())
+            after += engine.read(100).size();
+        QVERIFY(engine.ended());
+        QCOMPARE(after, 0);
+    }
+
     // A stream registered anew by the player that reads it (the reopen on
     // the timestamps' clock, the channel chosen again) asks its provider only
     // once the earlier registration's connection to it is closed, and the
