@@ -144,14 +144,24 @@ private slots:
     }
 
     // A stream whose server answers the check late with a redirect to a local
-    // file, or whose MMS address libVLC would follow a redirect from, shows
-    // the error card with the reason; libVLC never opens the local file.
+    // file, or an MMS address (which the player does not play, whatever its
+    // server would answer), shows the error card with the reason; libVLC
+    // never opens the local file.
     void aStreamTheCheckRefusesShowsWhy_data()
     {
         QTest::addColumn<QString>("scheme");
         QTest::addColumn<int>("delayMs");
-        QTest::newRow("redirect after 3.5 s") << QStringLiteral("http") << 3500;
-        QTest::newRow("mmsh redirect") << QStringLiteral("mmsh") << 0;
+        QTest::addColumn<QString>("why");
+        QTest::addColumn<QString>("logged");
+        QTest::newRow("redirect after 3.5 s")
+            << QStringLiteral("http") << 3500
+            << QStringLiteral(
+                   "The stream's server sent the player to an address that is not a network stream.")
+            << QStringLiteral("stream redirect refused reason=scheme");
+        QTest::newRow("mmsh redirect")
+            << QStringLiteral("mmsh") << 0
+            << QStringLiteral("The stream is an MMS stream (mmsh), which the player does not play.")
+            << QStringLiteral("stream refused reason=mms");
     }
 
     void aStreamTheCheckRefusesShowsWhy()
@@ -173,12 +183,12 @@ private slots:
         testsupport::LogCapture log;
         m_player->play(c);
         QTRY_COMPARE_WITH_TIMEOUT(m_player->state(), Player::Error, 20000);
-        const QString why =
-            QStringLiteral("The stream's server sent the player to an address that is not a network stream.");
+        QFETCH(QString, why);
+        QFETCH(QString, logged);
         QVERIFY(m_chrome->isCardVisible(playertest::RecordingChrome::Card::Error));
         QCOMPARE(m_chrome->errorTitle, QStringLiteral("Could not play stream"));
         QCOMPARE(m_chrome->errorDetail, why);
-        QVERIFY(log.contains(QStringLiteral("stream redirect refused reason=scheme")));
+        QVERIFY(log.contains(logged));
         QVERIFY(log.contains(QStringLiteral("playback error detail=\"%1\"").arg(why)));
         m_player->shutdownEngine();
         QCOMPARE(probe.opens(), 0);
