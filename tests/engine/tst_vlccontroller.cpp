@@ -282,8 +282,7 @@ void TestVlcController::engineFolderSetsPluginPathOnce()
     // holds a mirror of its plug-ins.
     const QByteArray plugins = qgetenv("VLC_PLUGIN_PATH");
     QCOMPARE(plugins, (player::vlc_instance::engineFolder() + QStringLiteral("/plugins")).toUtf8());
-    QVERIFY(
-        QFileInfo(QString::fromUtf8(plugins) + QStringLiteral("/access/libaccess_mms_plugin.so")).exists());
+    QVERIFY(QFileInfo(QString::fromUtf8(plugins) + QStringLiteral("/demux/libts_plugin.so")).exists());
 
     // The environment is set once per process: a later engine leaves it alone.
     VlcEngineConfig::setSelectedVersion(QStringLiteral("3.0.25"));
