@@ -4,6 +4,7 @@
 #include "core/net/HttpHead.h"
 #include "core/net/ReplyStatusError.h"
 #include "core/net/http/CurlMulti.h"
+#include "core/net/http/CurlTrust.h"
 #include "core/net/http/RedirectPeers.h"
 #include "core/net/http/Redirects.h"
 
@@ -22,11 +23,6 @@ bool isCoded(const QByteArray &encoding)
 {
     const QByteArray coding = encoding.trimmed().toLower();
     return coding == "gzip" || coding == "x-gzip" || coding == "deflate";
-}
-
-bool isFollowedRedirect(int status)
-{
-    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
 }
 
 } // namespace
@@ -96,10 +92,7 @@ void CurlReply::start()
     curl_easy_setopt(easy, CURLOPT_HTTPHEADER, m_headers);
 
     // Certificates are checked unless the request says not to.
-    if (asked.sslConfiguration().peerVerifyMode() == QSslSocket::VerifyNone) {
-        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 0L);
-        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 0L);
-    }
+    applyTrust(easy, asked.sslConfiguration());
 
     // The transfer time-out judges a server gone quiet, as Qt's reader does:
     // less than a byte a second for that long ends it (never while the
@@ -164,7 +157,11 @@ int CurlReply::onProgress(void *self, curl_off_t, curl_off_t, curl_off_t, curl_o
 curl_socket_t CurlReply::onOpenSocket(void *self, curlsocktype, curl_sockaddr *address)
 {
     auto *reply = static_cast<CurlReply *>(self);
-    if (!reply->m_peers.allows(*address, reply->m_hops)) {
+    // The hops libcurl took: it follows every 3xx answer with a Location,
+    // whatever its status.
+    long hops = 0;
+    curl_easy_getinfo(reply->m_easy, CURLINFO_REDIRECT_COUNT, &hops);
+    if (!reply->m_peers.allows(*address, int(hops))) {
         reply->refuse(NetFailure::RedirectLocal);
         return CURL_SOCKET_BAD;
     }
@@ -222,8 +219,7 @@ void CurlReply::headEnded()
     for (const auto &[name, value] : std::as_const(m_headLines))
         if (name.compare("Location", Qt::CaseInsensitive) == 0)
             location = value;
-    if (m_following && isFollowedRedirect(m_status) && !location.isEmpty()) {
-        ++m_hops;
+    if (m_following && followsRedirect(m_status, location)) {
         m_linesOfAnswer = 0; // libcurl goes on to the next answer
         m_headLines.clear();
         return;

@@ -102,7 +102,6 @@ private:
     qint64 m_deadlineMs = 0;
     QElapsedTimer m_sinceStart;
     bool m_following = true;
-    int m_hops = 0; // redirects followed so far
     // Where the request itself connected: a redirect may lead back there,
     // and nowhere else on this computer or its link.
     RedirectPeers m_peers;
