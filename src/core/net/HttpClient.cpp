@@ -124,6 +124,14 @@ QNetworkReply *HttpClient::getBounded(const QNetworkRequest &request, const char
     return new http::CurlReply(request, m_manager, m_curl);
 }
 
+QNetworkReply *HttpClient::headBounded(const QNetworkRequest &request, const char *label)
+{
+    if (traceAllowed(request.url()))
+        qCDebug(lcNetwork).noquote() << QStringLiteral("request method=HEAD kind=%1 url=%2 reader=curl")
+                                            .arg(QLatin1String(label), logger::safeUrl(request.url()));
+    return new http::CurlReply(request, m_manager, m_curl, QNetworkAccessManager::HeadOperation);
+}
+
 QNetworkReply *HttpClient::getBounded(const QUrl &url, const Profile &profile)
 {
     return getBounded(request(url, profile), profile.label);

@@ -60,6 +60,9 @@ public:
     // short never ends as whole.
     QNetworkReply *getBounded(const QNetworkRequest &request, const char *label = "net");
     QNetworkReply *getBounded(const QUrl &url, const Profile &profile);
+    // A HEAD on the same client, under the same rules: the answer's head
+    // alone, its headers as the server sent them.
+    QNetworkReply *headBounded(const QNetworkRequest &request, const char *label = "net");
     QNetworkReply *post(const QUrl &url, const QByteArray &body, const QByteArray &contentType,
                         const Profile &profile);
 

@@ -27,13 +27,15 @@ bool isCoded(const QByteArray &encoding)
 
 } // namespace
 
-CurlReply::CurlReply(const QNetworkRequest &request, QObject *manager, CurlMulti *multi)
+CurlReply::CurlReply(const QNetworkRequest &request, QObject *manager, CurlMulti *multi,
+                     QNetworkAccessManager::Operation operation)
     : QNetworkReply(manager)
     , m_multi(multi)
 {
     setRequest(request);
     setUrl(request.url());
-    setOperation(QNetworkAccessManager::GetOperation);
+    setOperation(operation == QNetworkAccessManager::HeadOperation ? operation
+                                                                   : QNetworkAccessManager::GetOperation);
     // Unbuffered: the bytes wait in this reply's own buffer, which is the
     // one the bound holds.
     open(QIODevice::ReadOnly | QIODevice::Unbuffered);
@@ -89,6 +91,11 @@ void CurlReply::start()
     m_askedCoding = !asked.hasRawHeader("Accept-Encoding");
     if (m_askedCoding)
         m_headers = curl_slist_append(m_headers, "Accept-Encoding: gzip, deflate");
+    // A HEAD's answer has no body: its head says what the GET's would.
+    if (operation() == QNetworkAccessManager::HeadOperation) {
+        curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
+        m_askedCoding = false;
+    }
     curl_easy_setopt(easy, CURLOPT_HTTPHEADER, m_headers);
 
     // Certificates are checked unless the request says not to.
