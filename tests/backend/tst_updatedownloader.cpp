@@ -338,9 +338,10 @@ private Q_SLOTS:
                 QVERIFY(http2->requestCount() > 0);
             return;
         }
+        QCOMPARE(finished.size(), 0);
+        QCOMPARE(failed.size(), 1);
         QVERIFY2(failed.first().first().toString().startsWith(reason),
                  qPrintable(failed.first().first().toString()));
-        QCOMPARE(finished.size(), 0);
         QCOMPARE(kept.readAll(), QByteArray("older installer"));
         if (untrusted)
             QCOMPARE(untrusted->requestCount(), 0);
