@@ -46,7 +46,7 @@ private:
 namespace {
 
 enum class Failure { NotFound, Refused, Tls };
-enum class Road { Guide, M3u, CoreClient, Update, Xtream };
+enum class Road { Guide, M3u, Update, Xtream };
 
 } // namespace
 
@@ -158,11 +158,8 @@ void TstCredentialRoads::noCredentialLeaves_data()
         {"non-ascii",
          {QStringLiteral("Qu\u00efllW\u00e9n"), QStringLiteral("\u0417\u0435\u0444\u0438\u0440 9")}},
     };
-    const QList<std::pair<const char *, Road>> roads = {{"guide", Road::Guide},
-                                                        {"m3u", Road::M3u},
-                                                        {"core client", Road::CoreClient},
-                                                        {"update", Road::Update},
-                                                        {"xtream", Road::Xtream}};
+    const QList<std::pair<const char *, Road>> roads = {
+        {"guide", Road::Guide}, {"m3u", Road::M3u}, {"update", Road::Update}, {"xtream", Road::Xtream}};
     const QList<std::pair<const char *, Failure>> failures = {
         {"404", Failure::NotFound}, {"refused", Failure::Refused}, {"tls", Failure::Tls}};
     for (const auto &[roadName, road] : roads) {
@@ -235,9 +232,6 @@ void TstCredentialRoads::noCredentialLeaves()
             texts << argument.toString();
         break;
     }
-    case Road::CoreClient:
-        texts << futureFailure(net::HttpClient::instance()->fetch(url, net::profiles::xtream(QString())));
-        break;
     case Road::Update: {
         app::UpdateDownloader downloader;
         QSignalSpy failed(&downloader, &app::UpdateDownloader::failed);

@@ -12,6 +12,7 @@
 #include "support/AccountTestValues.h"
 #include "support/HostileAnswers.h"
 #include "support/HostileServer.h"
+#include "support/Http2Server.h"
 #include "support/LogCapture.h"
 #include "support/ProcessCost.h"
 #include "support/ProcessMemory.h"
@@ -216,8 +217,9 @@ void TestAccountAnswerBounds::hostileFramingSaysItsCause_data()
     // verified service, wherever it leads.
     const QString noService =
         QStringLiteral("Couldn't reach the server. Check your connection and try again.");
-    for (const char *to : {"/to-file", "/to-ftp", "/to-data", "/to-other-port", "/to-ipv6-loopback",
-                           "/to-unspecified", "/to-link-local"})
+    for (const char *to : {"/to-file", "/to-ftp", "/to-data", "/to-other-port", "/to-other-port-300",
+                           "/to-other-port-305", "/to-other-port-306", "/to-other-port-308",
+                           "/to-ipv6-loopback", "/to-unspecified", "/to-link-local"})
         QTest::newRow(qPrintable(QStringLiteral("redirect %1").arg(QLatin1String(to))))
             << QByteArray(to) << noService << unreachable;
     QTest::newRow("9 redirects") << QByteArray("/hop/0") << noService << unreachable;
@@ -226,6 +228,8 @@ void TestAccountAnswerBounds::hostileFramingSaysItsCause_data()
         << QByteArray("/tls")
         << QStringLiteral("Secure (HTTPS) connection failed. The certificate may be invalid or expired.")
         << unreachable;
+    // A service behind a host that speaks HTTP/2 only, as most public hosts do.
+    QTest::newRow("HTTP/2 over TLS") << QByteArray("/h2") << QString() << 0;
     QTest::newRow("one byte below the read bound") << QByteArray("/bound-1") << QString() << 0;
     QTest::newRow("exactly at the read bound") << QByteArray("/bound") << QString() << 0;
     QTest::newRow("one byte past the read bound") << QByteArray("/bound+1") << kTooLarge << stopped;
@@ -323,8 +327,18 @@ void TestAccountAnswerBounds::hostileFramingSaysItsCause()
         untrusted = std::make_unique<testsupport::SslTestServer>();
         QVERIFY2(untrusted->isListening(), qPrintable(untrusted->errorString()));
     }
-    testsupport::accountTestValues().defaultApiHost =
-        untrusted ? untrusted->url(QString()).toString() : server.url(QString());
+    std::unique_ptr<testsupport::Http2Server> http2;
+    if (path == "/h2") {
+        http2 = std::make_unique<testsupport::Http2Server>();
+        QVERIFY2(http2->isListening(), qPrintable(http2->errorString()));
+        http2->route(QStringLiteral("/v1/playlists"),
+                     testsupport::HttpResponse::json(list)
+                         .header("X-Backend", "1")
+                         .header("X-Body-Signature", testsupport::accountSignature(list)));
+    }
+    testsupport::accountTestValues().defaultApiHost = untrusted ? untrusted->url(QString()).toString()
+                                                      : http2   ? http2->url(QString()).toString()
+                                                                : server.url(QString());
     fixture.client = std::make_unique<ApiClient>();
     fixture.client->setAccessToken(QStringLiteral("tok"));
 
@@ -337,6 +351,8 @@ void TestAccountAnswerBounds::hostileFramingSaysItsCause()
                  qPrintable(failedSpy.value(0).value(0).value<ApiClient::Error>().displayMessage()));
         QCOMPARE(listedSpy.size(), 1);
         QCOMPARE(listedSpy.at(0).at(0).value<QList<ApiClient::Playlist>>().size(), 2);
+        if (http2)
+            QCOMPARE(http2->requestCount(), 1);
         return;
     }
     QCOMPARE(listedSpy.size(), 0);
@@ -346,6 +362,8 @@ void TestAccountAnswerBounds::hostileFramingSaysItsCause()
     QCOMPARE(error.displayMessage(), message);
     if (untrusted)
         QCOMPARE(untrusted->requestCount(), 0);
+    // A redirect to another service here never reaches it.
+    QCOMPARE(otherPort.connectionCount(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestAccountAnswerBounds)

@@ -3,6 +3,7 @@
 #include "backend/EndpointResolver.h"
 #include "core/log/SafeUrl.h"
 #include "support/AccountTestValues.h"
+#include "support/Http2Server.h"
 #include "support/HttpServer.h"
 #include "support/LogCapture.h"
 #include "support/TestHome.h"
@@ -10,6 +11,8 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <memory>
 
 using net::EndpointResolver;
 using testsupport::HttpResponse;
@@ -271,12 +274,15 @@ private Q_SLOTS:
     }
 
     // Answers the client must not take whole: a usable answer whose chunks
-    // end without the last one, a head of 2,000 lines and a redirect off
-    // http. The resolution fails, with the cause in the log.
+    // end without the last one, a head of 2,000 lines, a redirect off http
+    // and redirects to another service on this computer. The resolution
+    // fails, with the cause in the log. A usable answer from a host that
+    // speaks HTTP/2 only is read.
     void hostileDohAnswersFail_data()
     {
         QTest::addColumn<HttpResponse>("hostile");
-        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("line"); // empty: the answer is read
+        QTest::addColumn<bool>("http2");   // served over HTTP/2 and TLS
         const QByteArray usable =
             doh({"\"{\\\"api_servers\\\":[{\\\"id\\\":1,\\\"host\\\":\\\"https://a.lumivex.test\\\"}]}\""});
         HttpResponse noLastChunk =
@@ -284,35 +290,64 @@ private Q_SLOTS:
         noLastChunk.header("Transfer-Encoding", "chunked");
         noLastChunk.omitContentLength = true; // the close ends what was sent
         QTest::newRow("cut before the last chunk")
-            << noLastChunk << "The connection to the server was lost while syncing.";
+            << noLastChunk << "The connection to the server was lost while syncing." << false;
         HttpResponse manyLines = HttpResponse::json(usable);
         for (int i = 0; i < 2000; ++i)
             manyLines.header("X-Line-" + QByteArray::number(i), "x");
         QTest::newRow("2,000 header lines")
-            << manyLines << "it sent more header lines or interim answers than allowed";
+            << manyLines << "it sent more header lines or interim answers than allowed" << false;
         QTest::newRow("redirect to file:")
             << HttpResponse::withStatus(302).header("Location", "file:///etc/hostname")
-            << "neither http nor https";
+            << "neither http nor https" << false;
+        // "{other}": another service on this computer, which would answer.
+        for (const int status : {302, 300, 305, 306, 308})
+            QTest::addRow("redirect to 127.0.0.1, another port, by a %d", status)
+                << HttpResponse::withStatus(status).header("Location", "{other}")
+                << "redirected to an address on this computer or its local network" << false;
+        QTest::newRow("HTTP/2 over TLS") << HttpResponse::json(usable) << QString() << true;
     }
     void hostileDohAnswersFail()
     {
         QFETCH(HttpResponse, hostile);
         QFETCH(QString, line);
+        QFETCH(bool, http2);
         testsupport::TestHome home;
         testsupport::resetAccountTestValues();
+        testsupport::HttpServer other;
+        other.route(QStringLiteral("/resolve"),
+                    HttpResponse::json(doh({"\"{\\\"api_servers\\\":[{\\\"id\\\":1,\\\"host\\\":\\\"https://"
+                                            "b.lumivex.test\\\"}]}\""})));
+        for (auto &[name, value] : hostile.headers)
+            if (value == "{other}")
+                value = other.url(QStringLiteral("/resolve")).toEncoded();
         testsupport::HttpServer server;
         server.route(QStringLiteral("/resolve"), hostile);
-        testsupport::accountTestValues().dohUrl = server.url("/resolve").toString();
+        std::unique_ptr<testsupport::Http2Server> secure;
+        if (http2) {
+            secure = std::make_unique<testsupport::Http2Server>();
+            QVERIFY2(secure->isListening(), qPrintable(secure->errorString()));
+            secure->route(QStringLiteral("/resolve"), hostile);
+        }
+        testsupport::accountTestValues().dohUrl =
+            (secure ? secure->url(QStringLiteral("/resolve")) : server.url("/resolve")).toString();
         EndpointResolver resolver;
         resolver.setLookupTimeout(300);
         testsupport::LogCapture log;
         QSignalSpy resolved(&resolver, &EndpointResolver::resolved);
         resolver.resolve();
         QTRY_COMPARE_WITH_TIMEOUT(resolved.size(), 1, 30000);
+        if (line.isEmpty()) {
+            QVERIFY2(resolved.first().first().toBool(), qPrintable(log.messages().join('\n')));
+            QCOMPARE(resolver.servers().size(), 1);
+            QCOMPARE(secure->requestCount(), 1);
+            return;
+        }
         QCOMPARE(resolved.first().first().toBool(), false);
         QVERIFY(resolver.servers().isEmpty());
         QVERIFY2(log.contains(QStringLiteral("doh request failed")) && log.contains(line),
                  qPrintable(log.messages().join('\n')));
+        // A redirect to another service here never reaches it.
+        QCOMPARE(other.connectionCount(), 0);
     }
 
     void supersededDohAnswerIsDropped()

@@ -4,6 +4,7 @@
 #include "core/system/UrlOpener.h"
 #include "support/HostileAnswers.h"
 #include "support/HostileServer.h"
+#include "support/Http2Server.h"
 #include "support/HttpServer.h"
 #include "support/LogCapture.h"
 #include "support/SslTestServer.h"
@@ -235,6 +236,10 @@ private Q_SLOTS:
         QTest::newRow("redirect to ftp:") << "/to-ftp" << offHttp;
         QTest::newRow("redirect to data:") << "/to-data" << offHttp;
         QTest::newRow("redirect to 127.0.0.1, another port") << "/to-other-port" << local;
+        // libcurl follows these too, each a hop held to the same rule.
+        for (const int status : {300, 305, 306, 308})
+            QTest::addRow("redirect to 127.0.0.1, another port, by a %d", status)
+                << QStringLiteral("/to-other-port-%1").arg(status) << local;
         QTest::newRow("redirect to [::1]") << "/to-ipv6-loopback" << local;
         QTest::newRow("redirect to 0.0.0.0") << "/to-unspecified" << local;
         QTest::newRow("redirect to 169.254.169.254") << "/to-link-local" << local;
@@ -242,6 +247,8 @@ private Q_SLOTS:
                                      << QStringLiteral(
                                             "The download failed (The server redirected too many times.");
         QTest::newRow("8 redirects") << "/hop8/0" << QString();
+        // An installer on a host that speaks HTTP/2 only, as most public hosts do.
+        QTest::newRow("HTTP/2 over TLS") << "/h2" << QString();
         // An installer offered from a server whose certificate no one trusts.
         QTest::newRow("a certificate that fails the check")
             << "/tls"
@@ -301,7 +308,15 @@ private Q_SLOTS:
         }
         // The installer is named after the URL's last segment; an older one
         // of that name waits in the folder.
-        const QString url = untrusted ? untrusted->url(path).toString() : server.url(path);
+        std::unique_ptr<testsupport::Http2Server> http2;
+        if (path == QLatin1String("/h2")) {
+            http2 = std::make_unique<testsupport::Http2Server>();
+            QVERIFY2(http2->isListening(), qPrintable(http2->errorString()));
+            http2->route(path, testsupport::HttpResponse::ok(body, "application/octet-stream"));
+        }
+        const QString url = untrusted ? untrusted->url(path).toString()
+                            : http2   ? http2->url(path).toString()
+                                      : server.url(path);
         const QString name = QFileInfo(QUrl(url).path()).fileName();
         QFile old(app::UpdateDownloader::downloadFolder() + '/' + name);
         QVERIFY(old.open(QIODevice::WriteOnly));
@@ -319,14 +334,19 @@ private Q_SLOTS:
         if (reason.isEmpty()) {
             QCOMPARE(failed.size(), 0);
             QCOMPARE(kept.readAll(), body);
+            if (http2)
+                QVERIFY(http2->requestCount() > 0);
             return;
         }
+        QCOMPARE(finished.size(), 0);
+        QCOMPARE(failed.size(), 1);
         QVERIFY2(failed.first().first().toString().startsWith(reason),
                  qPrintable(failed.first().first().toString()));
-        QCOMPARE(finished.size(), 0);
         QCOMPARE(kept.readAll(), QByteArray("older installer"));
         if (untrusted)
             QCOMPARE(untrusted->requestCount(), 0);
+        // A redirect to another service here never reaches it.
+        QCOMPARE(otherPort.connectionCount(), 0);
     }
 
     // A server that sends for ever, trickles or takes too long: the download

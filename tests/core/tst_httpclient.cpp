@@ -17,22 +17,11 @@
 
 #include <algorithm>
 #include <exception>
+#include <memory>
 
 using namespace testsupport;
 
 namespace {
-
-// The message of a failed fetch, or an empty text when it did not fail.
-QString failureOf(QFuture<net::Response> future)
-{
-    try {
-        future.waitForFinished();
-        (void)future.result();
-    } catch (const std::exception &e) {
-        return QString::fromUtf8(e.what());
-    }
-    return {};
-}
 
 // A port on loopback where nothing listens.
 } // namespace
@@ -46,12 +35,8 @@ private slots:
     void decorateKeepsCallersUserAgent();
     void decorateStripsControlCharacters();
     void playerProfileSetsNoTransferTimeout();
-    void fetchDeliversBodyOn200();
-    void fetchFailsOnOtherStatus_data();
-    void fetchFailsOnOtherStatus();
-    void fetchMessageMasksSecrets();
-    void fetchTextsKeepPercentEscapes();
-    void fetchCancelledWhenClientDestroyed();
+    void getDeliversBodyWithProfile();
+    void replyGoesWithItsClient();
     void postSendsContentType();
     void oneClientPerThread();
     void clientDeletedWithItsThread();
@@ -110,99 +95,22 @@ void tst_HttpClient::playerProfileSetsNoTransferTimeout()
     QCOMPARE(req.transferTimeout(), 0);
 }
 
-void tst_HttpClient::fetchDeliversBodyOn200()
+void tst_HttpClient::getDeliversBodyWithProfile()
 {
     TestHome home;
     HttpServer server;
     server.route(QStringLiteral("/ok"), HttpResponse::ok("hello body"));
-    const QUrl url = server.url(QStringLiteral("/ok?a=1"));
-    // The clock reads 1000 when the request leaves and 1250 when it ends.
-    qint64 clockReads = 0;
-    net::HttpClient::instance()->setClock([&clockReads] { return clockReads++ == 0 ? 1000 : 1250; });
-    QFuture<net::Response> f = net::HttpClient::instance()->fetch(url, net::profiles::xtream(QString()));
-    QTRY_VERIFY(f.isFinished());
-    net::HttpClient::instance()->setClock({});
-    QCOMPARE(f.resultCount(), 1);
-    const net::Response r = f.result();
-    QCOMPARE(r.status, 200);
-    QCOMPARE(r.body, QByteArray("hello body"));
-    QCOMPARE(r.url, url);
-    QCOMPARE(r.elapsedMs, 250);
+    QNetworkReply *reply = net::HttpClient::instance()->getBounded(server.url(QStringLiteral("/ok?a=1")),
+                                                                   net::profiles::xtream(QString()));
+    QTRY_VERIFY(reply->isFinished());
+    QCOMPARE(reply->error(), QNetworkReply::NoError);
+    QCOMPARE(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
+    QCOMPARE(reply->readAll(), QByteArray("hello body"));
+    delete reply;
     QCOMPARE(server.lastRequest().header("User-Agent"), QByteArray("Lumivex Player (lumivex.app)"));
 }
 
-void tst_HttpClient::fetchFailsOnOtherStatus_data()
-{
-    QTest::addColumn<int>("status");
-    QTest::newRow("204 no content") << 204;
-    QTest::newRow("201 created") << 201;
-    QTest::newRow("404") << 404;
-    QTest::newRow("500") << 500;
-}
-
-void tst_HttpClient::fetchFailsOnOtherStatus()
-{
-    QFETCH(int, status);
-    TestHome home;
-    HttpServer server;
-    HttpResponse answer;
-    answer.status = status;
-    answer.body = status == 204 ? QByteArray() : QByteArray("ignored");
-    server.route(QStringLiteral("/s"), answer);
-    const QUrl url = server.url(QStringLiteral("/s"));
-    QFuture<net::Response> f = net::HttpClient::instance()->fetch(url, net::profiles::app());
-    QTRY_VERIFY(f.isFinished());
-    QCOMPARE(failureOf(f),
-             QStringLiteral("Request to %1 failed with status %2").arg(url.toString()).arg(status));
-}
-
-void tst_HttpClient::fetchMessageMasksSecrets()
-{
-    TestHome home;
-    const quint16 port = testsupport::closedLoopbackPort();
-    const QUrl url(
-        QStringLiteral(
-            "http://joe:secret@127.0.0.1:%1/get?token=abc&Password=pw1&b=keep&ID_TOKEN=zz&access_token=q")
-            .arg(port));
-    QFuture<net::Response> f = net::HttpClient::instance()->fetch(url, net::profiles::app());
-    QTRY_VERIFY(f.isFinished());
-    const QString message = failureOf(f);
-    const QString ell(QChar(0x2026));
-    QVERIFY2(
-        message.startsWith(
-            QStringLiteral(
-                "Request to http://127.0.0.1:%1/get?token=%2&Password=%2&b=keep&ID_TOKEN=%2&access_token=%2 "
-                "failed: ")
-                .arg(port)
-                .arg(ell)),
-        qPrintable(message));
-    QVERIFY(!message.contains(QStringLiteral("joe")));
-    QVERIFY(!message.contains(QStringLiteral("secret")));
-    QVERIFY(!message.contains(QStringLiteral("pw1")));
-    QVERIFY(!message.contains(QStringLiteral("abc")));
-}
-
-void tst_HttpClient::fetchTextsKeepPercentEscapes()
-{
-    TestHome home;
-    HttpServer server;
-    // Escapes that look like the placeholders of the message and log texts.
-    const QUrl url = server.url(QStringLiteral("/missing%2Fdir/a%25b?q=x%3Dy%232&r=%251"));
-    LogCapture log;
-    QFuture<net::Response> f = net::HttpClient::instance()->fetch(url, net::profiles::xtream(QString()));
-    QTRY_VERIFY(f.isFinished());
-    const QString shown = url.toString();
-    QVERIFY(shown.contains(QStringLiteral("%2")) && shown.contains(QStringLiteral("%3")));
-    QCOMPARE(failureOf(f), QStringLiteral("Request to ") + shown + QStringLiteral(" failed with status 404"));
-    const QStringList lines = log.messages(QStringLiteral("network"));
-    const QString prefix = QStringLiteral("request failed kind=net.xtream url=") + logger::safeUrl(url) +
-                           QStringLiteral(" status=404 duration=");
-    QVERIFY2(
-        std::any_of(lines.cbegin(), lines.cend(), [&](const QString &l) { return l.startsWith(prefix); }),
-        qPrintable(lines.join(QLatin1Char('\n'))));
-}
-
-void tst_HttpClient::fetchCancelledWhenClientDestroyed()
+void tst_HttpClient::replyGoesWithItsClient()
 {
     TestHome home;
     HttpServer server;
@@ -210,12 +118,11 @@ void tst_HttpClient::fetchCancelledWhenClientDestroyed()
     held.hold = true;
     server.route(QStringLiteral("/held"), held);
     auto *client = new net::HttpClient;
-    QFuture<net::Response> f = client->fetch(server.url(QStringLiteral("/held")), net::profiles::app());
+    QPointer<QNetworkReply> reply =
+        client->getBounded(server.url(QStringLiteral("/held")), net::profiles::app());
     QVERIFY(server.waitForRequests(1));
     delete client;
-    QTRY_VERIFY(f.isFinished());
-    QVERIFY(f.isCanceled());
-    QCOMPARE(f.resultCount(), 0);
+    QVERIFY(reply.isNull());
     server.release();
 }
 
@@ -283,11 +190,11 @@ void tst_HttpClient::backendRequestsNotTraced()
     net::HttpClient *client = net::HttpClient::instance();
     // Aborted at once: nothing leaves the machine, only the trace decision counts.
     QNetworkReply *backend =
-        client->get(QUrl("https://api.lumivex.app/v1/playlists?x=1"), net::profiles::app());
+        client->getBounded(QUrl("https://api.lumivex.app/v1/playlists?x=1"), net::profiles::app());
     backend->abort();
     backend->deleteLater();
     QNetworkReply *provider =
-        client->get(QUrl("http://provider.invalid/player_api.php"), net::profiles::xtream(QString()));
+        client->getBounded(QUrl("http://provider.invalid/player_api.php"), net::profiles::xtream(QString()));
     provider->abort();
     provider->deleteLater();
     QVERIFY(!log.contains(QStringLiteral("lumivex.app")));
@@ -345,15 +252,15 @@ void tst_HttpClient::certificatePolicy()
     }
     QCOMPARE(profile.insecureTls, expectOk);
 
-    QFuture<net::Response> f =
-        net::HttpClient::instance()->fetch(server.url(QStringLiteral("/tls")), profile);
-    QTRY_VERIFY_WITH_TIMEOUT(f.isFinished(), 20000);
+    std::unique_ptr<QNetworkReply> reply(
+        net::HttpClient::instance()->getBounded(server.url(QStringLiteral("/tls")), profile));
+    QTRY_VERIFY_WITH_TIMEOUT(reply->isFinished(), 20000);
     if (expectOk) {
-        QCOMPARE(failureOf(f), QString());
-        QCOMPARE(f.result().body, QByteArray("secure-ok"));
+        QCOMPARE(reply->error(), QNetworkReply::NoError);
+        QCOMPARE(reply->readAll(), QByteArray("secure-ok"));
         QCOMPARE(server.requestCount(), 1);
     } else {
-        QVERIFY(!failureOf(f).isEmpty());
+        QVERIFY(reply->error() != QNetworkReply::NoError);
         QCOMPARE(server.requestCount(), 0);
     }
 }

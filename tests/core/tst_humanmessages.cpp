@@ -159,14 +159,14 @@ void tst_HumanMessages::realReplies()
     goneAnswer.status = 410;
     server.route(QStringLiteral("/gone"), goneAnswer);
     QNetworkReply *gone =
-        net::HttpClient::instance()->get(server.url(QStringLiteral("/gone")), net::profiles::app());
+        net::HttpClient::instance()->getBounded(server.url(QStringLiteral("/gone")), net::profiles::app());
     QTRY_VERIFY(gone->isFinished());
     QCOMPARE(human::replyMessage(gone),
              QStringLiteral("The playlist is permanently gone from the server (HTTP 410)."));
     delete gone;
 
     const quint16 port = testsupport::closedLoopbackPort();
-    QNetworkReply *refused = net::HttpClient::instance()->get(
+    QNetworkReply *refused = net::HttpClient::instance()->getBounded(
         QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(port)), net::profiles::app());
     QTRY_VERIFY(refused->isFinished());
     QCOMPARE(human::replyMessage(refused),

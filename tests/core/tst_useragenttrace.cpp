@@ -98,7 +98,7 @@ void tst_UserAgentTrace::backendRequestsTraced()
 {
     LogCapture log;
     // Aborted at once: nothing leaves the machine, only the trace decision counts.
-    QNetworkReply *reply = net::HttpClient::instance()->get(
+    QNetworkReply *reply = net::HttpClient::instance()->getBounded(
         QUrl(QStringLiteral("https://api.lumivex.app/v1/me")), net::profiles::app());
     reply->abort();
     reply->deleteLater();

@@ -12,6 +12,7 @@
 #include "support/Deflated.h"
 #include "support/HostileAnswers.h"
 #include "support/HostileServer.h"
+#include "support/Http2Server.h"
 #include "support/HttpServer.h"
 #include "support/LogCapture.h"
 #include "support/PoolBlocker.h"
@@ -707,12 +708,16 @@ private Q_SLOTS:
         for (const char *to : {"/to-file", "/to-ftp", "/to-data"})
             QTest::newRow(qPrintable(QStringLiteral("redirect %1").arg(QLatin1String(to))))
                 << QString::fromLatin1(to) << false << qint64(0) << offWeb;
-        for (const char *to : {"/to-other-port", "/to-ipv6-loopback", "/to-unspecified", "/to-link-local"})
+        for (const char *to :
+             {"/to-other-port", "/to-other-port-300", "/to-other-port-305", "/to-other-port-306",
+              "/to-other-port-308", "/to-ipv6-loopback", "/to-unspecified", "/to-link-local"})
             QTest::newRow(qPrintable(QStringLiteral("redirect %1").arg(QLatin1String(to))))
                 << QString::fromLatin1(to) << false << qint64(0) << local;
         QTest::newRow("9 redirects") << "/hop/0" << false << qint64(0)
                                      << QStringLiteral("error=\"The server redirected too many times.");
         QTest::newRow("8 redirects") << "/hop8/0" << true << qint64(0) << QString();
+        // A poster on a host that speaks HTTP/2 only, as most image hosts do.
+        QTest::newRow("HTTP/2 over TLS") << "/h2" << true << qint64(0) << QString();
         // A poster from a server whose certificate no one trusts.
         QTest::newRow("a certificate that fails the check")
             << "/tls" << false << qint64(0)
@@ -815,13 +820,23 @@ private Q_SLOTS:
             untrusted = std::make_unique<testsupport::SslTestServer>();
             QVERIFY2(untrusted->isListening(), qPrintable(untrusted->errorString()));
         }
-        const QString url = untrusted ? untrusted->url(path).toString() : server.url(path);
+        std::unique_ptr<testsupport::Http2Server> http2;
+        if (path == QLatin1String("/h2")) {
+            http2 = std::make_unique<testsupport::Http2Server>();
+            QVERIFY2(http2->isListening(), qPrintable(http2->errorString()));
+            http2->route(path, testsupport::HttpResponse::ok(poster, "image/jpeg"));
+        }
+        const QString url = untrusted ? untrusted->url(path).toString()
+                            : http2   ? http2->url(path).toString()
+                                      : server.url(path);
         testsupport::LogCapture log;
         f.service->fetch(url, Kind::Poster);
         QTRY_COMPARE_WITH_TIMEOUT(f.rec->outcomes.size(), 1, 30000);
         if (decodes) {
             QVERIFY(f.rec->outcomes[0].ready);
             QCOMPARE(fileImageSize(f.service->diskPathFor(url, Kind::Poster)), QSize(235, 352));
+            if (http2)
+                QCOMPARE(http2->requestCount(), 1);
             return;
         }
         QVERIFY(!f.rec->outcomes[0].ready);
@@ -833,6 +848,8 @@ private Q_SLOTS:
         QVERIFY(f.service->tryGet(url, Kind::Poster).isNull());
         if (untrusted)
             QCOMPARE(untrusted->requestCount(), 0);
+        // A redirect to another service here never reaches it.
+        QCOMPARE(otherPort.connectionCount(), 0);
     }
 
     void connectionFailureIsReported()

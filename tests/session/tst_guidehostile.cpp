@@ -15,6 +15,8 @@
 #include "storage/PlaylistDb.h"
 #include "support/HostileAnswers.h"
 #include "support/HostileServer.h"
+#include "support/Http2Server.h"
+#include "support/HttpServer.h"
 #include "support/SqliteFileQuery.h"
 #include "support/SslTestServer.h"
 #include "support/TestHome.h"
@@ -22,6 +24,8 @@
 
 #include <QTest>
 
+#include <algorithm>
+#include <atomic>
 #include <memory>
 
 using app::PlaylistSession;
@@ -97,6 +101,7 @@ private slots:
     void cleanup();
     void hostileAnswers_data();
     void hostileAnswers();
+    void secondImportsHeadRedirectedHereIsRefused();
 };
 
 void tst_GuideHostile::init()
@@ -136,6 +141,10 @@ void tst_GuideHostile::hostileAnswers_data()
     QTest::newRow("redirect to ftp:") << "/to-ftp" << kRedirectOff;
     QTest::newRow("redirect to data:") << "/to-data" << kRedirectOff;
     QTest::newRow("redirect to 127.0.0.1, another port") << "/to-other-port" << kRedirectLocal;
+    // libcurl follows these too, each a hop held to the same rule.
+    for (const int status : {300, 305, 306, 308})
+        QTest::addRow("redirect to 127.0.0.1, another port, by a %d", status)
+            << QStringLiteral("/to-other-port-%1").arg(status) << kRedirectLocal;
     QTest::newRow("redirect to [::1]") << "/to-ipv6-loopback" << kRedirectLocal;
     QTest::newRow("redirect to 0.0.0.0") << "/to-unspecified" << kRedirectLocal;
     QTest::newRow("redirect to 169.254.169.254") << "/to-link-local" << kRedirectLocal;
@@ -143,6 +152,8 @@ void tst_GuideHostile::hostileAnswers_data()
     // An https guide whose certificate no one trusts (on a server of its own).
     QTest::newRow("a certificate that fails the check") << "/tls" << kTls;
     QTest::newRow("8 redirects") << "/hop8/0" << QString();
+    // An https guide server that speaks HTTP/2 only, as most public hosts do.
+    QTest::newRow("HTTP/2 over TLS") << "/h2" << QString();
     QTest::newRow("a drip past the deadline") << "/drip" << kDeadline;
     QTest::newRow("one byte below the read bound") << "/bound-1" << QString();
     QTest::newRow("exactly at the read bound") << "/bound" << QString();
@@ -210,9 +221,18 @@ void tst_GuideHostile::hostileAnswers()
         QVERIFY2(untrusted->isListening(), qPrintable(untrusted->errorString()));
     }
 
+    std::unique_ptr<testsupport::Http2Server> http2;
+    if (path == QLatin1String("/h2")) {
+        http2 = std::make_unique<testsupport::Http2Server>();
+        QVERIFY2(http2->isListening(), qPrintable(http2->errorString()));
+        http2->route(path, testsupport::HttpResponse::ok(doc, "application/xml"));
+    }
+
     CloudPlaylist playlist = testsupport::playlistAt(server.url(QStringLiteral("/list.m3u")), kId);
     playlist.apiSupport = false;
-    playlist.epgUrl = untrusted ? untrusted->url(path).toString() : server.url(path);
+    playlist.epgUrl = untrusted ? untrusted->url(path).toString()
+                      : http2   ? http2->url(path).toString()
+                                : server.url(path);
     PlaylistSession session(nullptr);
     // The sync's pauses between its steps spare a provider; here they would
     // only make each row wait.
@@ -237,6 +257,8 @@ void tst_GuideHostile::hostileAnswers()
         QCOMPARE(failure, QString());
         QCOMPARE(events, QStringList{"completed"});
         QCOMPARE(storedProgrammes(), qint64(kProgrammes));
+        if (http2)
+            QVERIFY(http2->requestCount() > 0);
         return;
     }
     QCOMPARE(events, QStringList{"failed"});
@@ -249,6 +271,63 @@ void tst_GuideHostile::hostileAnswers()
     QCOMPARE(storedProgrammes(), qint64(0));
     if (untrusted)
         QCOMPARE(untrusted->requestCount(), 0);
+    // A redirect to another service here never reaches it.
+    QCOMPARE(otherPort.connectionCount(), 0);
+}
+
+// From the second import on, the guide asks the server with a HEAD whether
+// the document changed: that request is held to the client's redirect rule
+// too. A HEAD (and the download after it) redirected to another service on
+// this computer is refused with its sentence; that service is never asked.
+void tst_GuideHostile::secondImportsHeadRedirectedHereIsRefused()
+{
+    testsupport::TestHome home;
+    const QByteArray doc = guideDocument();
+    testsupport::HttpServer other;
+    other.route(QStringLiteral("/guide.xml"), testsupport::HttpResponse::ok(doc, "application/xml"));
+    const QByteArray elsewhere = other.url(QStringLiteral("/guide.xml")).toEncoded();
+    testsupport::HttpServer server;
+    server.route(QStringLiteral("/list.m3u"), testsupport::HttpResponse::ok(kPlaylist, "audio/x-mpegurl"));
+    // The first download gets the guide; every later request a redirect.
+    auto served = std::make_shared<std::atomic<bool>>(false);
+    server.route(QStringLiteral("/guide.xml"),
+                 [doc, elsewhere, served](const testsupport::HttpRequest &request) {
+                     if (request.method == "GET" && !served->exchange(true))
+                         return testsupport::HttpResponse::ok(doc, "application/xml");
+                     return testsupport::HttpResponse::withStatus(302).header("Location", elsewhere);
+                 });
+
+    CloudPlaylist playlist = testsupport::playlistAt(server.url(QStringLiteral("/list.m3u")).toString(), kId);
+    playlist.apiSupport = false;
+    playlist.epgUrl = server.url(QStringLiteral("/guide.xml")).toString();
+    PlaylistSession session(nullptr);
+    PlaylistSession::Timings timings;
+    timings.pauseMs = 0;
+    timings.storePause = [](int) {};
+    session.setTimings(timings);
+    session.epg()->setTimings({0, 3600 * 1000});
+    QStringList events;
+    QString failure;
+    connect(session.epg(), &guide::EpgManager::completed, this, [&](bool) { events << "completed"; });
+    connect(session.epg(), &guide::EpgManager::failed, this, [&](const QString &text) {
+        events << "failed";
+        failure = text;
+    });
+    session.open(playlist, false);
+    QTRY_VERIFY_WITH_TIMEOUT(!events.isEmpty(), 4 * kDeadlineMs);
+    QCOMPARE(events, QStringList{"completed"});
+    QCOMPARE(storedProgrammes(), qint64(kProgrammes));
+
+    session.epg()->forceRefresh();
+    QTRY_VERIFY_WITH_TIMEOUT(events.size() > 1, 4 * kDeadlineMs);
+    QCOMPARE(events, (QStringList{"completed", "failed"}));
+    QCOMPARE(failure, kRedirectLocal);
+    const QList<testsupport::HttpRequest> asked = server.requestsTo(QStringLiteral("/guide.xml"));
+    QVERIFY(std::any_of(asked.cbegin(), asked.cend(),
+                        [](const auto &request) { return request.method == "HEAD"; }));
+    QCOMPARE(other.connectionCount(), 0);
+    // The guide already imported stays.
+    QCOMPARE(storedProgrammes(), qint64(kProgrammes));
 }
 
 QTEST_MAIN(tst_GuideHostile)

@@ -11,6 +11,7 @@
 #include "support/Deflated.h"
 #include "support/HostileAnswers.h"
 #include "support/HostileServer.h"
+#include "support/Http2Server.h"
 #include "support/SslTestServer.h"
 #include "support/TestHome.h"
 #include "support/TestPlaylist.h"
@@ -164,6 +165,10 @@ void tst_M3uHostile::hostileAnswers_data()
     // The playlist's own server may be on this computer (here it is); a
     // redirect may lead back to it, and nowhere else here or on the link.
     QTest::newRow("redirect to 127.0.0.1, another port") << "/to-other-port" << kRedirectLocal << 0;
+    // libcurl follows these too, each a hop held to the same rule.
+    for (const int status : {300, 305, 306, 308})
+        QTest::addRow("redirect to 127.0.0.1, another port, by a %d", status)
+            << QStringLiteral("/to-other-port-%1").arg(status) << kRedirectLocal << 0;
     QTest::newRow("redirect to [::1]") << "/to-ipv6-loopback" << kRedirectLocal << 0;
     QTest::newRow("redirect to 0.0.0.0") << "/to-unspecified" << kRedirectLocal << 0;
     QTest::newRow("redirect to 169.254.169.254") << "/to-link-local" << kRedirectLocal << 0;
@@ -171,6 +176,8 @@ void tst_M3uHostile::hostileAnswers_data()
     // An https playlist whose certificate no one trusts (on a server of its own).
     QTest::newRow("a certificate that fails the check") << "/tls" << kTls << 0;
     QTest::newRow("8 redirects") << "/hop8/0" << QString() << 3;
+    // An https server that speaks HTTP/2 only, as most public hosts do.
+    QTest::newRow("HTTP/2 over TLS") << "/h2" << QString() << 3;
     QTest::newRow("a drip past the deadline") << "/drip" << kDeadline << 0;
     QTest::newRow("one byte below the read bound") << "/bound-1" << QString() << 3;
     QTest::newRow("exactly at the read bound") << "/bound" << QString() << 3;
@@ -250,7 +257,15 @@ void tst_M3uHostile::hostileAnswers()
         untrusted = std::make_unique<testsupport::SslTestServer>();
         QVERIFY2(untrusted->isListening(), qPrintable(untrusted->errorString()));
     }
-    const QString url = untrusted ? untrusted->url(path).toString() : server.url(path);
+    std::unique_ptr<testsupport::Http2Server> http2;
+    if (path == QLatin1String("/h2")) {
+        http2 = std::make_unique<testsupport::Http2Server>();
+        QVERIFY2(http2->isListening(), qPrintable(http2->errorString()));
+        http2->route(path, testsupport::HttpResponse::ok(kPlaylist, "audio/x-mpegurl"));
+    }
+    const QString url = untrusted ? untrusted->url(path).toString()
+                        : http2   ? http2->url(path).toString()
+                                  : server.url(path);
     session.open(testsupport::playlistAt(url, kId), false);
     // Every row ends by its own bound or by the deadline of its kind, well
     // within this wait.
@@ -260,6 +275,8 @@ void tst_M3uHostile::hostileAnswers()
     if (message.isEmpty()) {
         QCOMPARE(events, QStringList{"finished"});
         QCOMPARE(entriesStored, stored);
+        if (http2)
+            QCOMPARE(http2->requestCount(), 1);
         return;
     }
     QCOMPARE(events, QStringList{"failed"});
@@ -272,6 +289,8 @@ void tst_M3uHostile::hostileAnswers()
     QCOMPARE(lastFullSync(), qint64(0));
     if (untrusted)
         QCOMPARE(untrusted->requestCount(), 0);
+    // A redirect to another service here never reaches it.
+    QCOMPARE(otherPort.connectionCount(), 0);
 }
 
 QTEST_MAIN(tst_M3uHostile)

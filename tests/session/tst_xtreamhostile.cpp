@@ -10,9 +10,11 @@
 #include "storage/PlaylistDb.h"
 #include "support/HostileAnswers.h"
 #include "support/HostileServer.h"
+#include "support/Http2Server.h"
 #include "support/SslTestServer.h"
 #include "support/TestHome.h"
 #include "support/TestPlaylist.h"
+#include "support/XtreamStandIn.h"
 
 #include <QScopeGuard>
 #include <QTest>
@@ -75,8 +77,8 @@ private slots:
 
 void tst_XtreamHostile::hostileAnswers_data()
 {
-    QTest::addColumn<QString>("script"); // which answer the provider's API gives
-    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("script");  // which answer the provider's API gives
+    QTest::addColumn<QString>("message"); // empty: the sync finishes
 
     QTest::newRow("cut chunked") << "cut-chunked" << kConnectionLost;
     QTest::newRow("short length") << "short" << kConnectionLost;
@@ -87,8 +89,15 @@ void tst_XtreamHostile::hostileAnswers_data()
     QTest::newRow("2,000 header lines") << "header-lines" << kHeadTooLarge;
     QTest::newRow("redirect to file:") << "to-file" << kRedirectOff;
     QTest::newRow("redirect to 169.254.169.254") << "to-link-local" << kRedirectLocal;
+    QTest::newRow("redirect to 127.0.0.1, another port") << "to-other-port" << kRedirectLocal;
+    // libcurl follows these too, each a hop held to the same rule.
+    for (const int status : {300, 305, 306, 308})
+        QTest::addRow("redirect to 127.0.0.1, another port, by a %d", status)
+            << QStringLiteral("to-other-port-%1").arg(status) << kRedirectLocal;
     QTest::newRow("9 redirects") << "hops" << kTooManyRedirects;
     QTest::newRow("a certificate that fails the check") << "tls" << kTls;
+    // An https panel that speaks HTTP/2 only, as most public hosts do.
+    QTest::newRow("HTTP/2 over TLS") << "h2" << QString();
     // A byte every 100 ms, never too slow for the transfer time-out: the
     // deadline of the account answer ends it (2 s for this row).
     QTest::newRow("a drip past the deadline")
@@ -108,6 +117,9 @@ void tst_XtreamHostile::hostileAnswers()
     }
     const auto restoreLimits = qScopeGuard([] { net::resetDownloadLimits(); });
     HostileServer server;
+    HostileServer otherPort;
+    otherPort.route(QStringLiteral("/player_api.php"), HostileServer::once(head({}) + kAccount));
+    const QByteArray otherApi = otherPort.url(QStringLiteral("/player_api.php")).toLatin1();
     const QByteArray chunkedHead = head("Transfer-Encoding: chunked\r\n");
     const QByteArray length = "Content-Length: " + QByteArray::number(kAccount.size()) + "\r\n";
     const QHash<QString, testsupport::HostileScript> scripts{
@@ -126,6 +138,11 @@ void tst_XtreamHostile::hostileAnswers()
          HostileServer::once(head(length + testsupport::hostile_answers::manyHeaderLines(2000)) + kAccount)},
         {"to-file", HostileServer::redirectTo("file:///etc/passwd")},
         {"to-link-local", HostileServer::redirectTo("http://169.254.169.254/player_api.php")},
+        {"to-other-port", HostileServer::redirectTo(otherApi)},
+        {"to-other-port-300", HostileServer::redirectTo(otherApi, 300)},
+        {"to-other-port-305", HostileServer::redirectTo(otherApi, 305)},
+        {"to-other-port-306", HostileServer::redirectTo(otherApi, 306)},
+        {"to-other-port-308", HostileServer::redirectTo(otherApi, 308)},
         {"hops", HostileServer::redirectTo("/hop/1")},
         {"drip", testsupport::hostile_answers::dripAfter(chunkedHead, kAccount)},
     };
@@ -140,8 +157,22 @@ void tst_XtreamHostile::hostileAnswers()
         untrusted = std::make_unique<testsupport::SslTestServer>();
         QVERIFY2(untrusted->isListening(), qPrintable(untrusted->errorString()));
     }
+    // The HTTP/2 panel answers as the loopback provider does.
+    std::unique_ptr<testsupport::XtreamStandIn> provider;
+    std::unique_ptr<testsupport::Http2Server> http2;
+    if (script == QLatin1String("h2")) {
+        provider = std::make_unique<testsupport::XtreamStandIn>();
+        http2 = std::make_unique<testsupport::Http2Server>();
+        QVERIFY2(http2->isListening(), qPrintable(http2->errorString()));
+        http2->route(QStringLiteral("/player_api.php"), [&provider](const testsupport::HttpRequest &request) {
+            return testsupport::HttpResponse::json(provider->normalBody(request.path, request.query));
+        });
+    }
     const QString base = untrusted ? untrusted->url(QStringLiteral("/get.php")).toString()
+                         : http2   ? http2->url(QStringLiteral("/get.php")).toString()
                                    : server.url(QStringLiteral("/get.php"));
+    const QString credentials = http2 ? QStringLiteral("?username=user&password=pass&type=m3u_plus")
+                                      : QStringLiteral("?username=u&password=p&type=m3u_plus");
 
     PlaylistSession session(nullptr);
     PlaylistSession::Timings timings;
@@ -159,17 +190,23 @@ void tst_XtreamHostile::hostileAnswers()
             [&](const auto &, const auto &, const auto &, qint64, bool, const QString &) {
                 events << "finished";
             });
-    session.open(testsupport::playlistAt(base + QStringLiteral("?username=u&password=p&type=m3u_plus"), kId),
-                 true);
+    session.open(testsupport::playlistAt(base + credentials, kId), true);
     QTRY_VERIFY_WITH_TIMEOUT(!events.isEmpty(), 60000);
     QTest::qWait(0);
 
+    if (message.isEmpty()) {
+        QCOMPARE(events, QStringList{"finished"});
+        QVERIFY(http2->requestCount() > 1);
+        return;
+    }
     QCOMPARE(events, QStringList{"failed"});
     QCOMPARE(failure, message);
     // Nothing of a failed sync is stored; no request passed a failed check.
     QCOMPARE(lastFullSync(), qint64(0));
     if (untrusted)
         QCOMPARE(untrusted->requestCount(), 0);
+    // A redirect to another service here never reaches it.
+    QCOMPARE(otherPort.connectionCount(), 0);
 }
 
 QTEST_MAIN(tst_XtreamHostile)

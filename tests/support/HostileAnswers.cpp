@@ -60,6 +60,16 @@ QHash<QString, HostileScript> forbiddenRedirects(HostileServer &server, HostileS
         {QStringLiteral("/to-data"), HostileServer::redirectTo("data:text/plain,x")},
         {QStringLiteral("/to-other-port"),
          HostileServer::redirectTo(otherPort.url(QStringLiteral("/whole")).toLatin1())},
+        // libcurl follows every 3xx with a Location, not only the common
+        // five: each is a hop, held to the same rule.
+        {QStringLiteral("/to-other-port-300"),
+         HostileServer::redirectTo(otherPort.url(QStringLiteral("/whole")).toLatin1(), 300)},
+        {QStringLiteral("/to-other-port-305"),
+         HostileServer::redirectTo(otherPort.url(QStringLiteral("/whole")).toLatin1(), 305)},
+        {QStringLiteral("/to-other-port-306"),
+         HostileServer::redirectTo(otherPort.url(QStringLiteral("/whole")).toLatin1(), 306)},
+        {QStringLiteral("/to-other-port-308"),
+         HostileServer::redirectTo(otherPort.url(QStringLiteral("/whole")).toLatin1(), 308)},
         {QStringLiteral("/to-ipv6-loopback"), HostileServer::redirectTo("http://[::1]:" + port + "/whole")},
         {QStringLiteral("/to-unspecified"), HostileServer::redirectTo("http://0.0.0.0:" + port + "/whole")},
         // Refused before a socket opens: no packet goes out.

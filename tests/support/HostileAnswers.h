@@ -35,7 +35,8 @@ void routeRedirectChain(HostileServer &server, const QString &prefix, int hops, 
 
 // Redirects off http and to places a provider's answer may not lead, by the
 // path a table routes them at: "/to-file", "/to-ftp", "/to-data",
-// "/to-other-port" (another loopback server), "/to-ipv6-loopback" and
+// "/to-other-port" (another loopback server; by a 302, and by 300, 305, 306
+// and 308 at "/to-other-port-<status>"), "/to-ipv6-loopback" and
 // "/to-unspecified" (both back to `server`'s port) and "/to-link-local".
 // Each leads to "/whole", which both servers answer with `whole` if asked;
 // `otherPort` must live as long as `server` answers.

@@ -11,8 +11,10 @@ HostileServer::HostileServer()
 {
     m_server.listen(QHostAddress::LocalHost);
     connect(&m_server, &QTcpServer::newConnection, this, [this]() {
-        while (QTcpSocket *socket = m_server.nextPendingConnection())
+        while (QTcpSocket *socket = m_server.nextPendingConnection()) {
+            ++m_connections;
             serve(socket);
+        }
     });
 }
 
@@ -36,11 +38,11 @@ HostileScript HostileServer::endless(const QByteArray &first, const QByteArray &
     return script;
 }
 
-HostileScript HostileServer::redirectTo(const QByteArray &location)
+HostileScript HostileServer::redirectTo(const QByteArray &location, int status)
 {
     // It says it closes, as it does: a client that took the connection as
     // kept would send the next hop's request into the close and read a reset.
-    return once("HTTP/1.1 302 Found\r\nLocation: " + location +
+    return once("HTTP/1.1 " + QByteArray::number(status) + " Redirect\r\nLocation: " + location +
                 "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
 }
 

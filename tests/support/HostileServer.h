@@ -36,14 +36,17 @@ public:
     static HostileScript once(const QByteArray &bytes);
     // `first`, then `again` for as long as the client reads.
     static HostileScript endless(const QByteArray &first, const QByteArray &again);
-    // A 302 to `location`.
-    static HostileScript redirectTo(const QByteArray &location);
+    // A redirect to `location` by `status` (any 3xx).
+    static HostileScript redirectTo(const QByteArray &location, int status = 302);
+    // Connections accepted so far.
+    int connectionCount() const { return m_connections; }
 
 private:
     void serve(QTcpSocket *socket);
 
     QTcpServer m_server;
     QHash<QString, HostileScript> m_scripts;
+    int m_connections = 0;
 };
 
 } // namespace testsupport

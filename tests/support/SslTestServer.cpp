@@ -1,8 +1,8 @@
 #include "SslTestServer.h"
 
-#include <QFile>
+#include "TestCertificate.h"
+
 #include <QHostAddress>
-#include <QProcess>
 #include <QSslConfiguration>
 #include <QSslServer>
 #include <QSslSocket>
@@ -39,34 +39,11 @@ SslTestServer::~SslTestServer() = default;
 
 bool SslTestServer::makeCertificate()
 {
-    const QString key = m_dir.filePath(QStringLiteral("key.pem"));
-    const QString cert = m_dir.filePath(QStringLiteral("cert.pem"));
-    QProcess openssl;
-    openssl.setProcessChannelMode(QProcess::MergedChannels);
-    openssl.start(QStringLiteral("openssl"),
-                  {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
-                   QStringLiteral("rsa:2048"), QStringLiteral("-nodes"), QStringLiteral("-keyout"), key,
-                   QStringLiteral("-out"), cert, QStringLiteral("-days"), QStringLiteral("2"),
-                   QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1"), QStringLiteral("-addext"),
-                   QStringLiteral("subjectAltName=IP:127.0.0.1")});
-    if (!openssl.waitForFinished(60000) || openssl.exitStatus() != QProcess::NormalExit ||
-        openssl.exitCode() != 0) {
-        m_error = QStringLiteral("openssl failed: ") + QString::fromLocal8Bit(openssl.readAll());
-        return false;
-    }
-    QFile certFile(cert);
-    QFile keyFile(key);
-    if (!certFile.open(QIODevice::ReadOnly) || !keyFile.open(QIODevice::ReadOnly)) {
-        m_error = QStringLiteral("certificate files missing");
-        return false;
-    }
-    m_certificate = QSslCertificate(certFile.readAll(), QSsl::Pem);
-    m_key = QSslKey(keyFile.readAll(), QSsl::Rsa, QSsl::Pem);
-    if (m_certificate.isNull() || m_key.isNull()) {
-        m_error = QStringLiteral("certificate unreadable");
-        return false;
-    }
-    return true;
+    const TestCertificate made = TestCertificate::makeIn(m_dir.path());
+    m_certificate = made.certificate;
+    m_key = made.key;
+    m_error = made.error;
+    return m_error.isEmpty();
 }
 
 bool SslTestServer::isListening() const

@@ -6,8 +6,9 @@
 
 #include <optional>
 
-// The bounds of an HTTP/1.x answer's head, and its status line, as the
-// program's libcurl callbacks read them line by line.
+// The bounds of an HTTP answer's head, and its status line, as the program's
+// libcurl callbacks read them line by line (libcurl writes an HTTP/2 or
+// HTTP/3 answer's head as lines too).
 namespace net::http_head {
 
 // An answer's head: no real server sends more than a few dozen header lines
@@ -22,8 +23,9 @@ struct StatusLine
     QByteArray reason;
 };
 
-// "HTTP/1.x 200 OK", and with `allowIcy` an internet radio server's
-// "ICY 200 OK"; nothing when the line is neither.
+// "HTTP/1.x 200 OK", "HTTP/2 200" or "HTTP/3 200", and with `allowIcy` an
+// internet radio server's "ICY 200 OK"; nothing when the line is none of
+// these.
 std::optional<StatusLine> parseStatusLine(const QByteArray &line, bool allowIcy);
 
 using Fields = QList<QPair<QByteArray, QByteArray>>;

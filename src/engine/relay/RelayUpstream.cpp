@@ -2,9 +2,9 @@
 
 #include "core/net/HttpHead.h"
 #include "core/net/http/CurlReply.h"
+#include "core/net/http/CurlTrust.h"
 
 #include <QDeadlineTimer>
-#include <QSslCertificate>
 #include <QSslConfiguration>
 
 #include <algorithm>
@@ -18,16 +18,6 @@ using http::NetFailure;
 
 // How long one blocking wait may last before `stopped` is asked again.
 constexpr int kSliceMs = 100;
-
-// The certificates this process trusts (the system's, and those the
-// program added to its default TLS configuration), for libcurl's check.
-QByteArray trustedCertificates()
-{
-    QByteArray pem;
-    for (const QSslCertificate &certificate : QSslConfiguration::defaultConfiguration().caCertificates())
-        pem += certificate.toPem();
-    return pem;
-}
 
 } // namespace
 
@@ -77,10 +67,8 @@ Transfer::Transfer(const QUrl &url, const Headers &headers, Deadlines deadlines,
     curl_easy_setopt(easy, CURLOPT_HTTPHEADER, m_requestHeaders);
 
     // Over https (a redirect may lead there from http), the certificate is
-    // checked against those the process trusts.
-    m_trusted = trustedCertificates();
-    curl_blob trusted{m_trusted.data(), size_t(m_trusted.size()), CURL_BLOB_NOCOPY};
-    curl_easy_setopt(easy, CURLOPT_CAINFO_BLOB, &trusted);
+    // checked against those the process trusts: the client's one source.
+    http::applyTrust(easy, QSslConfiguration::defaultConfiguration());
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, long(std::max(deadlines.perHopMs, 1)));
 
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::onWrite);
@@ -220,14 +208,13 @@ bool Transfer::headEnded()
     }
     // The framing bound counts from each answer's head on.
     m_dataIn = m_bodyWire;
-    const bool located = std::any_of(m_headLines.cbegin(), m_headLines.cend(), [](const auto &header) {
-        return header.first.compare("Location", Qt::CaseInsensitive) == 0 && !header.second.isEmpty();
-    });
-    if (m_following && status >= 300 && status < 400 && located) {
+    QByteArray location;
+    for (const auto &[name, value] : std::as_const(m_headLines))
+        if (name.compare("Location", Qt::CaseInsensitive) == 0 && !value.isEmpty())
+            location = value;
+    if (m_following && http::followsRedirect(status, location)) {
         // libcurl goes on to the next answer, counted afresh.
-        for (const auto &[name, value] : std::as_const(m_headLines))
-            if (name.compare("Location", Qt::CaseInsensitive) == 0)
-                m_location = value;
+        m_location = location;
         m_linesOfAnswer = 0;
         m_interim = 0;
         return true;

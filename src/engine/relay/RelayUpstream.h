@@ -131,7 +131,6 @@ private:
     CURL *m_easy = nullptr;
     curl_slist *m_requestHeaders = nullptr;
     curl_slist *m_aliases = nullptr;
-    QByteArray m_trusted; // the certificates the process trusts, as PEM
     char m_errorText[CURL_ERROR_SIZE] = {};
     bool m_secure = false;
     bool m_following = true;

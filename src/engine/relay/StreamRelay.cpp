@@ -398,8 +398,12 @@ void Relay::serve(EngineSide &engine, const std::shared_ptr<Entry> &entry, const
     if (!main)
         part = openSigned(*entry, rest);
     QUrl upstream;
+    // An address one of its playlists named is held to the redirect rule's
+    // addresses from its first connection, relative to the stream's own.
+    relay_upstream::Chain named;
     {
         std::lock_guard lock(entry->mutex);
+        named.peers.holdToGiven(entry->asked);
         if (entry->refused) {
             answerWith(engine, 403, stopped);
             return;
@@ -426,7 +430,8 @@ void Relay::serve(EngineSide &engine, const std::shared_ptr<Entry> &entry, const
     for (const auto &[name, value] : requestHeaders)
         if (isOneOf(name, kForwardedHeaders))
             forwarded.append({name, value});
-    Answer answer = relay_upstream::fetch(upstream, forwarded, {}, stopped);
+    Answer answer = relay_upstream::fetch(upstream, forwarded, {}, stopped, relay_upstream::Redirects::Follow,
+                                          main ? nullptr : &named);
     if (answer.stopped || stopped())
         return;
     if (answer.refused()) {

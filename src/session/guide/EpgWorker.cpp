@@ -410,9 +410,11 @@ void EpgWorker::startHttpHeadThenFetch(const QString &url, const QString &signat
     qCInfo(lcEpg).noquote() << QStringLiteral("sending HEAD probe storedSize=%1 bytes").arg(storedSize);
     qCDebug(lcEpg).noquote() << QStringLiteral("HEAD target url=%1").arg(logger::safeUrl(target));
 
+    // The client's HEAD: the same redirect rule, addresses and head bounds
+    // as the download it may spare.
     net::HttpClient *client = net::HttpClient::instance();
-    const QNetworkRequest request = client->request(target, net::profiles::epg(m_publicId));
-    m_reply = client->manager()->head(request);
+    const net::Profile profile = net::profiles::epg(m_publicId);
+    m_reply = client->headBounded(client->request(target, profile), profile.label);
     m_replyIsGet = false;
     connect(m_reply, &QNetworkReply::finished, this,
             [this, url, signature, storedSize]() { onHeadFinished(url, signature, storedSize); });

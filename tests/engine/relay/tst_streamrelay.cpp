@@ -339,7 +339,9 @@ private Q_SLOTS:
 
     // Every address of an HLS playlist (variants, renditions, keys, maps,
     // segments, on the provider's host or another) is rewritten to go
-    // through the relay, which serves it only under its own signature.
+    // through the relay, which serves it only under its own signature. One
+    // named at another service of this computer (the second loopback
+    // address) is held to the redirect rule: refused, never asked.
     void hlsAddressesGoThroughTheRelay()
     {
         HttpServer provider;
@@ -404,8 +406,6 @@ private Q_SLOTS:
         QCOMPARE(get(QUrl::fromEncoded(parts.at(0))).body, key);
         QCOMPARE(get(QUrl::fromEncoded(parts.at(1))).body, tsPackets(10));
         QCOMPARE(get(QUrl::fromEncoded(parts.at(2))).body, tsPackets(10));
-        QCOMPARE(get(QUrl::fromEncoded(parts.at(3))).body, tsPackets(12));
-        QCOMPARE(cdn.requestCount(QStringLiteral("/cdn/seg2.ts")), 1);
         // A signature altered, or another stream's token on a signed address:
         // not served, and nothing is asked of any server.
         const int asked = provider.requestCount() + cdn.requestCount();
@@ -418,6 +418,9 @@ private Q_SLOTS:
         borrowed.replace(relay.left(relay.lastIndexOf('/')), otherRelay.left(otherRelay.lastIndexOf('/')));
         QVERIFY(get(QUrl::fromEncoded(borrowed)).statusLine.startsWith("HTTP/1.1 404"));
         QCOMPARE(provider.requestCount() + cdn.requestCount(), asked);
+        // Last: a refusal ends the stream for every later request.
+        QVERIFY(get(QUrl::fromEncoded(parts.at(3))).statusLine.startsWith("HTTP/1.1 502"));
+        QCOMPARE(cdn.connectionCount(), 0);
     }
 
     // A provider that sends at loopback speed to an engine that takes the

@@ -34,6 +34,9 @@ namespace {
 const QString kNotPlayed = QStringLiteral("The stream's server sent something that is not a video or radio "
                                           "stream the player plays, so the stream was stopped.");
 
+const QString kToThisComputer = QStringLiteral(
+    "The stream's server sent the player on to another address on this computer, which the player does not "
+    "follow, so the stream was not opened.");
 const QString kPlaylistTooLarge =
     QStringLiteral("The stream's playlist is larger than any the player reads, so the stream was stopped.");
 
@@ -226,6 +229,57 @@ private Q_SLOTS:
         for (const testsupport::HttpRequest &request : m_server->requests())
             QVERIFY2(sentByThePlayersReader(request),
                      (request.target + '\n' + request.rawHeaders).constData());
+    }
+
+    // A playlist of a provider on this computer names a key, a variant or
+    // every segment at another service of this computer (another port): the
+    // relay asks it for nothing, and the person reads why the stream
+    // stopped. Only the address the person gave may be on this computer.
+    void anAddressNamedAtAnotherServiceHereIsRefused_data()
+    {
+        QTest::addColumn<QString>("shape");
+        QTest::newRow("key") << QStringLiteral("key");
+        QTest::newRow("variant") << QStringLiteral("variant");
+        QTest::newRow("segment") << QStringLiteral("segment");
+    }
+
+    void anAddressNamedAtAnotherServiceHereIsRefused()
+    {
+        QFETCH(QString, shape);
+        testsupport::HttpServer other;
+        HlsClip::serve(other, m_clips.encrypted, QStringLiteral("/hls/aes/"));
+        HlsClip::serve(other, m_clips.clear, QStringLiteral("/hls/clear/"));
+        const auto elsewhere = [&other](const QString &path) { return other.url(path).toEncoded(); };
+        const auto playlist = [](const QByteArray &text) {
+            return HttpResponse::ok(text, "application/vnd.apple.mpegurl");
+        };
+        if (shape == QLatin1String("key")) {
+            QByteArray media = readFile(m_clips.encrypted + QStringLiteral("/index.m3u8"));
+            QVERIFY(media.contains("URI=\"key.bin\""));
+            media.replace("URI=\"key.bin\"", "URI=\"" + elsewhere(QStringLiteral("/hls/aes/key.bin")) + '"');
+            m_server->route(QStringLiteral("/hls/named.m3u8"), playlist(media));
+        } else if (shape == QLatin1String("variant")) {
+            m_server->route(QStringLiteral("/hls/named.m3u8"),
+                            playlist("#EXTM3U\n#EXT-X-STREAM-INF:BANDWIDTH=500000\n" +
+                                     elsewhere(QStringLiteral("/hls/clear/index.m3u8")) + '\n'));
+        } else {
+            QByteArray media = readFile(m_clips.clear + QStringLiteral("/index.m3u8"));
+            QByteArray named;
+            for (const QByteArray &line : media.split('\n'))
+                named += (line.startsWith("seg")
+                              ? elsewhere(QStringLiteral("/hls/clear/") + QString::fromLatin1(line))
+                              : line) +
+                         '\n';
+            QVERIFY(named.contains(elsewhere(QStringLiteral("/hls/clear/seg0.ts"))));
+            m_server->route(QStringLiteral("/hls/named.m3u8"), playlist(named));
+        }
+        Player *p = makePlayer();
+        p->setDisplayMode(Player::Embedded);
+        p->play(live(QStringLiteral("/hls/named.m3u8")));
+        QTRY_COMPARE_WITH_TIMEOUT(p->state(), Player::Error, 30000);
+        QCOMPARE(m_chrome->errorDetail, kToThisComputer);
+        QCOMPARE(other.connectionCount(), 0);
+        QVERIFY(m_server->requestCount(QStringLiteral("/hls/named.m3u8")) > 0);
     }
 
     // An audio rendition of two million segments, named by an unquoted

@@ -4,6 +4,7 @@
 #include "core/net/HttpHead.h"
 #include "core/net/ReplyStatusError.h"
 #include "core/net/http/CurlMulti.h"
+#include "core/net/http/CurlTrust.h"
 #include "core/net/http/RedirectPeers.h"
 #include "core/net/http/Redirects.h"
 
@@ -24,20 +25,17 @@ bool isCoded(const QByteArray &encoding)
     return coding == "gzip" || coding == "x-gzip" || coding == "deflate";
 }
 
-bool isFollowedRedirect(int status)
-{
-    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
-}
-
 } // namespace
 
-CurlReply::CurlReply(const QNetworkRequest &request, QObject *manager, CurlMulti *multi)
+CurlReply::CurlReply(const QNetworkRequest &request, QObject *manager, CurlMulti *multi,
+                     QNetworkAccessManager::Operation operation)
     : QNetworkReply(manager)
     , m_multi(multi)
 {
     setRequest(request);
     setUrl(request.url());
-    setOperation(QNetworkAccessManager::GetOperation);
+    setOperation(operation == QNetworkAccessManager::HeadOperation ? operation
+                                                                   : QNetworkAccessManager::GetOperation);
     // Unbuffered: the bytes wait in this reply's own buffer, which is the
     // one the bound holds.
     open(QIODevice::ReadOnly | QIODevice::Unbuffered);
@@ -93,13 +91,15 @@ void CurlReply::start()
     m_askedCoding = !asked.hasRawHeader("Accept-Encoding");
     if (m_askedCoding)
         m_headers = curl_slist_append(m_headers, "Accept-Encoding: gzip, deflate");
+    // A HEAD's answer has no body: its head says what the GET's would.
+    if (operation() == QNetworkAccessManager::HeadOperation) {
+        curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
+        m_askedCoding = false;
+    }
     curl_easy_setopt(easy, CURLOPT_HTTPHEADER, m_headers);
 
     // Certificates are checked unless the request says not to.
-    if (asked.sslConfiguration().peerVerifyMode() == QSslSocket::VerifyNone) {
-        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 0L);
-        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 0L);
-    }
+    applyTrust(easy, asked.sslConfiguration());
 
     // The transfer time-out judges a server gone quiet, as Qt's reader does:
     // less than a byte a second for that long ends it (never while the
@@ -164,7 +164,11 @@ int CurlReply::onProgress(void *self, curl_off_t, curl_off_t, curl_off_t, curl_o
 curl_socket_t CurlReply::onOpenSocket(void *self, curlsocktype, curl_sockaddr *address)
 {
     auto *reply = static_cast<CurlReply *>(self);
-    if (!reply->m_peers.allows(*address, reply->m_hops)) {
+    // The hops libcurl took: it follows every 3xx answer with a Location,
+    // whatever its status.
+    long hops = 0;
+    curl_easy_getinfo(reply->m_easy, CURLINFO_REDIRECT_COUNT, &hops);
+    if (!reply->m_peers.allows(*address, int(hops))) {
         reply->refuse(NetFailure::RedirectLocal);
         return CURL_SOCKET_BAD;
     }
@@ -222,8 +226,7 @@ void CurlReply::headEnded()
     for (const auto &[name, value] : std::as_const(m_headLines))
         if (name.compare("Location", Qt::CaseInsensitive) == 0)
             location = value;
-    if (m_following && isFollowedRedirect(m_status) && !location.isEmpty()) {
-        ++m_hops;
+    if (m_following && followsRedirect(m_status, location)) {
         m_linesOfAnswer = 0; // libcurl goes on to the next answer
         m_headLines.clear();
         return;

@@ -6,6 +6,7 @@
 
 #include <QElapsedTimer>
 #include <QHostAddress>
+#include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPointer>
 
@@ -21,7 +22,7 @@ namespace net::http {
 
 class CurlMulti;
 
-// A GET on libcurl, as a QNetworkReply: status and reason attributes, raw
+// A GET (or a HEAD) on libcurl, as a QNetworkReply: status and reason attributes, raw
 // headers, metaDataChanged, readyRead, downloadProgress, errorOccurred and
 // finished, abort(), the request's transfer time-out, its redirect policy
 // and certificate check, and gzip and deflate inflated when the request set
@@ -41,7 +42,10 @@ public:
     // `manager`: the thread's network manager, whose transfer time-out
     // applies when the request sets none, and which says finished() for
     // this reply as for its own.
-    CurlReply(const QNetworkRequest &request, QObject *manager, CurlMulti *multi);
+    // `operation`: GetOperation, or HeadOperation for the head alone (its
+    // headers as sent: nothing is inflated).
+    CurlReply(const QNetworkRequest &request, QObject *manager, CurlMulti *multi,
+              QNetworkAccessManager::Operation operation = QNetworkAccessManager::GetOperation);
     ~CurlReply() override;
 
     // The whole transfer's time, from its start; 0 sets none. Set before the
@@ -102,7 +106,6 @@ private:
     qint64 m_deadlineMs = 0;
     QElapsedTimer m_sinceStart;
     bool m_following = true;
-    int m_hops = 0; // redirects followed so far
     // Where the request itself connected: a redirect may lead back there,
     // and nowhere else on this computer or its link.
     RedirectPeers m_peers;

@@ -3,6 +3,7 @@
 #include <QHostAddress>
 #include <QList>
 #include <QPair>
+#include <QUrl>
 
 #include <curl/curl.h>
 
@@ -16,6 +17,11 @@ namespace net::http {
 // else on this computer or its local link. A server on the network never
 // sends the client on to this computer's other services or to the link's
 // settings service: refused before a packet goes out.
+//
+// An address that outside data named (a playlist's key, variant or segment)
+// is held to the same rule from its first connection on, relative to the
+// address the person gave (holdToGiven): it may be on this computer or its
+// link only where that address is.
 class RedirectPeers
 {
 public:
@@ -23,6 +29,9 @@ public:
     // the transfer. Remembers the request's own addresses (no hop yet) and
     // the last one refused.
     bool allows(const curl_sockaddr &address, int hops);
+    // Holds every connection to the rule, the first too, with `given` (the
+    // address the person gave) in place of the request's own.
+    void holdToGiven(const QUrl &given) { m_given = given; }
     // The address last refused; null while none was.
     const QHostAddress &refused() const { return m_refused; }
 
@@ -30,7 +39,10 @@ public:
     static curl_socket_t openSocket(const curl_sockaddr &address);
 
 private:
+    bool isGiven(const QHostAddress &host, quint16 port) const;
+
     QList<QPair<QHostAddress, quint16>> m_firstPeers;
+    QUrl m_given;
     QHostAddress m_refused;
 };
 

@@ -12,4 +12,9 @@ void applyRedirectRule(CURL *easy, bool follow, int maxHops, bool httpsOnly)
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, long(std::clamp(maxHops, 0, kMaxRedirects)));
 }
 
+bool followsRedirect(int status, const QByteArray &location)
+{
+    return status >= 300 && status < 400 && !location.trimmed().isEmpty();
+}
+
 } // namespace net::http

@@ -1,12 +1,15 @@
 #pragma once
 
+#include <QByteArray>
+
 #include <curl/curl.h>
 
 // The one redirect rule of the client: http and https only, at most this
 // many hops, never from https down to http when the request's policy is
 // NoLessSafe (QNetworkRequest::RedirectPolicy); a ManualRedirectPolicy
-// request gets the redirect answer itself. libcurl follows 301, 302, 303,
-// 307 and 308 answers that carry a Location.
+// request gets the redirect answer itself. libcurl follows every 3xx answer
+// that carries a Location (300, 305 and 306 as well as 301, 302, 303, 307
+// and 308), and counts each as a hop (CURLINFO_REDIRECT_COUNT).
 //
 // The stream relay's road to a provider (engine/relay/RelayUpstream.h)
 // follows the same rule, but lets an https stream lead on to http: a
@@ -26,5 +29,9 @@ inline constexpr int kMaxRedirects = 8;
 // only to https (a secure request that must not lead anywhere less safe).
 // Requests themselves go only to http and https.
 void applyRedirectRule(CURL *easy, bool follow, int maxHops, bool httpsOnly);
+
+// Whether libcurl, following redirects, goes on from an answer of `status`
+// with this Location: the answer's head is then not the final one.
+bool followsRedirect(int status, const QByteArray &location);
 
 } // namespace net::http
