@@ -842,6 +842,18 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
         <source>The saved copy of this playlist was damaged and has been set aside, but a new one cannot be written (the disk may be full). Free some space and open the playlist again; your favourites and watch positions are kept beside it and will be put back then.</source>
         <translation>Die gespeicherte Kopie dieser Playlist war beschädigt und wurde beiseitegelegt, aber eine neue kann nicht geschrieben werden (der Datenträger ist möglicherweise voll). Schaffen Sie Platz und öffnen Sie die Playlist erneut; Ihre Favoriten und Wiedergabepositionen sind daneben aufbewahrt und werden dann wiederhergestellt.</translation>
     </message>
+    <message>
+        <source>Some of your favourites and watch positions could not be kept: the damage took them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some of your favourites could not be kept: the damage took them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some of your watch positions could not be kept: the damage took them.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>app::UpdateDownloader</name>

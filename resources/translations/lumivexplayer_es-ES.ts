@@ -842,6 +842,18 @@ Conéctate una vez para descargarlo; después estará disponible sin conexión.<
         <source>The saved copy of this playlist was damaged and has been set aside, but a new one cannot be written (the disk may be full). Free some space and open the playlist again; your favourites and watch positions are kept beside it and will be put back then.</source>
         <translation>La copia guardada de esta lista estaba dañada y se ha apartado, pero no se puede escribir una nueva (puede que el disco esté lleno). Libera espacio y vuelve a abrir la lista; tus favoritos y posiciones de reproducción se guardan aparte y se restaurarán entonces.</translation>
     </message>
+    <message>
+        <source>Some of your favourites and watch positions could not be kept: the damage took them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some of your favourites could not be kept: the damage took them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some of your watch positions could not be kept: the damage took them.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>app::UpdateDownloader</name>

@@ -842,6 +842,18 @@ Connectez-vous une fois pour la télécharger&#xa0;; elle sera ensuite disponibl
         <source>The saved copy of this playlist was damaged and has been set aside, but a new one cannot be written (the disk may be full). Free some space and open the playlist again; your favourites and watch positions are kept beside it and will be put back then.</source>
         <translation>La copie enregistrée de cette playlist était endommagée et a été mise de côté, mais une nouvelle copie ne peut pas être écrite (le disque est peut-être plein). Libérez de l&apos;espace et rouvrez la playlist&#xa0;; vos favoris et vos positions de lecture sont conservés à côté et seront remis en place à ce moment-là.</translation>
     </message>
+    <message>
+        <source>Some of your favourites and watch positions could not be kept: the damage took them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some of your favourites could not be kept: the damage took them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some of your watch positions could not be kept: the damage took them.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>app::UpdateDownloader</name>

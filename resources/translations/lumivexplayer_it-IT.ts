@@ -842,6 +842,18 @@ Connettiti una volta per scaricarli, poi sarà disponibile offline.</translation
         <source>The saved copy of this playlist was damaged and has been set aside, but a new one cannot be written (the disk may be full). Free some space and open the playlist again; your favourites and watch positions are kept beside it and will be put back then.</source>
         <translation>La copia salvata di questa playlist era danneggiata ed è stata messa da parte, ma non è possibile scriverne una nuova (il disco potrebbe essere pieno). Libera spazio e riapri la playlist; i tuoi preferiti e le posizioni di visione sono conservati accanto e verranno ripristinati allora.</translation>
     </message>
+    <message>
+        <source>Some of your favourites and watch positions could not be kept: the damage took them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some of your favourites could not be kept: the damage took them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some of your watch positions could not be kept: the damage took them.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>app::UpdateDownloader</name>

@@ -847,6 +847,18 @@ Połącz się raz, aby ją pobrać — potem będzie dostępna offline.</transla
         <source>The saved copy of this playlist was damaged and has been set aside, but a new one cannot be written (the disk may be full). Free some space and open the playlist again; your favourites and watch positions are kept beside it and will be put back then.</source>
         <translation>Zapisana kopia tej playlisty była uszkodzona i została odłożona, ale nie można zapisać nowej (dysk może być pełny). Zwolnij miejsce i otwórz playlistę ponownie; ulubione i pozycje oglądania są przechowywane obok i zostaną wtedy przywrócone.</translation>
     </message>
+    <message>
+        <source>Some of your favourites and watch positions could not be kept: the damage took them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some of your favourites could not be kept: the damage took them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some of your watch positions could not be kept: the damage took them.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>app::UpdateDownloader</name>

@@ -842,6 +842,18 @@ Conecte-se uma vez para baixá-lo; depois ela ficará disponível offline.</tran
         <source>The saved copy of this playlist was damaged and has been set aside, but a new one cannot be written (the disk may be full). Free some space and open the playlist again; your favourites and watch positions are kept beside it and will be put back then.</source>
         <translation>A cópia salva desta playlist estava danificada e foi separada, mas uma nova não pode ser gravada (o disco pode estar cheio). Libere espaço e abra a playlist novamente; seus favoritos e posições de exibição estão guardados ao lado e serão restaurados então.</translation>
     </message>
+    <message>
+        <source>Some of your favourites and watch positions could not be kept: the damage took them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some of your favourites could not be kept: the damage took them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some of your watch positions could not be kept: the damage took them.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>app::UpdateDownloader</name>

@@ -847,6 +847,18 @@ Connect once to download it, then it will be available offline.</source>
         <source>The saved copy of this playlist was damaged and has been set aside, but a new one cannot be written (the disk may be full). Free some space and open the playlist again; your favourites and watch positions are kept beside it and will be put back then.</source>
         <translation>Сохранённая копия этого плейлиста была повреждена и отложена, но новую записать не удаётся (возможно, диск заполнен). Освободите место и откройте плейлист снова; ваше избранное и позиции просмотра сохранены рядом и будут тогда восстановлены.</translation>
     </message>
+    <message>
+        <source>Some of your favourites and watch positions could not be kept: the damage took them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some of your favourites could not be kept: the damage took them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some of your watch positions could not be kept: the damage took them.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>app::UpdateDownloader</name>

@@ -837,6 +837,18 @@ Connect once to download it, then it will be available offline.</source>
         <source>The saved copy of this playlist was damaged and has been set aside, but a new one cannot be written (the disk may be full). Free some space and open the playlist again; your favourites and watch positions are kept beside it and will be put back then.</source>
         <translation>Bu oynatma listesinin kayıtlı kopyası bozuktu ve kenara alındı, ancak yenisi yazılamıyor (disk dolu olabilir). Biraz yer açın ve oynatma listesini yeniden açın; favorileriniz ve izleme konumlarınız yanında saklanıyor ve o zaman geri konacak.</translation>
     </message>
+    <message>
+        <source>Some of your favourites and watch positions could not be kept: the damage took them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some of your favourites could not be kept: the damage took them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some of your watch positions could not be kept: the damage took them.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>app::UpdateDownloader</name>

@@ -308,7 +308,7 @@ void PlaylistSession::openChecked(const std::optional<storage::damaged_file::Ver
 
     Q_EMIT loadStarted();
     if (m_repaired) {
-        Q_EMIT cacheRepaired(
+        QString notice =
             m_kept.committed
                 ? tr("The saved copy of this playlist was damaged. It was set aside and the playlist is "
                      "being downloaded again. Favourites kept: %1. Watch positions kept: %2.")
@@ -316,7 +316,19 @@ void PlaylistSession::openChecked(const std::optional<storage::damaged_file::Ver
                       .arg(m_kept.positions)
                 : tr("The saved copy of this playlist was damaged. It was set aside and the playlist is "
                      "being downloaded again; your favourites and watch positions are kept beside it and "
-                     "will be put back when the playlist is opened again."));
+                     "will be put back when the playlist is opened again.");
+        // The damage took rows that no copy of this file kept.
+        if (m_kept.favoritesLost && m_kept.positionsLost)
+            notice +=
+                QLatin1Char(' ') +
+                tr("Some of your favourites and watch positions could not be kept: the damage took them.");
+        else if (m_kept.favoritesLost)
+            notice +=
+                QLatin1Char(' ') + tr("Some of your favourites could not be kept: the damage took them.");
+        else if (m_kept.positionsLost)
+            notice += QLatin1Char(' ') +
+                      tr("Some of your watch positions could not be kept: the damage took them.");
+        Q_EMIT cacheRepaired(notice);
         // A receiver may have reset or reopened the session.
         if (!m_db->isOpen())
             return;
