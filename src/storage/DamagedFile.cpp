@@ -1,6 +1,7 @@
 #include "storage/DamagedFile.h"
 
 #include "core/log/LogCategories.h"
+#include "core/thread/BackgroundWork.h"
 #include "core/util/LogValue.h"
 #include "storage/Connection.h"
 #include "storage/KeptCopy.h"
@@ -22,6 +23,8 @@
 
 #include <sqlite3.h>
 
+#include <atomic>
+#include <mutex>
 #include <optional>
 #include <utility>
 
@@ -88,10 +91,25 @@ bool openInThisProcess(const QString &path)
     return false;
 }
 
+// Set once the program ends: a repair waiting for the file to be let go
+// gives up at once (the file stays noted as damaged, for the next open).
+std::atomic_bool g_ending{false};
+
+// Registers, once, the end's ask to stop waiting.
+void stopWaitingAtTheEnd()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        core::addBackgroundWork(
+            {core::BackgroundKind::StopAndWait, {}, [] { g_ending = true; }, [](int) { return true; }});
+    });
+}
+
 bool waitUntilLetGo(const QString &path)
 {
+    stopWaitingAtTheEnd();
     for (int waited = 0; openInThisProcess(path); waited += kLetGoPollMs) {
-        if (waited >= kLetGoWaitMs)
+        if (waited >= kLetGoWaitMs || g_ending.load())
             return false;
         QThread::msleep(kLetGoPollMs);
     }
@@ -516,7 +534,9 @@ void noteDamaged(const QString &path)
             << QStringLiteral("damage mark not written path=%1").arg(util::logValue(mark.fileName()));
 }
 
-SetAsideOutcome setAside(const QString &path)
+namespace {
+
+SetAsideOutcome setAsideLocked(const QString &path)
 {
     // Marked first: a process that ends before the file has moved sets it
     // aside at its next open.
@@ -648,6 +668,35 @@ SetAsideOutcome setAside(const QString &path)
     locked.close();
     reached(RepairStep::SetAside);
     return SetAsideOutcome::Done;
+}
+
+} // namespace
+
+SetAsideOutcome setAside(const QString &path)
+{
+    // One repair of a file at a time in this process (it runs off the
+    // window's thread, and an open may ask again meanwhile); one that waited
+    // for another of the same file finds it done.
+    static QMutex oneAtATime;
+    static QHash<QString, quint64> doneCounts;
+    const QString key = QFileInfo(path).absoluteFilePath();
+    quint64 doneBefore = 0;
+    {
+        QMutexLocker lock(&g_useMutex);
+        doneBefore = doneCounts.value(key);
+    }
+    QMutexLocker repairing(&oneAtATime);
+    {
+        QMutexLocker lock(&g_useMutex);
+        if (doneCounts.value(key) != doneBefore)
+            return SetAsideOutcome::Done;
+    }
+    const SetAsideOutcome outcome = setAsideLocked(path);
+    if (outcome == SetAsideOutcome::Done) {
+        QMutexLocker lock(&g_useMutex);
+        ++doneCounts[key];
+    }
+    return outcome;
 }
 
 Restored restoreOwed(const QString &path)
