@@ -543,7 +543,9 @@ SetAsideOutcome setAsideLocked(const QString &path)
     noteDamaged(path);
     if (!waitUntilLetGo(path)) {
         qCWarning(lcDatabase()).noquote()
-            << QStringLiteral("damaged file kept in place, still open in this process path=%1")
+            << (g_ending.load()
+                    ? QStringLiteral("damaged file kept in place, the program ends path=%1")
+                    : QStringLiteral("damaged file kept in place, still open in this process path=%1"))
                    .arg(util::logValue(path));
         return SetAsideOutcome::StillOpen;
     }
