@@ -418,15 +418,31 @@ bool remake(sqlite3 *db)
     return attach(db);
 }
 
-bool bringInStep(sqlite3 *db, bool compareRows)
+bool bringInStep(sqlite3 *db, bool compareRows, qint64 *changes)
 {
     if (!isAttached(db))
         return false;
-    const std::optional<Stamp> file = fileStamp(db, true);
-    const std::optional<Stamp> copy = copyStamp(db, kSchema);
-    if (!file || !copy)
+    // Both stamps in one statement: every write asks.
+    QList<QVariantList> stamps;
+    const QByteArray select = QByteArray("(SELECT value FROM main.meta WHERE key = '");
+    if (!readAll(db,
+                 "SELECT " + select + kIdentityKey + "'), " + select + kChangesKey +
+                     "'), identity, changes FROM kept.kept_stamp",
+                 stamps) ||
+        stamps.size() != 1)
         return false;
-    bool differ = copy->identity != file->identity || copy->changes != file->changes;
+    const QVariantList &both = stamps.first();
+    std::optional<Stamp> file;
+    if (both.value(0).isNull() || both.value(1).isNull()) {
+        file = fileStamp(db, true);
+    } else {
+        file = Stamp{both.value(0).toString(), both.value(1).toLongLong(), {}};
+    }
+    if (!file)
+        return false;
+    if (changes)
+        *changes = file->changes;
+    bool differ = both.value(2).toString() != file->identity || both.value(3).toLongLong() != file->changes;
     if (!differ && compareRows) {
         for (const person_rows::Table &table : person_rows::tables()) {
             if (!differs(db, person_rows::selectFromFile(table, "main"), selectFromCopy(table), differ))

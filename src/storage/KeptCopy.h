@@ -82,7 +82,8 @@ bool remake(sqlite3 *db);
 // file's (or, with `compareRows`, when any row differs: a write made outside
 // any copy). Gives the file its identity when it has none. False when it
 // failed (the file's or the copy's rows could not be read or written).
-bool bringInStep(sqlite3 *db, bool compareRows);
+// `changes`, when given, gets the file's count of changes.
+bool bringInStep(sqlite3 *db, bool compareRows, qint64 *changes = nullptr);
 
 // Inside a write transaction of `db` that changed the person's rows without
 // the copy attached: raises the file's count of changes, so that the copy is

@@ -394,14 +394,14 @@ UserWriter::State::Outcome UserWriter::State::runOne(WriterLink &link, const Ite
         return runOne(link, item, announced, drainDeadline, cause);
     }
     const bool withCopy = kept_copy::isAttached(handle);
+    // The file's count of changes (-1: none) before and after the write.
+    qint64 changesBefore = -1;
     // A copy that parted from the file is made its own again first; one that
     // cannot be is made anew once the write has landed without it.
-    if (withCopy && !kept_copy::bringInStep(handle, !link.rowsCompared)) {
+    if (withCopy && !kept_copy::bringInStep(handle, !link.rowsCompared, &changesBefore)) {
         transaction.rollback();
         return runWithoutCopy(link, item, announced, drainDeadline, cause);
     }
-    // The file's count of changes (-1: none) before and after the write.
-    const qint64 changesBefore = withCopy ? kept_copy::fileChanges(handle).value_or(-1) : -1;
     if (!item.write(link.db)) {
         // The statement's error, before the rollback replaces it.
         cause = sqlite_failures::kindOfLast(handle);
