@@ -5,7 +5,9 @@ namespace person_rows {
 
 const QList<Table> &tables()
 {
-    static const QList<Table> all = {
+    // Never destroyed: the person's last writes may run inside exit(), after
+    // the static objects built since the writers' end was registered are gone.
+    static const QList<Table> *const all = new QList<Table>{
         {"favorites",
          "kept_favorites",
          {"type", "xtream_id", "name", "icon_url", "added_at", "url"},
@@ -26,7 +28,7 @@ const QList<Table> &tables()
          {{}, {}},
          "(%1.key = 'last_tab' OR %1.key LIKE 'last_category:%')"},
     };
-    return all;
+    return *all;
 }
 
 QByteArray columnList(const Table &table, const QByteArray &prefix)
