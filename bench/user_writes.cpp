@@ -7,7 +7,12 @@
 //    posting thread spent on one. Twice: with the demo's 2,400 channels
 //    (about 48 MB of XMLTV), and with as many channels as make the guide
 //    about 315 MB, the size of the demo's guide as a person meets it.
-// 2. A re-sync of an M3U playlist of 200k channels, without favourites and
+// 2. A single write alone: a watch position saved through the writer of an
+//    idle file with 50 favourites, posted and waited for, 400 times; the
+//    median and the 95th percentile of one write, in microseconds (what the
+//    writer's own work costs: its transaction, the copy of the person's
+//    rows kept beside the file).
+// 3. A re-sync of an M3U playlist of 200k channels, without favourites and
 //    with 5,000 live favourites that the import relinks to their channels by
 //    address, with the same writes beside it until the worker has released
 //    the file (the old channels dropped, the log checkpointed).
@@ -264,18 +269,67 @@ int measureResync(const QList<playlist::Channel> &channels, int favourites, cons
     return 0;
 }
 
+int measureSingleWrites()
+{
+    testsupport::TestHome home;
+    storage::PlaylistDb db;
+    if (!db.open(1, QStringLiteral("single")))
+        return 1;
+    {
+        QSqlDatabase raw =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench_single"));
+        raw.setDatabaseName(db.dbPath());
+        if (!raw.open())
+            return 1;
+        QSqlQuery q(raw);
+        for (int i = 0; i < 50; ++i)
+            q.exec(
+                QStringLiteral("INSERT INTO favorites (type, xtream_id, name, added_at) VALUES ('live', %1, "
+                               "'Fav %1', %1)")
+                    .arg(i));
+        raw.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("bench_single"));
+    storage::UserWriter writer(db.dbPath());
+    std::vector<qint64> micros;
+    constexpr int kWrites = 400;
+    for (int n = 0; n < kWrites + 20; ++n) {
+        QElapsedTimer one;
+        one.start();
+        writer.post("saveWatchProgress", storage::UserChange::watchPosition(QStringLiteral("movie"), n % 50),
+                    [n](const QSqlDatabase &conn) {
+                        return storage::user_sql::saveWatchProgress(conn, QStringLiteral("movie"), n % 50, 0,
+                                                                    n, 5400,
+                                                                    QDateTime::currentMSecsSinceEpoch());
+                    });
+        if (!writer.waitForSettled(30000))
+            return 1;
+        if (n >= 20) // the first ones open the connection and the copy
+            micros.push_back(one.nsecsElapsed() / 1000);
+    }
+    std::sort(micros.begin(), micros.end());
+    bench::printFigure("user_writes_single_write_p50_us", double(micros[micros.size() / 2]), "us");
+    bench::printFigure("user_writes_single_write_p95_us", double(micros[micros.size() * 95 / 100]), "us");
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    // "--guides": only the guide rows; "--guide-48mb", "--guide-315mb": one of them.
+    // "--guides": only the guide rows; "--guide-48mb", "--guide-315mb": one of
+    // them; "--single": only the single write.
     if (argc == 2 && qstrcmp(argv[1], "--guides") == 0)
         return measureDemoGuide(2400, "demo_guide") != 0 || measureDemoGuide(15750, "demo_guide_315mb") != 0;
     if (argc == 2 && qstrcmp(argv[1], "--guide-48mb") == 0)
         return measureDemoGuide(2400, "demo_guide");
     if (argc == 2 && qstrcmp(argv[1], "--guide-315mb") == 0)
         return measureDemoGuide(15750, "demo_guide_315mb");
+    if (argc == 2 && qstrcmp(argv[1], "--single") == 0)
+        return measureSingleWrites();
+    if (measureSingleWrites() != 0)
+        return 1;
     const QList<playlist::Channel> channels = channelsOf(200000);
     if (measureResync(channels, 0, "none") != 0 || measureResync(channels, 5000, "many") != 0) {
         std::fprintf(stderr, "m3u re-sync failed\n");

@@ -241,24 +241,64 @@ void PlaylistSession::open(const CloudPlaylist &toOpen, bool withApiSupport)
 void PlaylistSession::openChecked(const std::optional<storage::damaged_file::Verdict> &checked, bool xtream,
                                   QString kind)
 {
-    if (!openCache(checked)) {
-        qCCritical(lcDatabase).noquote() << QStringLiteral("open failed reason=cache-unavailable name=%1")
-                                                .arg(util::logValue(m_playlist.name));
-        QString sentence = tr("Could not open the local cache for this playlist.");
-        if (m_repairBlocked)
-            sentence = tr("The saved copy of this playlist is damaged and could not be repaired: "
-                          "nothing can be written beside it (the disk may be full). Free some "
-                          "space and open the playlist again; your favourites and watch "
-                          "positions are still in it.");
-        else if (m_rebuildBlocked)
-            sentence = tr("The saved copy of this playlist was damaged and has been set aside, but a "
-                          "new one cannot be written (the disk may be full). Free some space and "
-                          "open the playlist again; your favourites and watch positions are kept "
-                          "beside it and will be put back then.");
-        Q_EMIT failed(sentence, QString());
+    switch (openCache(checked)) {
+    case CacheOpen::Opened:
+        openOpened(xtream, std::move(kind));
         return;
+    case CacheOpen::Failed:
+        failOpen();
+        return;
+    case CacheOpen::SettingAside:
+        break;
     }
+    // The damaged file is set aside off the window's thread (the wait for the
+    // file to be let go may take seconds); the open goes on when it is done.
+    const QString path = storage::PlaylistDb::dbPathFor(m_playlist.publicId);
+    const quint64 loadGeneration = m_generation;
+    load::whenFinished(
+        QtConcurrent::run([path, released = m_released]() mutable {
+            // The person's last writes go into the old file before it moves;
+            // what of them can be read moves on with the favourites and
+            // positions.
+            released.waitForFinished();
+            if (!storage::UserWriter::waitForEarlierWriters(path, kRepairWritesWaitMs))
+                qCWarning(lcDatabase).noquote()
+                    << QStringLiteral("writes still pending before repair path=%1").arg(util::logValue(path));
+            return storage::damaged_file::setAside(path);
+        }),
+        this, [this, loadGeneration, xtream, kind](QFuture<storage::damaged_file::SetAsideOutcome> setAside) {
+            if (!isCurrent(loadGeneration))
+                return;
+            if (!openSetAside(setAside.resultCount() > 0
+                                  ? setAside.result()
+                                  : storage::damaged_file::SetAsideOutcome::StillOpen)) {
+                failOpen();
+                return;
+            }
+            openOpened(xtream, kind);
+        });
+}
 
+void PlaylistSession::failOpen()
+{
+    qCCritical(lcDatabase).noquote() << QStringLiteral("open failed reason=cache-unavailable name=%1")
+                                            .arg(util::logValue(m_playlist.name));
+    QString sentence = tr("Could not open the local cache for this playlist.");
+    if (m_repairBlocked)
+        sentence = tr("The saved copy of this playlist is damaged and could not be repaired: "
+                      "nothing can be written beside it (the disk may be full). Free some "
+                      "space and open the playlist again; your favourites and watch "
+                      "positions are still in it.");
+    else if (m_rebuildBlocked)
+        sentence = tr("The saved copy of this playlist was damaged and has been set aside, but a "
+                      "new one cannot be written (the disk may be full). Free some space and "
+                      "open the playlist again; your favourites and watch positions are kept "
+                      "beside it and will be put back then.");
+    Q_EMIT failed(sentence, QString());
+}
+
+void PlaylistSession::openOpened(bool xtream, QString kind)
+{
     const storage::PlaylistMetaSnapshot stored = m_db->meta();
     // Offline nobody asked the provider, so the caller's flag says nothing
     // about the playlist's kind: the stored copy decides, and is never wiped
@@ -308,7 +348,7 @@ void PlaylistSession::openChecked(const std::optional<storage::damaged_file::Ver
 
     Q_EMIT loadStarted();
     if (m_repaired) {
-        Q_EMIT cacheRepaired(
+        QString notice =
             m_kept.committed
                 ? tr("The saved copy of this playlist was damaged. It was set aside and the playlist is "
                      "being downloaded again. Favourites kept: %1. Watch positions kept: %2.")
@@ -316,7 +356,19 @@ void PlaylistSession::openChecked(const std::optional<storage::damaged_file::Ver
                       .arg(m_kept.positions)
                 : tr("The saved copy of this playlist was damaged. It was set aside and the playlist is "
                      "being downloaded again; your favourites and watch positions are kept beside it and "
-                     "will be put back when the playlist is opened again."));
+                     "will be put back when the playlist is opened again.");
+        // The damage took rows that no copy of this file kept.
+        if (m_kept.favoritesLost && m_kept.positionsLost)
+            notice +=
+                QLatin1Char(' ') +
+                tr("Some of your favourites and watch positions could not be kept: the damage took them.");
+        else if (m_kept.favoritesLost)
+            notice +=
+                QLatin1Char(' ') + tr("Some of your favourites could not be kept: the damage took them.");
+        else if (m_kept.positionsLost)
+            notice += QLatin1Char(' ') +
+                      tr("Some of your watch positions could not be kept: the damage took them.");
+        Q_EMIT cacheRepaired(notice);
         // A receiver may have reset or reopened the session.
         if (!m_db->isOpen())
             return;
@@ -428,7 +480,8 @@ void PlaylistSession::reset()
     m_playlist = CloudPlaylist{};
 }
 
-bool PlaylistSession::openCache(const std::optional<storage::damaged_file::Verdict> &checked)
+PlaylistSession::CacheOpen
+PlaylistSession::openCache(const std::optional<storage::damaged_file::Verdict> &checked)
 {
     const QString path = storage::PlaylistDb::dbPathFor(m_playlist.publicId);
     m_repaired = false;
@@ -454,24 +507,30 @@ bool PlaylistSession::openCache(const std::optional<storage::damaged_file::Verdi
                 // A repair that ended before its restore committed left it owed.
                 applyOwedRestore(path);
                 m_damageReportsSeen = storage::sqlite_failures::damageReports();
-                return true;
+                return CacheOpen::Opened;
             }
             verdict = {true, QStringLiteral("read")};
         } else if (storage::sqlite_failures::takeLast() == storage::SqliteFailure::Damaged) {
             verdict = {true, QStringLiteral("open")};
         } else {
-            return false;
+            return CacheOpen::Failed;
         }
     }
 
     qCWarning(lcDatabase).noquote() << QStringLiteral("cache damaged name=%1 reason=%2 setting it aside")
                                            .arg(util::logValue(m_playlist.name),
                                                 util::logValue(verdict.reason));
-    releaseFile();
-    // The person's rows are kept beside the file before it moves, and stay
+    m_released = releaseFile();
+    return CacheOpen::SettingAside;
+}
+
+bool PlaylistSession::openSetAside(storage::damaged_file::SetAsideOutcome outcome)
+{
+    const QString path = storage::PlaylistDb::dbPathFor(m_playlist.publicId);
+    // The person's rows were kept beside the file before it moved, and stay
     // owed until their restore into the new file has committed: a process
     // that ends at any step restores them at its next open.
-    switch (storage::damaged_file::setAside(path)) {
+    switch (outcome) {
     case storage::damaged_file::SetAsideOutcome::Done:
         break;
     case storage::damaged_file::SetAsideOutcome::RowsNotKept:
@@ -511,22 +570,16 @@ void PlaylistSession::applyOwedRestore(const QString &path)
             << QStringLiteral("owed restore still pending name=%1").arg(util::logValue(m_playlist.name));
 }
 
-void PlaylistSession::releaseFile()
+QFuture<bool> PlaylistSession::releaseFile()
 {
-    const QString path =
-        m_db->isOpen() ? m_db->dbPath() : storage::PlaylistDb::dbPathFor(m_playlist.publicId);
     m_epgManager->detach();
     m_syncWorker->cancelQueued();
     m_syncWorker->attach(QString());
-    m_syncWorker->releaseConnection().waitForFinished();
+    QFuture<bool> released = m_syncWorker->releaseConnection();
     if (m_db->isOpen())
         m_db->close();
     m_useMark.reset();
-    // The person's last writes go into the old file before it moves; what
-    // of them can be read moves on with the favourites and positions.
-    if (!storage::UserWriter::waitForEarlierWriters(path, kRepairWritesWaitMs))
-        qCWarning(lcDatabase).noquote()
-            << QStringLiteral("writes still pending before repair path=%1").arg(util::logValue(path));
+    return released;
 }
 
 void PlaylistSession::onDamageReported()

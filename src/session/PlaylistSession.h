@@ -195,12 +195,22 @@ private:
     // the reads of the open) is set aside and replaced by a new one into
     // which the person's rows are restored. `checked`: the verdict of the
     // check of every page, made beforehand off the window's thread; else the
-    // cheap checks run here. False when no file opens.
-    bool openCache(const std::optional<storage::damaged_file::Verdict> &checked);
+    // cheap checks run here. SettingAside: the file is damaged and let go of;
+    // it is set aside off the window's thread, then openSetAside() goes on.
+    enum class CacheOpen { Opened, Failed, SettingAside };
+    CacheOpen openCache(const std::optional<storage::damaged_file::Verdict> &checked);
+    // Opens the new file that took the place of the one set aside (`outcome`)
+    // and restores the person's rows into it; false when no file opens.
+    bool openSetAside(storage::damaged_file::SetAsideOutcome outcome);
     // The open after its file was checked: the cache, then the load.
     void openChecked(const std::optional<storage::damaged_file::Verdict> &checked, bool xtream, QString kind);
-    // Lets go of the file: guide, writer and the interface's connection.
-    void releaseFile();
+    // The load, once the file is open; the failure's sentence when none opens.
+    void openOpened(bool xtream, QString kind);
+    void failOpen();
+    // Lets go of the file: guide, writer and the interface's connection. The
+    // returned future ends once the catalogue writer has closed its
+    // connection; nothing here waits for it.
+    QFuture<bool> releaseFile();
     // Restores what a repair owes the open file, and says so as a repair.
     void applyOwedRestore(const QString &path);
     // Some connection met a damaged file: checks this playlist's file, off
@@ -229,6 +239,7 @@ private:
     bool m_repaired = false;       // the open set a damaged file aside, or restored what one owed
     bool m_repairBlocked = false;  // ... and could not keep the person's rows beside it
     bool m_rebuildBlocked = false; // ... kept them and moved it, but no new file could be made
+    QFuture<bool> m_released;      // the catalogue writer's letting go of a damaged file
     storage::damaged_file::Restored m_kept;
     xtreamcodes::GeneralInformation m_accountInfo;
     qint64 m_accountInfoAtMs = 0;

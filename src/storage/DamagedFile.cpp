@@ -1,9 +1,11 @@
 #include "storage/DamagedFile.h"
 
 #include "core/log/LogCategories.h"
+#include "core/thread/BackgroundWork.h"
 #include "core/util/LogValue.h"
 #include "storage/Connection.h"
 #include "storage/KeptCopy.h"
+#include "storage/PersonRows.h"
 #include "storage/PlaylistDb.h"
 #include "storage/SqliteFailures.h"
 
@@ -21,6 +23,8 @@
 
 #include <sqlite3.h>
 
+#include <atomic>
+#include <mutex>
 #include <optional>
 #include <utility>
 
@@ -38,7 +42,8 @@ constexpr char kUseMarkSuffix[] = "-inuse";
 constexpr char kRestoreOwedSuffix[] = "-restore";
 constexpr char kNewFileSuffix[] = "-new";
 constexpr quint32 kRestoreMagic = 0x4c565253; // "LVRS"
-constexpr quint32 kRestoreVersion = 1;
+// Version 2 says which of the person's tables the damage took rows of that no copy kept.
+constexpr quint32 kRestoreVersion = 2;
 const char *const kJournalSuffixes[] = {"-wal", "-shm"};
 
 QString damagedMarkOf(const QString &path)
@@ -86,10 +91,25 @@ bool openInThisProcess(const QString &path)
     return false;
 }
 
+// Set once the program ends: a repair waiting for the file to be let go
+// gives up at once (the file stays noted as damaged, for the next open).
+std::atomic_bool g_ending{false};
+
+// Registers, once, the end's ask to stop waiting.
+void stopWaitingAtTheEnd()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        core::addBackgroundWork(
+            {core::BackgroundKind::StopAndWait, {}, [] { g_ending = true; }, [](int) { return true; }});
+    });
+}
+
 bool waitUntilLetGo(const QString &path)
 {
+    stopWaitingAtTheEnd();
     for (int waited = 0; openInThisProcess(path); waited += kLetGoPollMs) {
-        if (waited >= kLetGoWaitMs)
+        if (waited >= kLetGoWaitMs || g_ending.load())
             return false;
         QThread::msleep(kLetGoPollMs);
     }
@@ -287,24 +307,43 @@ std::optional<Salvage> readSalvage(sqlite3 *db, Wholeness &whole)
     Salvage salvage;
     if (!db)
         return std::nullopt;
-    bool read = readWhatRemains(db, "SELECT type, xtream_id, name, icon_url, added_at, url FROM favorites", 6,
+    const auto &tables = person_rows::tables();
+    const person_rows::Table &favorites = tables.at(person_rows::Favorites);
+    bool read = readWhatRemains(db, person_rows::selectFromFile(favorites), int(favorites.columns.size()),
                                 salvage.favorites, whole.favorites);
     if (read && salvage.favorites.isEmpty() &&
         !whole.favorites) // a file from before favourites kept their address
         read = readWhatRemains(db, "SELECT type, xtream_id, name, icon_url, added_at, '' FROM favorites", 6,
                                salvage.favorites, whole.favorites);
-    read =
-        read && readWhatRemains(db,
-                                "SELECT type, xtream_id, series_id, position_secs, duration_secs, updated_at "
-                                "FROM watch_progress",
-                                6, salvage.progress, whole.progress);
-    read = read && readWhatRemains(db,
-                                   "SELECT key, value FROM meta WHERE key = 'last_tab' OR key LIKE "
-                                   "'last_category:%'",
-                                   2, salvage.browsing, whole.browsing);
+    for (const person_rows::Kind kind : {person_rows::Progress, person_rows::Browsing}) {
+        const person_rows::Table &table = tables.at(kind);
+        read = read && readWhatRemains(db, person_rows::selectFromFile(table), int(table.columns.size()),
+                                       kind == person_rows::Progress ? salvage.progress : salvage.browsing,
+                                       kind == person_rows::Progress ? whole.progress : whole.browsing);
+    }
     if (!read)
         return std::nullopt;
     return salvage;
+}
+
+// The file's side of the stamp that ties the copy of the person's rows to
+// it; nothing when the damage took it.
+std::optional<kept_copy::Stamp> readFileStamp(sqlite3 *db)
+{
+    QList<QVariantList> rows;
+    bool whole = false;
+    const QByteArray select = QByteArray("SELECT key, value FROM meta WHERE key IN ('") +
+                              kept_copy::kIdentityKey + "', '" + kept_copy::kChangesKey + "')";
+    if (!db || !readWhatRemains(db, select, 2, rows, whole) || !whole)
+        return std::nullopt;
+    kept_copy::Stamp stamp;
+    for (const QVariantList &row : std::as_const(rows)) {
+        if (row.value(0).toString() == QLatin1String(kept_copy::kIdentityKey))
+            stamp.identity = row.value(1).toString();
+        else
+            stamp.changes = row.value(1).toLongLong();
+    }
+    return stamp;
 }
 
 // The rows of `later` replace those of `earlier` with the same key (kind and
@@ -338,9 +377,11 @@ std::optional<Salvage> readRows(const QString &fileName)
     quint32 version = 0;
     Salvage salvage;
     in >> magic >> version;
-    if (magic != kRestoreMagic || version != kRestoreVersion)
+    if (magic != kRestoreMagic || version < 1 || version > kRestoreVersion)
         return std::nullopt;
     in >> salvage.favorites >> salvage.progress >> salvage.browsing;
+    if (version >= 2)
+        in >> salvage.favoritesLost >> salvage.progressLost;
     if (in.status() != QDataStream::Ok)
         return std::nullopt;
     return salvage;
@@ -354,7 +395,8 @@ bool writeRows(const QString &fileName, const Salvage &salvage)
     {
         QDataStream out(&bytes, QIODevice::WriteOnly);
         out.setVersion(QDataStream::Qt_6_0);
-        out << kRestoreMagic << kRestoreVersion << salvage.favorites << salvage.progress << salvage.browsing;
+        out << kRestoreMagic << kRestoreVersion << salvage.favorites << salvage.progress << salvage.browsing
+            << salvage.favoritesLost << salvage.progressLost;
     }
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
@@ -387,10 +429,10 @@ bool bindRow(sqlite3_stmt *stmt, const QVariantList &row)
     return true;
 }
 
-int insertRows(sqlite3 *db, const char *sql, const QList<QVariantList> &rows)
+int insertRows(sqlite3 *db, const QByteArray &sql, const QList<QVariantList> &rows)
 {
     sqlite3_stmt *stmt = nullptr;
-    if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) != SQLITE_OK) {
+    if (sqlite3_prepare_v2(db, sql.constData(), -1, &stmt, nullptr) != SQLITE_OK) {
         sqlite3_finalize(stmt);
         return 0;
     }
@@ -492,14 +534,18 @@ void noteDamaged(const QString &path)
             << QStringLiteral("damage mark not written path=%1").arg(util::logValue(mark.fileName()));
 }
 
-SetAsideOutcome setAside(const QString &path)
+namespace {
+
+SetAsideOutcome setAsideLocked(const QString &path)
 {
     // Marked first: a process that ends before the file has moved sets it
     // aside at its next open.
     noteDamaged(path);
     if (!waitUntilLetGo(path)) {
         qCWarning(lcDatabase()).noquote()
-            << QStringLiteral("damaged file kept in place, still open in this process path=%1")
+            << (g_ending.load()
+                    ? QStringLiteral("damaged file kept in place, the program ends path=%1")
+                    : QStringLiteral("damaged file kept in place, still open in this process path=%1"))
                    .arg(util::logValue(path));
         return SetAsideOutcome::StillOpen;
     }
@@ -538,21 +584,35 @@ SetAsideOutcome setAside(const QString &path)
     }
     Salvage salvage = std::move(*read);
     // A table the damage took rows of gets the rows of the copy kept in step
-    // with the file; the rows still read win, being as new.
+    // with the file, when the copy is this file's and shows its last change;
+    // the rows still read win, being as new. Without such a copy the rows
+    // the damage took are lost, and the person is told so.
     if (!(whole.favorites && whole.progress && whole.browsing)) {
-        if (const std::optional<kept_copy::Rows> copy = kept_copy::read(path)) {
+        std::optional<kept_copy::Rows> copy = kept_copy::read(path);
+        if (copy && !kept_copy::belongsTo(*copy, path, readFileStamp(locked.db))) {
+            qCWarning(lcDatabase()).noquote()
+                << QStringLiteral("copy of the person's rows not used, it is not this file's last path=%1")
+                       .arg(util::logValue(kept_copy::fileOf(path)));
+            copy.reset();
+        }
+        if (copy) {
             if (!whole.favorites)
                 salvage.favorites = merged(copy->favorites, salvage.favorites, 2);
             if (!whole.progress)
                 salvage.progress = merged(copy->progress, salvage.progress, 2);
             if (!whole.browsing)
                 salvage.browsing = merged(copy->browsing, salvage.browsing, 1);
+        } else {
+            salvage.favoritesLost = !whole.favorites;
+            salvage.progressLost = !whole.progress;
         }
     }
     if (const std::optional<Salvage> earlier = readRows(restoreOwedOf(path))) {
         salvage.favorites = merged(earlier->favorites, salvage.favorites, 2);
         salvage.progress = merged(earlier->progress, salvage.progress, 2);
         salvage.browsing = merged(earlier->browsing, salvage.browsing, 1);
+        salvage.favoritesLost = salvage.favoritesLost || earlier->favoritesLost;
+        salvage.progressLost = salvage.progressLost || earlier->progressLost;
     } else if (QFileInfo::exists(restoreOwedOf(path))) {
         // Not one this program wrote (it writes them whole): replaced below.
         qCWarning(lcDatabase()).noquote() << QStringLiteral("owed restore unreadable, replaced path=%1")
@@ -612,6 +672,35 @@ SetAsideOutcome setAside(const QString &path)
     return SetAsideOutcome::Done;
 }
 
+} // namespace
+
+SetAsideOutcome setAside(const QString &path)
+{
+    // One repair of a file at a time in this process (it runs off the
+    // window's thread, and an open may ask again meanwhile); one that waited
+    // for another of the same file finds it done.
+    static QMutex oneAtATime;
+    static QHash<QString, quint64> doneCounts;
+    const QString key = QFileInfo(path).absoluteFilePath();
+    quint64 doneBefore = 0;
+    {
+        QMutexLocker lock(&g_useMutex);
+        doneBefore = doneCounts.value(key);
+    }
+    QMutexLocker repairing(&oneAtATime);
+    {
+        QMutexLocker lock(&g_useMutex);
+        if (doneCounts.value(key) != doneBefore)
+            return SetAsideOutcome::Done;
+    }
+    const SetAsideOutcome outcome = setAsideLocked(path);
+    if (outcome == SetAsideOutcome::Done) {
+        QMutexLocker lock(&g_useMutex);
+        ++doneCounts[key];
+    }
+    return outcome;
+}
+
 Restored restoreOwed(const QString &path)
 {
     Restored restored;
@@ -624,29 +713,21 @@ Restored restoreOwed(const QString &path)
             << QStringLiteral("owed restore unreadable path=%1").arg(util::logValue(restoreOwedOf(path)));
         return restored;
     }
+    restored.favoritesLost = salvage->favoritesLost;
+    restored.positionsLost = salvage->progressLost;
+    // Written without the copy of the person's rows, whose failure must not
+    // keep the restore owed: the file's count of changes is raised instead,
+    // so the copy is known to have parted until it is brought in step.
     Handle handle(path, SQLITE_OPEN_READWRITE);
-    // The restored rows go into the copy of the person's rows as well.
-    if (handle.db)
-        kept_copy::attach(handle.db);
     if (!handle.db || sqlite3_exec(handle.db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
         return restored;
-    restored.favorites =
-        insertRows(handle.db,
-                   "INSERT INTO favorites (type, xtream_id, name, icon_url, added_at, url) "
-                   "VALUES (?, ?, coalesce(?, ''), coalesce(?, ''), coalesce(?, 0), coalesce(?, '')) "
-                   "ON CONFLICT DO NOTHING",
-                   salvage->favorites);
-    restored.positions =
-        insertRows(handle.db,
-                   "INSERT INTO watch_progress (type, xtream_id, series_id, position_secs, "
-                   "duration_secs, updated_at) VALUES (?, ?, coalesce(?, 0), coalesce(?, 0), "
-                   "coalesce(?, 0), coalesce(?, 0)) ON CONFLICT DO NOTHING",
-                   salvage->progress);
-    insertRows(handle.db, "INSERT INTO meta (key, value) VALUES (?, ?) ON CONFLICT DO NOTHING",
-               salvage->browsing);
-    // A new file's first connection may have found the copy holding rows the
-    // file did not yet: from this commit on it holds the file's.
-    kept_copy::bringInStep(handle.db);
+    const auto &tables = person_rows::tables();
+    restored.favorites = insertRows(handle.db, person_rows::restoreInsert(tables.at(person_rows::Favorites)),
+                                    salvage->favorites);
+    restored.positions = insertRows(handle.db, person_rows::restoreInsert(tables.at(person_rows::Progress)),
+                                    salvage->progress);
+    insertRows(handle.db, person_rows::restoreInsert(tables.at(person_rows::Browsing)), salvage->browsing);
+    kept_copy::noteChangeWithoutCopy(handle.db);
     reached(RepairStep::Restoring);
     if (sqlite3_exec(handle.db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
         qCWarning(lcDatabase()).noquote()
@@ -659,6 +740,13 @@ Restored restoreOwed(const QString &path)
     reached(RepairStep::Restored);
     restored.committed = true;
     QFile::remove(restoreOwedOf(path));
+    // The copy follows the restored file now, when it can.
+    if (kept_copy::attach(handle.db) &&
+        sqlite3_exec(handle.db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK) {
+        if (!kept_copy::bringInStep(handle.db, true) ||
+            sqlite3_exec(handle.db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+            sqlite3_exec(handle.db, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
     qCInfo(lcDatabase()).noquote() << QStringLiteral(
                                           "owed restore committed path=%1 favorites=%2 positions=%3")
                                           .arg(util::logValue(path), QString::number(restored.favorites),

@@ -21,6 +21,10 @@ struct Salvage
     QList<QVariantList> favorites; // type, xtream_id, name, icon_url, added_at, url
     QList<QVariantList> progress;  // type, xtream_id, series_id, position_secs, duration_secs, updated_at
     QList<QVariantList> browsing;  // key, value: the last tab and the last category of each tab
+    // The damage took rows of the table and no copy of them was this file's:
+    // those rows are lost.
+    bool favoritesLost = false;
+    bool progressLost = false;
 };
 
 // What inspect() found.
@@ -69,6 +73,10 @@ struct Restored
     bool committed = false; // ... and is in the file now, and no longer owed
     int favorites = 0;      // rows of the restore the file holds now
     int positions = 0;
+    // The damage took rows of these that could not be kept (no copy of them
+    // was the file's).
+    bool favoritesLost = false;
+    bool positionsLost = false;
 };
 
 // When a restore is owed to the file at `path` (open and at the current

@@ -507,7 +507,8 @@ bool writeCatalogue(SyncWorker &worker, QSqlDatabase &db, const QList<playlist::
         }
     }
 
-    kept_copy::bringInStep(sqliteHandleOf(db));
+    if (!kept_copy::bringInStep(sqliteHandleOf(db), true))
+        kept_copy::noteChangeWithoutCopy(sqliteHandleOf(db));
     dropDuplicateFavourites(db);
     relinkLiveFavourites(db);
     {

@@ -120,10 +120,13 @@ struct WriterLink
     QString name;
     QSqlDatabase db;
     sqlite3 *handle = nullptr;
-    // Whether a write on this connection has made sure that the copy of the
-    // person's rows holds what the file holds; from then on the triggers
-    // keep it so, write by write.
-    bool copyInStep = false;
+    // Whether a write on this connection has compared the copy's rows with
+    // the file's (a write made outside any copy leaves no mark in the
+    // stamps); from then on the stamps tell whether the two parted.
+    bool rowsCompared = false;
+    // Set while a write runs again without the copy, whose failure may have
+    // been the copy's.
+    bool withoutCopy = false;
 
     bool open(const QString &path)
     {
@@ -143,9 +146,36 @@ struct WriterLink
         sqlite3_busy_timeout(handle, kBusyStepMs);
         // Each write changes the copy of the person's rows in its own
         // transaction. Without it (logged) the writes still land.
-        copyInStep = false;
-        kept_copy::attach(handle);
+        rowsCompared = false;
+        if (kept_copy::attach(handle))
+            bringCopyInStep();
         return true;
+    }
+
+    // Makes a copy that parted from the file (a process ended between the
+    // two commits, the copy's commit failed, a write went without it) the
+    // file's again, in a transaction of its own: at each open, before the
+    // copy may be needed. When the file is busy the next write does it.
+    void bringCopyInStep()
+    {
+        if (!kept_copy::isAttached(handle) ||
+            sqlite3_exec(handle, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
+            return;
+        if (kept_copy::bringInStep(handle, true) &&
+            sqlite3_exec(handle, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) {
+            rowsCompared = true;
+            return;
+        }
+        if (!sqlite3_get_autocommit(handle))
+            sqlite3_exec(handle, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+
+    // The copy failed under a write the file took: made anew from the file.
+    void remakeCopy()
+    {
+        rowsCompared = false;
+        if (kept_copy::remake(handle))
+            bringCopyInStep();
     }
 
     void close()
@@ -290,6 +320,10 @@ struct UserWriter::State
     // nothing when it is open on it, Awaits while there is none with every
     // table yet, Retry (with `cause`) when it cannot be opened.
     std::optional<Outcome> openReplacement(WriterLink &link, std::optional<SqliteFailure> &cause);
+    // Runs a write that failed with the copy attached again without it: when
+    // it lands, the failure was the copy's, which is made anew from the file.
+    Outcome runWithoutCopy(WriterLink &link, const Item &item, bool &announced, QDeadlineTimer &drainDeadline,
+                           std::optional<SqliteFailure> &cause);
     // Waits before a write the file could not take is tried again: at most
     // `waitMs`, less when the person writes again, asks to try again or
     // quits without the kept writes meanwhile.
@@ -316,6 +350,10 @@ UserWriter::State::Outcome UserWriter::State::runOne(WriterLink &link, const Ite
                                                      QDeadlineTimer &drainDeadline,
                                                      std::optional<SqliteFailure> &cause)
 {
+    // A connection whose copy could not be attached tries again at each
+    // write (room may have been made); meanwhile its writes go without it.
+    if (!link.withoutCopy && !kept_copy::isAttached(link.handle) && kept_copy::attach(link.handle))
+        link.rowsCompared = false;
     sqlite3 *const handle = link.handle;
     ScopedTransaction transaction(link.db);
     if (!announced) {
@@ -355,16 +393,28 @@ UserWriter::State::Outcome UserWriter::State::runOne(WriterLink &link, const Ite
             return *notOpen;
         return runOne(link, item, announced, drainDeadline, cause);
     }
-    // The copy parts from the file only where a process ended between the
-    // two commits or a write went without it: set right once a connection,
-    // inside its first write.
-    const bool copyChecked = !link.copyInStep && kept_copy::bringInStep(handle);
+    const bool withCopy = kept_copy::isAttached(handle);
+    // The file's count of changes (-1: none) before and after the write.
+    qint64 changesBefore = -1;
+    // A copy that parted from the file is made its own again first; one that
+    // cannot be is made anew once the write has landed without it.
+    if (withCopy && !kept_copy::bringInStep(handle, !link.rowsCompared, &changesBefore)) {
+        transaction.rollback();
+        return runWithoutCopy(link, item, announced, drainDeadline, cause);
+    }
     if (!item.write(link.db)) {
         // The statement's error, before the rollback replaces it.
         cause = sqlite_failures::kindOfLast(handle);
         transaction.rollback();
+        // The copy's failure (a page of it damaged, its disk full) fails the
+        // statement as the file's would: told apart by a try without it.
+        if (withCopy)
+            return runWithoutCopy(link, item, announced, drainDeadline, cause);
         return waitsForRoom(*cause) ? Outcome::Retry : Outcome::Dropped;
     }
+    if (!withCopy)
+        kept_copy::noteChangeWithoutCopy(handle);
+    const qint64 changesWritten = withCopy ? kept_copy::fileChanges(handle).value_or(-1) : -1;
     bool committed = transaction.commit();
     for (int attempt = 0; !committed && transaction.isBusy() && attempt < 50; ++attempt)
         committed = transaction.commit();
@@ -372,10 +422,49 @@ UserWriter::State::Outcome UserWriter::State::runOne(WriterLink &link, const Ite
         warnFailed(item.op, "commit", handle);
         cause = transaction.failure();
         transaction.rollback();
+        if (withCopy) {
+            // SQLite commits the file before the copy, each alone: the file
+            // may hold the write whose copy failed. Then it has landed, and
+            // the copy, parted from it, is made anew.
+            if (changesWritten >= 0 && changesWritten != changesBefore &&
+                kept_copy::fileChanges(handle).value_or(-1) == changesWritten) {
+                qCWarning(lcDatabase()).noquote()
+                    << QStringLiteral("user write landed op=%1 without the copy of the person's rows")
+                           .arg(QLatin1String(item.op));
+                cause.reset();
+                link.remakeCopy();
+                return Outcome::Landed;
+            }
+            return runWithoutCopy(link, item, announced, drainDeadline, cause);
+        }
         return waitsForRoom(*cause) ? Outcome::Retry : Outcome::Dropped;
     }
-    link.copyInStep = link.copyInStep || copyChecked;
+    if (withCopy)
+        link.rowsCompared = true;
     return Outcome::Landed;
+}
+
+UserWriter::State::Outcome UserWriter::State::runWithoutCopy(WriterLink &link, const Item &item,
+                                                             bool &announced, QDeadlineTimer &drainDeadline,
+                                                             std::optional<SqliteFailure> &cause)
+{
+    if (link.withoutCopy)
+        return waitsForRoom(cause.value_or(SqliteFailure::Other)) ? Outcome::Retry : Outcome::Dropped;
+    kept_copy::detach(link.handle);
+    link.withoutCopy = true;
+    cause.reset();
+    const Outcome outcome = runOne(link, item, announced, drainDeadline, cause);
+    link.withoutCopy = false;
+    if (!link.handle)
+        return outcome; // the file moved and the link went with it: the next open attaches a copy
+    if (outcome == Outcome::Landed) {
+        // The file took what it refused with the copy: the copy failed.
+        link.remakeCopy();
+    } else {
+        // The file's own failure: the copy stays as it is, in step.
+        kept_copy::attach(link.handle);
+    }
+    return outcome;
 }
 
 void UserWriter::State::waitBeforeRetry(int waitMs)

@@ -29,6 +29,11 @@
 //   guide <url>  downloads the playlist's guide from <url> now, through a
 //           guide manager the main window owns, as the playlist's session
 //           does with its own
+//   repair  notes the playlist's file as damaged and opens it in a playlist
+//           session the main window owns, as the playlist page does: its
+//           repair waits for the file to be let go, which the open database
+//           (another connection of the process) never does
+//   ping    answered "pong" by the window's thread
 // It prints "opened <database path>" once the database is open, "posted"
 // once the writes are made, "stuck" once the work is left, "left" once the
 // playlist is left, "reopened" once it is open again, "media" once the
@@ -36,7 +41,8 @@
 // is cancelled and ends), "secret keychain" (or "secret file") once a secret
 // is handed to the store, "settled" once the store is done, "secret is
 // <value>" for a read, "guide" once the guide's download is asked for,
-// "downloading" once its first bytes came in, and "asked <where> <text>"
+// "downloading" once its first bytes came in, "repairing" once the
+// session's open has begun, and "asked <where> <text>"
 // each time the quit's question about unsaved changes shows, where
 // "over-window" is a layer of the main window while that is on screen and
 // "alone" anything else; the rest is the program's own end.
@@ -46,8 +52,10 @@
 #include "engine/media/WorkerThreads.h"
 #include "engine/vlc/VlcPlayerRetirement.h"
 #include "kit/layers/MessageDialog.h"
+#include "session/PlaylistSession.h"
 #include "session/guide/EpgManager.h"
 #include "storage/ContentRecords.h"
+#include "storage/DamagedFile.h"
 #include "storage/PlaylistDb.h"
 #include "support/PlayerChild.h"
 #include "ui/shell/AppWindow.h"
@@ -189,6 +197,22 @@ void downloadGuide(AppWindow *window, storage::PlaylistDb *db, const QString &ur
     say("guide");
 }
 
+// The playlist opened in a session of the window's while its file is noted
+// damaged and held open by `db`.
+void repairWhileHeld(AppWindow *window, storage::PlaylistDb *db)
+{
+    storage::damaged_file::noteDamaged(db->dbPath());
+    CloudPlaylist playlist;
+    playlist.id = 1;
+    playlist.publicId = QStringLiteral("pl1");
+    playlist.name = QStringLiteral("Demo");
+    playlist.url = QStringLiteral("http://m.example/list.m3u");
+    playlist.apiSupport = false;
+    auto *session = new app::PlaylistSession(nullptr, window);
+    session->open(playlist, false);
+    say("repairing");
+}
+
 // A full disk for this process: a file write past the limit fails with
 // EFBIG (the signal it would raise is ignored, as a full disk raises none).
 void limitFileSize(bool full)
@@ -295,6 +319,10 @@ void onCommand(const QByteArray &command)
         say("secret is " + secrets::SecretStore::read(kSecretKey).value_or(QString()).toUtf8());
     } else if (command.startsWith("guide ") && db && mainWindow()) {
         downloadGuide(mainWindow(), db, QString::fromUtf8(command.mid(6)));
+    } else if (command == "repair" && db && mainWindow()) {
+        repairWhileHeld(mainWindow(), db);
+    } else if (command == "ping") {
+        say("pong");
     } else if (command.startsWith("answer ")) {
         QWidget *shown = question();
         auto *button =

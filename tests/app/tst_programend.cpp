@@ -13,6 +13,7 @@
 #include "support/SecretServiceSession.h"
 #include "support/TestHome.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QSqlDatabase>
@@ -693,6 +694,36 @@ private Q_SLOTS:
                                       "one deadline leaves")
                            .arg(left)
                            .arg(core::kStopShareMs)));
+    }
+
+    // A damaged file whose repair waits for another connection of the
+    // process to let go of it: the window's thread goes on handling events
+    // meanwhile, and a SIGTERM ends the program within the one deadline of
+    // its end rather than after the repair's own wait.
+    void signalDuringTheRepairsWaitEndsInTime()
+    {
+        testsupport::TestHome home;
+        QVERIFY(home.isValid());
+        Child child;
+        QVERIFY(!child.start().isEmpty());
+        QCOMPARE(child.tell("repair"), QByteArray("repairing"));
+        QVERIFY2(child.logSays("setting it aside"), child.log().right(3000).constData());
+        // The repair waits now, held by the open database.
+        QCOMPARE(child.tell("ping"), QByteArray("pong"));
+        QVERIFY2(!child.log().contains("still open in this process"), child.log().right(3000).constData());
+        QElapsedTimer ending;
+        ending.start();
+        ::kill(pid_t(child.process().processId()), SIGTERM);
+        QVERIFY(child.ends());
+        const qint64 endedMs = ending.elapsed();
+        QCOMPARE(child.process().exitStatus(), QProcess::NormalExit);
+        const QByteArray log = child.log();
+        // The repair's wait ended with the program, not at its own bound.
+        QVERIFY2(!log.contains("still open in this process"), log.right(3000).constData());
+        QVERIFY2(endedMs <= core::kEndWaitMs,
+                 qPrintable(QStringLiteral("the end took ms=%1, its deadline is ms=%2")
+                                .arg(endedMs)
+                                .arg(core::kEndWaitMs)));
     }
 
 private:

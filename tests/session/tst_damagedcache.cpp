@@ -19,6 +19,7 @@
 #include "storage/KeptCopy.h"
 #include "storage/PlaylistDb.h"
 #include "storage/UserWriteNotices.h"
+#include "support/FaultyFileVfs.h"
 #include "support/SqliteFileQuery.h"
 #include "support/TestHome.h"
 #include "support/TestPlaylist.h"
@@ -63,6 +64,7 @@ const char *kChildVariable = "LUMIVEX_DAMAGE_CHILD";
 const char *kChildStopVariable = "LUMIVEX_DAMAGE_CHILD_STOP";     // the repair step the child stops at
 const char *kChildWritesVariable = "LUMIVEX_DAMAGE_CHILD_WRITES"; // the child writes favourites
 const char *kChildBurstVariable = "LUMIVEX_DAMAGE_CHILD_BURST";   // the child writes a burst of them
+const char *kChildRemoveVariable = "LUMIVEX_DAMAGE_CHILD_REMOVE"; // the child removes: "settings" or "one"
 constexpr int kBurstFirst = 5000;                                 // the id of the burst's first favourite
 constexpr int kBurst = 2000; // favourites in the burst, all queued at once
 constexpr int kBatch = 40;   // favourites the child writes in one go
@@ -526,6 +528,113 @@ void verifyPersonalKept()
              1);
 }
 
+// The copy of the person's rows beside the playlist's file.
+QString copyPath()
+{
+    return storage::kept_copy::fileOf(dbPath());
+}
+
+qint64 copyScalar(const QString &sql)
+{
+    return testsupport::sqliteFileScalar(copyPath(), sql);
+}
+
+// The person's writes as the page makes them, through the writer of a
+// playlist database of their own: `count` favourites and as many watch
+// positions from the id `first`, and the last tab.
+bool personWrites(int first, int count)
+{
+    storage::PlaylistDb db;
+    db.setBackgroundWrites(true);
+    if (!db.open(1, kId))
+        return false;
+    for (int id = first; id < first + count; ++id) {
+        storage::ContentRow row;
+        row.kind = QStringLiteral("live");
+        row.id = id;
+        row.name = QStringLiteral("Added %1").arg(id);
+        db.addFavorite(row);
+        db.saveWatchProgress(QStringLiteral("movie"), id, 0, 60, 5400);
+    }
+    db.setLastActiveTab(QStringLiteral("series"));
+    return db.waitForWrites(30000);
+}
+
+// The removals a person makes: "settings" is the playlist list's "Delete
+// settings", "one" one favourite and one watch position removed on the page.
+bool personRemoves(const QString &removal)
+{
+    if (removal == u"settings")
+        return app::playlist_maintenance::clearSettings(1, kId);
+    storage::PlaylistDb db;
+    db.setBackgroundWrites(true);
+    return db.open(1, kId) && db.removeFavorite(QStringLiteral("live"), 100) &&
+           db.clearWatchProgress(QStringLiteral("movie"), 200) && db.waitForWrites(30000);
+}
+
+// What the file holds after personRemoves(`removal`) of the seeded rows.
+std::pair<qint64, qint64> leftAfter(const QString &removal)
+{
+    return removal == u"settings" ? std::make_pair(qint64(0), qint64(0))
+                                  : std::make_pair(qint64(kFavourites - 1), qint64(kPositions - 1));
+}
+
+// Every write failure the person is told of while it lives.
+struct ToldFailures
+{
+    QStringList told;
+    QMetaObject::Connection connection;
+    ToldFailures()
+    {
+        connection =
+            QObject::connect(storage::UserWriteNotices::instance(), &storage::UserWriteNotices::writeFailed,
+                             [this](const QString &, storage::SqliteFailure cause, bool kept) {
+                                 told << QStringLiteral("%1 cause=%2")
+                                             .arg(QLatin1String(kept ? "kept" : "dropped"))
+                                             .arg(int(cause));
+                             });
+    }
+    ~ToldFailures() { QObject::disconnect(connection); }
+};
+
+// The roots of both tables of the person's (favourites, positions) spoiled,
+// as SQLite's report of it does.
+void spoilPersonsRoots()
+{
+    const qint64 favourites = rootPageOf(QStringLiteral("favorites"));
+    const qint64 positions = rootPageOf(QStringLiteral("watch_progress"));
+    spoilPage(favourites);
+    spoilPage(positions);
+    storage::damaged_file::noteDamaged(dbPath());
+}
+
+// Says whether a repair notice tells of rows the damage took.
+bool toldOfLoss(const QString &notice)
+{
+    return notice.contains(QStringLiteral("could not be kept"));
+}
+
+// A child process that removes the person's rows (`removal`, as
+// personRemoves) and stops where the copy's commit begins: after the file's.
+int runRemovingChild(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    testsupport::applyApplicationIdentity();
+    testsupport::FaultyFileVfs vfs;
+    if (!vfs.isRegistered())
+        return 2;
+    // A write that lands whole first: the copy is the file's before the stop is armed.
+    {
+        storage::PlaylistDb db;
+        db.setBackgroundWrites(true);
+        if (!db.open(1, kId) || !db.setLastActiveTab(QStringLiteral("movies")) || !db.waitForWrites(30000))
+            return 3;
+    }
+    vfs.beforeWrite("-kept-wal", [] { stopHere(); });
+    personRemoves(qEnvironmentVariable(kChildRemoveVariable));
+    return 4; // never reached: the stop comes first
+}
+
 } // namespace
 
 class TestDamagedCache : public QObject
@@ -552,7 +661,15 @@ private slots:
     void deletedSettingsStayDeletedAfterRepair_data();
     void deletedSettingsStayDeletedAfterRepair();
     void burstKilledThenDamagedKeepsEveryLandedFavourite();
+    void copyOfAnOlderProgramIsMadeAnew_data();
     void copyOfAnOlderProgramIsMadeAnew();
+    void eachDamagedPageOfTheCopyLetsWritesLand();
+    void copyCommitFailingKeepsRemovalsRemoved_data();
+    void copyCommitFailingKeepsRemovalsRemoved();
+    void killBetweenTheCommitsThenOpenKeepsRemovalsRemoved_data();
+    void killBetweenTheCommitsThenOpenKeepsRemovalsRemoved();
+    void copyNotOfThisFileIsNotUsed_data();
+    void copyNotOfThisFileIsNotUsed();
 
 private:
     std::unique_ptr<testsupport::TestHome> m_home;
@@ -1191,20 +1308,48 @@ void TestDamagedCache::burstKilledThenDamagedKeepsEveryLandedFavourite()
     QCOMPARE(positions, qint64(kPositions));
 }
 
-// An older program kept the copy of the person's rows as a plain file of its
-// own, which may hold rows removed since: the person's next write makes the
-// copy anew from the file, and a repair after keeps what the file held.
+void TestDamagedCache::copyOfAnOlderProgramIsMadeAnew_data()
+{
+    QTest::addColumn<QString>("older");
+    // A plain file of its own, which may hold rows removed since.
+    QTest::newRow("plain file") << "plain";
+    // A SQLite copy of the shape before the stamp, holding a favourite the
+    // person removed since and lacking a watch position.
+    QTest::newRow("copy of an older shape") << "shape";
+}
+
+// An older program kept the copy of the person's rows in a shape of its own:
+// the person's next write makes the copy anew from the file, and a repair
+// after keeps what the file held.
 void TestDamagedCache::copyOfAnOlderProgramIsMadeAnew()
 {
+    QFETCH(QString, older);
     XtreamStandIn provider;
     QVERIFY(seedPlaylist(provider) > 0);
     QVERIFY(core::waitForRetiredThreads(60000));
     for (const QString &file : storage::kept_copy::filesOf(dbPath()))
         QFile::remove(file);
-    {
-        QFile old(storage::kept_copy::fileOf(dbPath()));
+    if (older == u"plain") {
+        QFile old(copyPath());
         QVERIFY(old.open(QIODevice::WriteOnly));
         QVERIFY(old.write(QByteArray("LVRS") + QByteArray(200, '\x01')) > 0);
+    } else {
+        testsupport::FileProbe copy(copyPath());
+        QVERIFY(copy.exec(QStringLiteral("PRAGMA journal_mode = WAL")));
+        QVERIFY(copy.exec(QStringLiteral(
+            "CREATE TABLE kept_favorites (type TEXT NOT NULL, xtream_id INTEGER NOT NULL, name TEXT, "
+            "icon_url TEXT, added_at INTEGER, url TEXT, PRIMARY KEY (type, xtream_id))")));
+        QVERIFY(copy.exec(QStringLiteral(
+            "CREATE TABLE kept_progress (type TEXT NOT NULL, xtream_id INTEGER NOT NULL, series_id INTEGER, "
+            "position_secs INTEGER, duration_secs INTEGER, updated_at INTEGER, PRIMARY KEY (type, "
+            "xtream_id))")));
+        QVERIFY(copy.exec(
+            QStringLiteral("CREATE TABLE kept_browsing (key TEXT PRIMARY KEY NOT NULL, value TEXT)")));
+        QVERIFY(copy.exec(QStringLiteral(
+            "INSERT INTO kept_favorites (type, xtream_id, name) VALUES ('live', 100, 'Fav 100'), "
+            "('live', 101, 'Fav 101'), ('live', 102, 'Fav 102'), ('live', 150, 'Removed since')")));
+        QVERIFY(copy.exec(QStringLiteral("INSERT INTO kept_progress (type, xtream_id, position_secs) "
+                                         "VALUES ('movie', 200, 600)")));
     }
     {
         storage::PlaylistDb db;
@@ -1213,22 +1358,247 @@ void TestDamagedCache::copyOfAnOlderProgramIsMadeAnew()
         QVERIFY(db.setLastActiveTab(QStringLiteral("movies")));
         QVERIFY(db.waitForWrites(30000));
     }
-    spoilPage(rootPageOf(QStringLiteral("favorites")));
+    spoilPersonsRoots();
     if (QTest::currentTestFailed())
         return;
-    storage::damaged_file::noteDamaged(dbPath());
 
     Watch watch;
     openRepairsOnce(watch, provider);
     if (QTest::currentTestFailed())
         return;
     verifyPersonalKept();
-    QCOMPARE(keptCounts(watch.repaired.first().first().toString()),
-             std::make_pair(qint64(kFavourites), qint64(kPositions)));
+    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM favorites WHERE xtream_id = 150")), qint64(0));
+    const QString notice = watch.repaired.first().first().toString();
+    QCOMPARE(keptCounts(notice), std::make_pair(qint64(kFavourites), qint64(kPositions)));
+    QVERIFY2(!toldOfLoss(notice), qPrintable(notice));
+}
+
+// Each page of the copy of the person's rows damaged in turn: the person's
+// writes all land (the copy is made anew from the file), and a damage of the
+// file's first page after keeps every one of them.
+void TestDamagedCache::eachDamagedPageOfTheCopyLetsWritesLand()
+{
+    XtreamStandIn provider;
+    QVERIFY(seedPlaylist(provider) > 0);
+    QVERIFY(core::waitForRetiredThreads(60000));
+    QVERIFY(copyScalar(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")) >= 0);
+    QStringList kept;
+    for (const QString &file : storage::damaged_file::companionFiles(dbPath()) + QStringList{dbPath()}) {
+        if (QFileInfo::exists(file)) {
+            QVERIFY(QFile::copy(file, file + QStringLiteral(".healthy")));
+            kept << file;
+        }
+    }
+    const qint64 copyPageSize = copyScalar(QStringLiteral("PRAGMA page_size"));
+    const qint64 copyPages = QFileInfo(copyPath()).size() / copyPageSize;
+    QVERIFY2(copyPages >= 5, qPrintable(QString::number(copyPages)));
+    constexpr int kAdded = 5;
+    for (qint64 page = 1; page <= copyPages; ++page) {
+        const QString where = QStringLiteral("page %1 of the copy").arg(page);
+        QVERIFY(core::waitForRetiredThreads(60000));
+        for (const QString &file :
+             storage::damaged_file::companionFiles(dbPath()) +
+                 QStringList{dbPath(), dbPath() + QStringLiteral("-wal"), dbPath() + QStringLiteral("-shm")})
+            QFile::remove(file);
+        for (const QString &file : std::as_const(kept))
+            QVERIFY(QFile::copy(file + QStringLiteral(".healthy"), file));
+        {
+            QFile copy(copyPath());
+            QVERIFY(copy.open(QIODevice::ReadWrite));
+            QVERIFY(copy.seek((page - 1) * copyPageSize));
+            QCOMPARE(copy.write(QByteArray(copyPageSize, char(0xa5))), copyPageSize);
+        }
+
+        ToldFailures told;
+        QVERIFY2(personWrites(300, kAdded), qPrintable(where));
+        QCoreApplication::processEvents();
+        QVERIFY2(told.told.isEmpty(), qPrintable(where + QLatin1Char(' ') + told.told.join(u',')));
+        QVERIFY2(scalar(QStringLiteral("SELECT COUNT(*) FROM favorites")) == kFavourites + kAdded,
+                 qPrintable(where));
+        QVERIFY2(scalar(QStringLiteral("SELECT COUNT(*) FROM watch_progress")) == kPositions + kAdded,
+                 qPrintable(where));
+
+        QVERIFY(core::waitForRetiredThreads(60000));
+        writeNoise(0, 4096);
+        Watch watch;
+        openRepairsOnce(watch, provider);
+        if (QTest::currentTestFailed())
+            return;
+        const QString notice = watch.repaired.first().first().toString();
+        QVERIFY2(keptCounts(notice) ==
+                     std::make_pair(qint64(kFavourites + kAdded), qint64(kPositions + kAdded)),
+                 qPrintable(where + QLatin1Char(' ') + notice));
+        QVERIFY2(scalar(QStringLiteral("SELECT COUNT(*) FROM favorites")) == kFavourites + kAdded,
+                 qPrintable(where));
+        QVERIFY2(scalar(QStringLiteral(
+                     "SELECT COUNT(*) FROM meta WHERE key = 'last_tab' AND value = 'series'")) == 1,
+                 qPrintable(where));
+        watch.session.reset();
+    }
+}
+
+void TestDamagedCache::copyCommitFailingKeepsRemovalsRemoved_data()
+{
+    QTest::addColumn<QString>("removal");
+    QTest::newRow("Delete settings") << "settings";
+    QTest::newRow("one favourite and one position removed") << "one";
+}
+
+// The copy's commit fails (as on a full disk) while the file's lands: the
+// removal counts as saved, nobody is told it is not, and a repair after a
+// damage of the person's tables brings nothing removed back.
+void TestDamagedCache::copyCommitFailingKeepsRemovalsRemoved()
+{
+    QFETCH(QString, removal);
+    testsupport::FaultyFileVfs vfs;
+    QVERIFY(vfs.isRegistered());
+    XtreamStandIn provider;
+    QVERIFY(seedPlaylist(provider) > 0);
+    QVERIFY(core::waitForRetiredThreads(60000));
+
+    ToldFailures told;
+    vfs.failWrites("-kept-wal", 1);
+    QVERIFY(personRemoves(removal));
+    QCOMPARE(vfs.failedWrites(), 1);
+    QCoreApplication::processEvents();
+    QCOMPARE(told.told, QStringList());
+    const auto [favourites, positions] = leftAfter(removal);
+    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM favorites")), favourites);
+    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM watch_progress")), positions);
+
+    QVERIFY(core::waitForRetiredThreads(60000));
+    spoilPersonsRoots();
+    if (QTest::currentTestFailed())
+        return;
+    Watch watch;
+    openRepairsOnce(watch, provider);
+    if (QTest::currentTestFailed())
+        return;
+    const QString notice = watch.repaired.first().first().toString();
+    QCOMPARE(keptCounts(notice), std::make_pair(favourites, positions));
+    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM favorites")), favourites);
+    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM watch_progress")), positions);
+    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM favorites WHERE xtream_id = 100")), qint64(0));
+    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM watch_progress WHERE xtream_id = 200")), qint64(0));
+    QVERIFY2(!toldOfLoss(notice), qPrintable(notice));
+}
+
+void TestDamagedCache::killBetweenTheCommitsThenOpenKeepsRemovalsRemoved_data()
+{
+    copyCommitFailingKeepsRemovalsRemoved_data();
+}
+
+// A process killed after the file's commit of a removal and before the
+// copy's, then an open of the playlist, then a damage of the person's
+// tables: nothing removed comes back, and nothing is lost.
+void TestDamagedCache::killBetweenTheCommitsThenOpenKeepsRemovalsRemoved()
+{
+    QFETCH(QString, removal);
+    XtreamStandIn provider;
+    QVERIFY(seedPlaylist(provider) > 0);
+    QVERIFY(core::waitForRetiredThreads(60000));
+    runChildThenKill(
+        provider, kChildRemoveVariable, removal, [] { return QFileInfo::exists(childStopMark()); }, 60000);
+    if (QTest::currentTestFailed())
+        return;
+    QFile::remove(childStopMark());
+    // The kill came in the first removal, of the favourites: the positions stay.
+    const qint64 favourites = leftAfter(removal).first;
+    const qint64 positions = kPositions;
+    // The file took the removal; the copy did not.
+    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM favorites WHERE xtream_id = 100")), qint64(0));
+    QCOMPARE(copyScalar(QStringLiteral("SELECT COUNT(*) FROM kept_favorites WHERE xtream_id = 100")),
+             qint64(1));
+
+    {
+        Watch open;
+        open.session.open(playlistFor(provider.playlistUrl()), true);
+        QTRY_VERIFY_WITH_TIMEOUT(open.events.contains("readyToBrowse") || open.events.contains("finished") ||
+                                     open.events.contains("failed"),
+                                 60000);
+        QCOMPARE(open.failures, QStringList());
+        open.session.reset();
+    }
+    QVERIFY(core::waitForRetiredThreads(60000));
+    spoilPersonsRoots();
+    if (QTest::currentTestFailed())
+        return;
+    Watch watch;
+    openRepairsOnce(watch, provider);
+    if (QTest::currentTestFailed())
+        return;
+    const QString notice = watch.repaired.first().first().toString();
+    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM favorites WHERE xtream_id = 100")), qint64(0));
+    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM favorites")), favourites);
+    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM watch_progress")), positions);
+    QCOMPARE(keptCounts(notice), std::make_pair(favourites, positions));
+    QVERIFY2(!toldOfLoss(notice), qPrintable(notice));
+}
+
+void TestDamagedCache::copyNotOfThisFileIsNotUsed_data()
+{
+    QTest::addColumn<QString>("copy");
+    // Another playlist's copy put in this one's place (a copied data folder).
+    QTest::newRow("another playlist's copy") << "other";
+    // This playlist's copy from before a removal (a restored backup).
+    QTest::newRow("an older copy") << "older";
+}
+
+// A copy put in place that is not this file's, or not of its last change:
+// the repair keeps none of its rows, and says what the damage took.
+void TestDamagedCache::copyNotOfThisFileIsNotUsed()
+{
+    QFETCH(QString, copy);
+    XtreamStandIn provider;
+    QVERIFY(seedPlaylist(provider) > 0);
+    QVERIFY(core::waitForRetiredThreads(60000));
+    QString from;
+    if (copy == u"other") {
+        const QString other = QStringLiteral("pl_2");
+        storage::PlaylistDb db;
+        db.setBackgroundWrites(true);
+        QVERIFY(db.open(2, other));
+        for (int id = 900; id < 910; ++id) {
+            storage::ContentRow row;
+            row.kind = QStringLiteral("live");
+            row.id = id;
+            row.name = QStringLiteral("Other %1").arg(id);
+            db.addFavorite(row);
+        }
+        QVERIFY(db.waitForWrites(30000));
+        db.close();
+        from = storage::kept_copy::fileOf(storage::PlaylistDb::dbPathFor(other));
+    } else {
+        from = copyPath() + QStringLiteral(".older");
+        QVERIFY(copyScalar(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")) >= 0);
+        QVERIFY(QFile::copy(copyPath(), from));
+        QVERIFY(personRemoves(QStringLiteral("one")));
+    }
+    QVERIFY(core::waitForRetiredThreads(60000));
+    QVERIFY(testsupport::sqliteFileScalar(from, QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")) >= 0);
+    for (const QString &file : storage::kept_copy::filesOf(dbPath()))
+        QFile::remove(file);
+    QVERIFY(QFile::copy(from, copyPath()));
+
+    spoilPersonsRoots();
+    if (QTest::currentTestFailed())
+        return;
+    Watch watch;
+    openRepairsOnce(watch, provider);
+    if (QTest::currentTestFailed())
+        return;
+    const QString notice = watch.repaired.first().first().toString();
+    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM favorites")), qint64(0));
+    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM watch_progress")), qint64(0));
+    QCOMPARE(keptCounts(notice), std::make_pair(qint64(0), qint64(0)));
+    QVERIFY2(notice.contains(QStringLiteral("Some of your favourites and watch positions could not be kept")),
+             qPrintable(notice));
 }
 
 int main(int argc, char **argv)
 {
+    if (qEnvironmentVariableIsSet(kChildRemoveVariable))
+        return runRemovingChild(argc, argv);
     if (qEnvironmentVariableIsSet(kChildVariable))
         return runChild(argc, argv);
     QCoreApplication app(argc, argv);
