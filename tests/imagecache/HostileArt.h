@@ -297,9 +297,9 @@ inline QByteArray chunk(const char *type, const QByteArray &data)
 }
 
 // The zlib stream of `bytes` (qCompress puts the length before one).
-inline QByteArray deflated(const QByteArray &bytes)
+inline QByteArray deflated(const QByteArray &bytes, int level = 9)
 {
-    return qCompress(bytes, 9).mid(4);
+    return qCompress(bytes, level).mid(4);
 }
 
 // An 8-bit RGBA PNG of `image`, Adam7-interlaced when asked (which Qt's
@@ -344,10 +344,11 @@ inline QByteArray rgba(const QImage &image, bool interlaced)
 
 // A PNG of `size` at 16 bits a channel (RGBA) whose every row is
 // Paeth-filtered: rows of zeros with one byte of noise every `noiseEvery`
-// bytes, so that the wire carries about 570 KB for a poster at its 40 MP
+// bytes, so that the wire carries under 2 MB for a poster at its 40 MP
 // limit while libpng unfilters every byte of the 320 MB: more than a
 // second of one core to decode. Made once per size and noise in a test
-// program: deflating the 320 MB takes seconds of a core each time.
+// program, and deflated at zlib's fastest level: the best level would
+// spend seconds of a core on the 320 MB to save a megabyte of loopback.
 inline QByteArray pngPaethFiltered(const QSize &size = {5000, 8000}, int noiseEvery = 4200)
 {
     static QMutex mutex;
@@ -373,7 +374,7 @@ inline QByteArray pngPaethFiltered(const QSize &size = {5000, 8000}, int noiseEv
     header += char(0);  // adaptive filters
     header += char(0);  // not interlaced
     return made[key] = QByteArray("\x89PNG\r\n\x1a\n", 8) + pngparts::chunk("IHDR", header) +
-                       pngparts::chunk("IDAT", pngparts::deflated(raw)) + pngparts::chunk("IEND", {});
+                       pngparts::chunk("IDAT", pngparts::deflated(raw, 1)) + pngparts::chunk("IEND", {});
 }
 
 // An ordinary icon (red over blue) whose header is followed by `count`
