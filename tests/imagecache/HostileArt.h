@@ -4,12 +4,16 @@
 
 #include <QBuffer>
 #include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QImage>
 #include <QImageWriter>
 #include <QList>
 #include <QMutex>
 #include <QRect>
+#include <QSaveFile>
 #include <QSize>
 #include <QString>
 
@@ -297,9 +301,9 @@ inline QByteArray chunk(const char *type, const QByteArray &data)
 }
 
 // The zlib stream of `bytes` (qCompress puts the length before one).
-inline QByteArray deflated(const QByteArray &bytes)
+inline QByteArray deflated(const QByteArray &bytes, int level = 9)
 {
-    return qCompress(bytes, 9).mid(4);
+    return qCompress(bytes, level).mid(4);
 }
 
 // An 8-bit RGBA PNG of `image`, Adam7-interlaced when asked (which Qt's
@@ -344,18 +348,24 @@ inline QByteArray rgba(const QImage &image, bool interlaced)
 
 // A PNG of `size` at 16 bits a channel (RGBA) whose every row is
 // Paeth-filtered: rows of zeros with one byte of noise every `noiseEvery`
-// bytes, so that the wire carries about 570 KB for a poster at its 40 MP
+// bytes, so that the wire carries under 2 MB for a poster at its 40 MP
 // limit while libpng unfilters every byte of the 320 MB: more than a
-// second of one core to decode. Made once per size and noise in a test
-// program: deflating the 320 MB takes seconds of a core each time.
+// second of one core to decode. Making it costs seconds of a core (the
+// 320 MB are written and deflated), so it is made once per build tree and
+// kept in a file beside the tests, and once per program in memory.
 inline QByteArray pngPaethFiltered(const QSize &size = {5000, 8000}, int noiseEvery = 4200)
 {
     static QMutex mutex;
     static QHash<QString, QByteArray> made;
-    const QString key = QStringLiteral("%1x%2/%3").arg(size.width()).arg(size.height()).arg(noiseEvery);
+    const QString key = QStringLiteral("%1x%2-%3").arg(size.width()).arg(size.height()).arg(noiseEvery);
     const QMutexLocker lock(&mutex);
     if (const auto it = made.constFind(key); it != made.cend())
         return *it;
+    // The file's name carries what shapes its bytes; a change to the
+    // recipe below changes the version.
+    const QString kept = QStringLiteral(LUMIVEX_TEST_BUILD_DIR "/test-fixtures/png-paeth-v2-%1.png").arg(key);
+    if (QFile file(kept); file.open(QIODevice::ReadOnly))
+        return made[key] = file.readAll();
     const qsizetype rowBytes = qsizetype(size.width()) * 8 + 1;
     QByteArray raw(rowBytes * size.height(), 0);
     quint32 seed = 5;
@@ -372,8 +382,16 @@ inline QByteArray pngPaethFiltered(const QSize &size = {5000, 8000}, int noiseEv
     header += char(0);  // deflate
     header += char(0);  // adaptive filters
     header += char(0);  // not interlaced
-    return made[key] = QByteArray("\x89PNG\r\n\x1a\n", 8) + pngparts::chunk("IHDR", header) +
-                       pngparts::chunk("IDAT", pngparts::deflated(raw)) + pngparts::chunk("IEND", {});
+    // zlib's fastest level: the best one would spend seconds more to save a
+    // megabyte of loopback.
+    const QByteArray png = QByteArray("\x89PNG\r\n\x1a\n", 8) + pngparts::chunk("IHDR", header) +
+                           pngparts::chunk("IDAT", pngparts::deflated(raw, 1)) + pngparts::chunk("IEND", {});
+    // Written whole or not at all: test programs running at once each
+    // either find the file whole or make their own.
+    QDir().mkpath(QFileInfo(kept).absolutePath());
+    if (QSaveFile file(kept); file.open(QIODevice::WriteOnly) && file.write(png) == png.size())
+        file.commit();
+    return made[key] = png;
 }
 
 // An ordinary icon (red over blue) whose header is followed by `count`

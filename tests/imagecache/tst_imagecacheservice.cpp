@@ -800,7 +800,11 @@ private Q_SLOTS:
         const QByteArray coded = gzipped(poster);
         server.route("/gzip-cut", HostileServer::once(okHead + "Content-Encoding: gzip\r\n\r\n" +
                                                       coded.left(coded.size() * 3 / 4)));
-        server.route("/bomb", withLength(answers::gzipBomb(64 * 1024 * 1024), "Content-Encoding: gzip\r\n"));
+        // Made for its row only: compressing its 64 MB costs half a second of a
+        // core, which every row would pay otherwise.
+        if (path == QLatin1String("/bomb"))
+            server.route("/bomb",
+                         withLength(answers::gzipBomb(64 * 1024 * 1024), "Content-Encoding: gzip\r\n"));
         server.route("/header-lines", withLength(poster, answers::manyHeaderLines(2000)));
         server.route("/drip", answers::dripAfter(chunked, poster));
         const testsupport::HostileScript whole = withLength(poster);
@@ -1718,7 +1722,7 @@ private Q_SLOTS:
         QCOMPARE(f.service->poolJobsRunning(), threads);
     }
 
-    // A page of 48 crafted PNG posters, each more than a second of decoding,
+    // A page of crafted PNG posters, each more than a second of decoding,
     // then an ordinary poster, asked for as the grid asks once its cells are
     // painted: the poster arrives before more than one crafted poster has
     // been decoded past its first pass, instead of waiting in the queue
@@ -1726,20 +1730,24 @@ private Q_SLOTS:
     // Asked for again, the failed page costs no download.
     void posterShowsBesideAPageOfCraftedPosters()
     {
-        constexpr int kCrafted = 48;
         Fixture f;
+        // The page fills the pool's backlog and every download, with a few
+        // more still waiting behind: every crafted poster costs a first pass
+        // of decoding (a quarter of a second of a core) by the end, so the
+        // page holds no more than it takes to stand before the poster.
+        const int backlog = qMax(Service::kMaxDownloads, 2 * f.service->decodePool()->maxThreadCount());
+        const int crafted = backlog + Service::kMaxDownloads + 2;
         f.server.route(QStringLiteral("/crafted.png"),
                        imageResponse(hostileart::pngPaethFiltered(), "image/png"));
         f.server.route(QStringLiteral("/poster.jpg"), imageResponse(testimages::jpeg({600, 900})));
         QStringList page;
-        for (int i = 0; i < kCrafted; ++i) {
+        for (int i = 0; i < crafted; ++i) {
             page << f.url(QStringLiteral("/crafted.png?copy=%1").arg(i));
             f.service->fetch(page.constLast(), Kind::Poster);
         }
         // As many crafted posters as downloads may wait for the pool and run
         // at once have arrived: the poster asked for now waits for no
         // download.
-        const int backlog = qMax(Service::kMaxDownloads, 2 * f.service->decodePool()->maxThreadCount());
         QTRY_VERIFY_WITH_TIMEOUT(f.server.requestCount() >= backlog + Service::kMaxDownloads, 60000);
         QTRY_COMPARE_WITH_TIMEOUT(f.service->downloadsRunning(), 0, 60000);
         testsupport::LogCapture log;

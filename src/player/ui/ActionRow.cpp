@@ -9,6 +9,7 @@
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
 
 #include <algorithm>
 #include <cmath>
@@ -141,27 +142,43 @@ void ActionRow::paintEvent(QPaintEvent *)
         p.drawRoundedRect(QRectF(0.5, 0.5, w - 1, h - 1), 9 * s, 9 * s);
     }
 
+    // Places are worked out left to right and mirrored for a language
+    // written right to left: the icon and the label at the right, the value
+    // and a chevron pointing left at the left.
+    const bool mirrored = layoutDirection() == Qt::RightToLeft;
     const int pad = roundPx(12 * s);
     if (!m_iconPath.isEmpty()) {
         const int i = roundPx(19 * s);
         const QColor tint = !enabled ? dim : m_active ? accent : m_hasIconTint ? m_iconTint : icon;
-        p.drawPixmap(pad, (h - i) / 2, svg::tinted(m_iconPath, tint, QSize(i, i)));
+        p.drawPixmap(visualPlace(QRect(pad, (h - i) / 2, i, i), w).topLeft(),
+                     svg::tinted(m_iconPath, tint, QSize(i, i)));
     }
     if (m_chevron) {
         const int c = roundPx(16 * s);
         const QColor tint = enabled ? tok::c(tok::textSecondary()) : dim;
-        p.drawPixmap(w - pad - c, (h - c) / 2,
-                     svg::tinted(QStringLiteral(":/icons/chevron-right.svg"), tint, QSize(c, c)));
+        const QString chevron = mirrored ? QStringLiteral(":/icons/chevron-left.svg")
+                                         : QStringLiteral(":/icons/chevron-right.svg");
+        p.drawPixmap(visualPlace(QRect(w - pad - c, (h - c) / 2, c, c), w).topLeft(),
+                     svg::tinted(chevron, tint, QSize(c, c)));
     }
 
     const TextPlaces places = textPlaces(w);
     p.setFont(textFont());
     p.setPen(!enabled ? dim : m_active ? accent : tok::c(tok::textPrimary()));
-    p.drawText(places.label, Qt::AlignLeft | Qt::AlignVCenter, places.shownLabel);
+    // The places are mirrored already: their sides are absolute, not swapped
+    // once more by the painter's direction.
+    const Qt::Alignment labelSide = mirrored ? Qt::AlignRight : Qt::AlignLeft;
+    const Qt::Alignment trailingSide = mirrored ? Qt::AlignLeft : Qt::AlignRight;
+    p.drawText(places.label, Qt::AlignAbsolute | labelSide | Qt::AlignVCenter, places.shownLabel);
     if (!places.trailing.isEmpty()) {
         p.setPen(!enabled ? dim : m_active ? accent : tok::c(tok::textSecondary()));
-        p.drawText(places.trailing, Qt::AlignRight | Qt::AlignVCenter, m_trailingText);
+        p.drawText(places.trailing, Qt::AlignAbsolute | trailingSide | Qt::AlignVCenter, m_trailingText);
     }
+}
+
+QRect ActionRow::visualPlace(const QRect &leftToRight, int width) const
+{
+    return QStyle::visualRect(layoutDirection(), QRect(0, 0, width, height()), leftToRight);
 }
 
 QFont ActionRow::textFont() const
@@ -201,8 +218,38 @@ ActionRow::TextPlaces ActionRow::textPlaces(int width) const
         labelRight = std::max(left, places.trailing.left() - textGap());
     }
     places.label = QRect(left, 0, labelRight - left, h);
-    places.shownLabel = metrics.elidedText(m_text, Qt::ElideRight, places.label.width());
+    places.shownLabel = fittedLabel(metrics, places.label.width(), h);
+    places.label = visualPlace(places.label, width);
+    if (!places.trailing.isEmpty())
+        places.trailing = visualPlace(places.trailing, width);
     return places;
+}
+
+QString ActionRow::fittedLabel(const QFontMetrics &metrics, int width, int height) const
+{
+    if (metrics.horizontalAdvance(m_text) <= width)
+        return m_text;
+    // Too long for one line (a long translation in a narrow player): the
+    // label breaks between words onto as many lines as the row's height
+    // holds, and only a word that fits no line is shortened with "…".
+    const int most = std::max(1, height / metrics.lineSpacing());
+    const QStringList words = m_text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    QStringList lines;
+    for (const QString &word : words) {
+        if (!lines.isEmpty() &&
+            metrics.horizontalAdvance(lines.constLast() + QLatin1Char(' ') + word) <= width)
+            lines.last() += QLatin1Char(' ') + word;
+        else
+            lines.append(word);
+    }
+    if (lines.size() > most) {
+        const QStringList rest = lines.mid(most - 1);
+        lines = lines.mid(0, most - 1);
+        lines.append(rest.join(QLatin1Char(' ')));
+    }
+    for (QString &line : lines)
+        line = metrics.elidedText(line, Qt::ElideRight, width);
+    return lines.join(QLatin1Char('\n'));
 }
 
 int ActionRow::wholeWidth(const QString &trailing) const

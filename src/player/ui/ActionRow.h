@@ -31,8 +31,10 @@ public:
     bool isPressed() const { return m_pressed; }
 
     // Where the row draws its texts at `width`: the trailing text whole at the
-    // right, the label at the left up to a gap before it, shortened with "…"
-    // only when the row is too narrow for both (the menu widens first).
+    // right, the label at the left up to a gap before it, broken onto a
+    // second line (or shortened with "…" where a word fits no line) only when
+    // the row is too narrow for both (the menu widens first); the sides swap
+    // in a right-to-left layout.
     struct TextPlaces
     {
         QRect label;
@@ -63,6 +65,12 @@ private:
     // The room the icon takes at the left and the chevron at the right.
     int textLeft() const;
     int textRightMargin() const;
+    // The label as drawn in `width` x `height`: whole on one line, or broken
+    // between words onto the lines the height holds.
+    QString fittedLabel(const QFontMetrics &metrics, int width, int height) const;
+    // A place worked out left to right in a row `width` wide, where the
+    // row's layout direction puts it.
+    QRect visualPlace(const QRect &leftToRight, int width) const;
 
     QString m_iconPath;
     QString m_text;

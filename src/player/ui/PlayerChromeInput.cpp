@@ -59,8 +59,8 @@ void PlayerChromeWidgets::closeOtherOverlays(QWidget *keep)
 void PlayerChromeWidgets::onPlayPauseClicked()
 {
     const Player::PlaybackState s = m_player->state();
-    if (m_player->config().controlBar.restartOnEnd &&
-        (s == Player::Stopped || s == Player::Ended || s == Player::Error)) {
+    if (s == Player::Error ||
+        (m_player->config().controlBar.restartOnEnd && (s == Player::Stopped || s == Player::Ended))) {
         qCInfo(lcPlayer).noquote() << QStringLiteral("restart requested");
         emit m_player->restartRequested();
         return;

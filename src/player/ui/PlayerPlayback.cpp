@@ -365,8 +365,11 @@ void Player::setPlaybackState(PlaybackState s)
     if (isStoppedState())
         applyStoppedCleanup();
     syncEndedOverlay();
-    if (m_chrome->hasControlBar() && m_config.controlBar.restartOnEnd)
-        m_chrome->setPlayPauseRestartMode(s == Stopped || s == Ended || s == Error);
+    // A failed stream has nothing to pause: the button offers to play it
+    // again in every preset, and also after an end where the preset asks.
+    if (m_chrome->hasControlBar())
+        m_chrome->setPlayPauseRestartMode(s == Error ||
+                                          (m_config.controlBar.restartOnEnd && (s == Stopped || s == Ended)));
     // Nothing plays while idle: the button offers Play, not Pause.
     if (s == Idle)
         m_chrome->setPaused(true);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/ApiClient.h"
+#include "ui/shell/InputQuiet.h"
 #include "ui/shell/NormalGeometry.h"
 #include "ui/shell/StartupCascade.h"
 #include "xtreamcodes/records/GeneralInformation.h"
@@ -92,11 +93,13 @@ public:
     // window, what it must ask the person before it ends.
     void setLastStepOnScreen(std::function<void()> step) { m_lastStepOnScreen = std::move(step); }
     // Delays of the automatic review prompt: the first try after the tabs
-    // were browsed, then the wait between tries (tests shorten them).
-    void setReviewPromptDelays(int firstMs, int retryMs)
+    // were browsed, the wait between tries, and how long the person's hand
+    // must have rested before it shows (tests set them).
+    void setReviewPromptDelays(int firstMs, int retryMs, int quietMs = kReviewQuietMs)
     {
         m_reviewFirstDelayMs = firstMs;
         m_reviewRetryDelayMs = retryMs;
+        m_reviewQuietMs = quietMs;
     }
     // The page whose full browse earns the review prompt (the playlist page).
     void setReviewPromptPage(QWidget *page) { m_reviewPage = page; }
@@ -304,4 +307,9 @@ private:
     bool m_legacyImportChecked = false;
     int m_reviewFirstDelayMs = 10000;
     int m_reviewRetryDelayMs = 8000;
+    // The prompt waits for a pause in the person's clicks and keys, so that
+    // it never appears under a click meant for the page.
+    static constexpr int kReviewQuietMs = 3000;
+    int m_reviewQuietMs = kReviewQuietMs;
+    shell::InputQuiet *m_inputQuiet = nullptr;
 };

@@ -120,6 +120,10 @@ void AppWindow::maybeAutoPromptReview()
     if (m_reviewPromptedThisRun || offline() || m_cascade->updateDialogPending() ||
         reviewPromptClosedForGood())
         return;
+    // Watches the person's input from now on: the first try comes seconds
+    // later, longer than the quiet it asks for.
+    if (!m_inputQuiet)
+        m_inputQuiet = new shell::InputQuiet(this);
     QTimer::singleShot(m_reviewFirstDelayMs, this, [this] { tryShowAutoReview(0); });
 }
 
@@ -128,6 +132,10 @@ bool AppWindow::reviewPromptMomentOk() const
     if (offline() || m_cascade->updateDialogPending() || m_cascade->forcedUpdate())
         return false;
     if (!m_reviewPage || !m_reviewPage->isVisible() || !isActiveWindow())
+        return false;
+    // Not while a button is held or right after a click or a key: the
+    // prompt would take the click meant for the page under it.
+    if (m_inputQuiet && !m_inputQuiet->quietFor(m_reviewQuietMs))
         return false;
     // No dialog layer over the window.
     const xui::LayerHost *host = xui::LayerHost::forWidget(const_cast<AppWindow *>(this));

@@ -27,6 +27,7 @@
 #include "support/WindowWait.h"
 
 #include <QCursor>
+#include <QDir>
 #include <QLabel>
 
 #include <QGraphicsOpacityEffect>
@@ -114,6 +115,21 @@ private:
         QTRY_COMPARE(m_opens, before + 1);
         emit m_player->surface()->playingStarted();
         emit m_player->surface()->framePresented();
+    }
+
+    // Keeps a picture of the player in the light and the dark theme for a
+    // person to look at (player-screens/<theme>/<name>.png in the build tree).
+    void savePictures(const QString &name)
+    {
+        const QString folder = QStringLiteral(LUMIVEX_TEST_BUILD_DIR "/player-screens/");
+        for (const char *theme : {"light", "dark"}) {
+            theme::previewThemeSelection(QString::fromLatin1(theme));
+            QCoreApplication::processEvents();
+            QDir().mkpath(folder + QString::fromLatin1(theme));
+            QVERIFY(m_host->grab().save(folder + QString::fromLatin1(theme) + QLatin1Char('/') + name +
+                                        QStringLiteral(".png")));
+        }
+        theme::previewThemeSelection(QStringLiteral("light"));
     }
 
     void key(int k, bool autoRepeat = false)
@@ -749,25 +765,35 @@ private slots:
     }
 
     // Each row of the menu the settings button opens shows its label and its
-    // value whole, with room between them, in English and in a language whose
-    // label is long: the pixels of the row hold a blank run at least as wide
-    // as the gap before the value.
+    // value whole, with room between them, in English, in languages whose
+    // label is long (in a player as narrow as a tile's, where the label takes
+    // a second line) and in Arabic, where the row is mirrored: the icon and
+    // the label at the right, the value at the left. The pixels of the row
+    // hold a blank run at least as wide as the gap between the two texts, the
+    // label's ink on its side as wide as its widest line and the value's as
+    // wide as the value.
     void actionMenuRowsKeepLabelAndValueApart_data()
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<float>("rate");
-        QTest::newRow("English, Normal") << QStringLiteral("en-US") << 1.0f;
-        QTest::newRow("English, 1.25x") << QStringLiteral("en-US") << 1.25f;
-        QTest::newRow("Spanish, Normal") << QStringLiteral("es-ES") << 1.0f;
-        QTest::newRow("Russian, Normal") << QStringLiteral("ru-RU") << 1.0f;
+        QTest::addColumn<int>("playerWidth");
+        QTest::newRow("English, Normal") << QStringLiteral("en-US") << 1.0f << 800;
+        QTest::newRow("English, 1.25x") << QStringLiteral("en-US") << 1.25f << 800;
+        QTest::newRow("Spanish, Normal") << QStringLiteral("es-ES") << 1.0f << 800;
+        QTest::newRow("Russian, Normal") << QStringLiteral("ru-RU") << 1.0f << 800;
+        QTest::newRow("Russian, Normal, 350 px") << QStringLiteral("ru-RU") << 1.0f << 350;
+        QTest::newRow("Russian, 1.5x, 350 px") << QStringLiteral("ru-RU") << 1.5f << 350;
+        QTest::newRow("Arabic, Normal") << QStringLiteral("ar-SA") << 1.0f << 800;
+        QTest::newRow("Arabic, 2x, 350 px") << QStringLiteral("ar-SA") << 2.0f << 350;
     }
     void actionMenuRowsKeepLabelAndValueApart()
     {
         QFETCH(QString, language);
         QFETCH(float, rate);
+        QFETCH(int, playerWidth);
         i18n::load(language);
         const auto english = qScopeGuard([] { i18n::load(QStringLiteral("en-US")); });
-        make(Player::Config::makeForDetailPage());
+        make(Player::Config::makeForDetailPage(), QSize(playerWidth, playerWidth * 9 / 16));
         playing();
         m_player->setPlaybackRate(rate);
         m_chrome->controlBar()->settingsButton()->click();
@@ -776,25 +802,28 @@ private slots:
         ActionRow *row = menu->speedRow();
         QVERIFY(!row->trailingText().isEmpty());
         QVERIFY(m_player->rect().contains(menu->geometry()));
+        const bool mirrored = i18n::isRightToLeft(language);
+        QCOMPARE(row->layoutDirection(), mirrored ? Qt::RightToLeft : Qt::LeftToRight);
 
         // The drawn row, between its icon and its chevron: the columns that
         // hold ink. The widest blank run among them is the one between the
-        // label and the value; the ink before it is the whole label.
+        // label and the value.
         constexpr int kGap = 12; // at the scale of 1
         const QImage image = row->grab().toImage();
         const QRgb background = image.pixel(image.width() / 2, 1);
         const auto ink = [&](int x) {
-            for (int y = image.height() / 4; y < image.height() * 3 / 4; ++y) {
+            for (int y = 2; y < image.height() - 2; ++y) {
                 if (image.pixel(x, y) != background)
                     return true;
             }
             return false;
         };
         int firstInk = -1;
+        int lastInk = -1;
         int blankFrom = -1;
         int widestBlank = 0;
         int widestBlankFrom = -1;
-        for (int x = 34; x < image.width() - 30; ++x) {
+        for (int x = 34; x < image.width() - 34; ++x) {
             if (!ink(x)) {
                 if (blankFrom < 0)
                     blankFrom = x;
@@ -806,16 +835,64 @@ private slots:
                 widestBlank = x - blankFrom;
                 widestBlankFrom = blankFrom;
             }
+            lastInk = x;
             blankFrom = -1;
         }
-        const QString drawn = QStringLiteral("%1 | %2: widest blank %3 px, label drawn %4 px, row %5 px")
-                                  .arg(row->text(), row->trailingText())
-                                  .arg(widestBlank)
-                                  .arg(widestBlankFrom - firstInk)
-                                  .arg(row->width());
+        const int leftInk = widestBlankFrom - firstInk;
+        const int rightInk = lastInk + 1 - (widestBlankFrom + widestBlank);
+        const QString drawn =
+            QStringLiteral(
+                "%1 | %2: widest blank %3 px, ink %4 px at the left, %5 px at the right, row %6 px")
+                .arg(row->text(), row->trailingText())
+                .arg(widestBlank)
+                .arg(leftInk)
+                .arg(rightInk)
+                .arg(row->width());
         QVERIFY2(widestBlank >= kGap, qPrintable(drawn));
-        const int labelWidth = QFontMetrics(ui::type::labelMedium()).horizontalAdvance(row->text());
-        QVERIFY2(widestBlankFrom - firstInk >= labelWidth - 3, qPrintable(drawn));
+        // The label is drawn whole: on one line, or broken between its words.
+        const QFontMetrics metrics(ui::type::labelMedium());
+        const int labelWidth = metrics.horizontalAdvance(row->text());
+        const int valueWidth = metrics.horizontalAdvance(row->trailingText());
+        const QString shown = row->textPlaces(row->width()).shownLabel;
+        QVERIFY2(!shown.contains(QChar(0x2026)), qPrintable(shown));
+        QCOMPARE(QString(shown).replace(QLatin1Char('\n'), QLatin1Char(' ')), row->text());
+        int widestLine = 0;
+        for (const QString &line : shown.split(QLatin1Char('\n')))
+            widestLine = std::max(widestLine, metrics.horizontalAdvance(line));
+        if (playerWidth >= 800)
+            QCOMPARE(widestLine, labelWidth);
+        const int labelInk = mirrored ? rightInk : leftInk;
+        const int valueInk = mirrored ? leftInk : rightInk;
+        QVERIFY2(labelInk >= widestLine - 3 && labelInk <= widestLine + 3, qPrintable(drawn));
+        QVERIFY2(valueInk >= valueWidth - 3 && valueInk <= valueWidth + 3, qPrintable(drawn));
+        // A row without a value starts its label beside its icon too: at the
+        // right in a mirrored row.
+        for (ActionRow *plain : {menu->statsRow(), menu->settingsRow()}) {
+            const QImage rowImage = plain->grab().toImage();
+            const QRgb rowBackground = rowImage.pixel(rowImage.width() / 2, 1);
+            int first = -1;
+            int last = -1;
+            for (int x = 34; x < rowImage.width() - 34; ++x) {
+                for (int y = 2; y < rowImage.height() - 2; ++y) {
+                    if (rowImage.pixel(x, y) != rowBackground) {
+                        first = first < 0 ? x : first;
+                        last = x;
+                        break;
+                    }
+                }
+            }
+            const QString where = QStringLiteral("%1: ink from %2 to %3 of %4 px")
+                                      .arg(plain->text())
+                                      .arg(first)
+                                      .arg(last)
+                                      .arg(rowImage.width());
+            constexpr int kLabelFromIcon = 43; // the icon's room, at the scale of 1
+            if (mirrored)
+                QVERIFY2(last >= rowImage.width() - kLabelFromIcon - 3, qPrintable(where));
+            else
+                QVERIFY2(first >= 0 && first <= kLabelFromIcon + 3, qPrintable(where));
+        }
+        savePictures(QStringLiteral("action-menu-%1-%2px-%3x").arg(language).arg(playerWidth).arg(rate));
     }
 
     void cardsOpenedFromTheMenuReturnToIt()

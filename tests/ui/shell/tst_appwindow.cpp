@@ -5,6 +5,7 @@
 #include "engine/vlc/EnginePreload.h"
 #include "kit/layers/LayerHost.h"
 #include "kit/layers/MessageDialog.h"
+#include "kit/theme/ThemeSelection.h"
 #include "kit/widgets/Button.h"
 #include "kit/widgets/Text.h"
 #include "kit/widgets/TextField.h"
@@ -34,6 +35,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -160,6 +162,21 @@ bool applyInAnEarlierRun(const GeneralSwitches &wanted)
     run.setProcessEnvironment(env);
     run.start(QCoreApplication::applicationFilePath(), {});
     return run.waitForFinished(120000) && run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0;
+}
+
+// Keeps a picture of `window` in the light and the dark theme for a
+// person to look at (shell-screens/<theme>/<name>.png in the build tree).
+void savePictures(QWidget *window, const QString &name)
+{
+    const QString folder = QStringLiteral(LUMIVEX_TEST_BUILD_DIR "/shell-screens/");
+    for (const char *theme : {"light", "dark"}) {
+        theme::previewThemeSelection(QString::fromLatin1(theme));
+        QCoreApplication::processEvents();
+        QDir().mkpath(folder + QString::fromLatin1(theme));
+        QVERIFY(window->grab().save(folder + QString::fromLatin1(theme) + QLatin1Char('/') + name +
+                                    QStringLiteral(".png")));
+    }
+    theme::previewThemeSelection(QStringLiteral("light"));
 }
 
 } // namespace
@@ -909,26 +926,32 @@ private slots:
     }
 
     // What the automatic review prompt does with the stored declines and the
-    // moment: it shows only over an idle, active window with the browsed page.
+    // moment: it shows only over an idle, active window with the browsed page,
+    // and never while the person's hand is on it: not under a held button nor
+    // right after a click, where it would take the click meant for the page.
     void reviewPrompt_data()
     {
         QTest::addColumn<int>("declinesBefore");
         QTest::addColumn<bool>("momentFits");
+        QTest::addColumn<QString>("hand"); // "held", "clicked" or nothing
         QTest::addColumn<bool>("shown");
         QTest::addColumn<int>("declinesAfter");
         QTest::addColumn<QString>("line");
+        const QString skipped = QStringLiteral("auto review prompt skipped no suitable moment");
         QTest::newRow("dismissal counts")
-            << 0 << true << true << 1 << "auto review prompt dismissed declines=1";
+            << 0 << true << QString() << true << 1 << "auto review prompt dismissed declines=1";
         QTest::newRow("third dismissal")
-            << 2 << true << true << 3 << "auto review prompt dismissed declines=3";
-        QTest::newRow("three declines suppress") << 3 << true << false << 3 << QString();
-        QTest::newRow("no moment") << 0 << false << false << 0
-                                   << "auto review prompt skipped no suitable moment";
+            << 2 << true << QString() << true << 3 << "auto review prompt dismissed declines=3";
+        QTest::newRow("three declines suppress") << 3 << true << QString() << false << 3 << QString();
+        QTest::newRow("no moment") << 0 << false << QString() << false << 0 << skipped;
+        QTest::newRow("a button held on the page") << 0 << true << "held" << false << 0 << skipped;
+        QTest::newRow("a click on the page just now") << 0 << true << "clicked" << false << 0 << skipped;
     }
     void reviewPrompt()
     {
         QFETCH(int, declinesBefore);
         QFETCH(bool, momentFits);
+        QFETCH(QString, hand);
         QFETCH(bool, shown);
         QFETCH(int, declinesAfter);
         QFETCH(QString, line);
@@ -944,7 +967,8 @@ private slots:
         QWidget page(f.window->contentWidget());
         page.setVisible(momentFits);
         f.window->setReviewPromptPage(&page);
-        f.window->setReviewPromptDelays(10, 10);
+        // Every try comes within a minute of the click.
+        f.window->setReviewPromptDelays(10, 10, hand == QLatin1String("clicked") ? 60000 : 0);
 
         testsupport::LogCapture log;
         int dialogs = 0;
@@ -955,12 +979,22 @@ private slots:
                 if (dialog->isVisible() && dialog->result() == 0 && !dialog->property("seen").toBool()) {
                     dialog->setProperty("seen", true);
                     ++dialogs;
+                    if (QTest::currentDataTag() == QByteArrayView("dismissal counts"))
+                        savePictures(f.window.get(), QStringLiteral("review-prompt"));
                     dialog->reject();
                 }
             }
         });
         closer.start();
         f.window->maybeAutoPromptReview();
+        if (hand == QLatin1String("held"))
+            QTest::mousePress(&page, Qt::LeftButton);
+        else if (hand == QLatin1String("clicked"))
+            QTest::mouseClick(&page, Qt::LeftButton);
+        const auto letGo = qScopeGuard([&] {
+            if (hand == QLatin1String("held"))
+                QTest::mouseRelease(&page, Qt::LeftButton);
+        });
         // Each case ends in a line of its own, or (suppressed) schedules nothing.
         if (!line.isEmpty())
             QVERIFY(log.waitFor(line, kStartupTimeoutMs));

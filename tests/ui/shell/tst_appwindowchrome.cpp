@@ -10,6 +10,7 @@
 #include "kit/draw/Avatar.h"
 #include "kit/layers/DialogHeader.h"
 #include "kit/layers/SlideOverDrawer.h"
+#include "kit/theme/ThemeSelection.h"
 #include "kit/widgets/Avatar.h"
 #include "kit/widgets/Button.h"
 #include "kit/widgets/IconButton.h"
@@ -26,7 +27,9 @@
 #include "ui/shell/AppChromeBar.h"
 #include "ui/shell/Sidebar.h"
 #include "ui/shell/settings/SettingsDialog.h"
+#include "ui/shell/settings/SidebarNames.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -34,6 +37,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
+#include <QListWidget>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -129,6 +133,48 @@ private slots:
     {
         if (i18n::currentCode() != QLatin1String("en-US"))
             i18n::load(QStringLiteral("en-US"));
+    }
+
+    // The settings dialog the side menu opens shows each pane's name whole in
+    // its left column, in every language the program speaks (the Russian
+    // names of Appearance and Parental control are the longest). Pictures of
+    // the Russian dialog are kept in both themes.
+    void settingsPaneNamesAreWhole_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char *code :
+             {"en-US", "ru-RU", "de-DE", "es-ES", "fr-FR", "it-IT", "pl-PL", "pt-BR", "tr-TR", "ar-SA"})
+            QTest::newRow(code) << QString::fromLatin1(code);
+    }
+    void settingsPaneNamesAreWhole()
+    {
+        QFETCH(QString, language);
+        Fixture f;
+        openSignedIn(f);
+        i18n::load(language);
+        withSettingsFromTheMenu(f, [&](xui::SettingsDialog *dialog) {
+            QListWidget *list = dialog->sidebarList();
+            QCOMPARE(list->count(), 5);
+            for (int i = 0; i < list->count(); ++i) {
+                const int width = list->visualRect(list->model()->index(i, 0)).width();
+                const int lacking = xui::sidebar_names::lacking(list, i, width);
+                QVERIFY2(lacking == 0, qPrintable(QStringLiteral("\"%1\" lacks %2 px in an item %3 px wide")
+                                                      .arg(list->item(i)->text().trimmed())
+                                                      .arg(lacking)
+                                                      .arg(width)));
+            }
+            if (language != QLatin1String("ru-RU"))
+                return;
+            const QString folder = QStringLiteral(LUMIVEX_TEST_BUILD_DIR "/shell-screens/");
+            for (const char *theme : {"light", "dark"}) {
+                theme::previewThemeSelection(QString::fromLatin1(theme));
+                QCoreApplication::processEvents();
+                const QString path = folder + QString::fromLatin1(theme) + QStringLiteral("-ru-RU");
+                QDir().mkpath(path);
+                QVERIFY(f.window->grab().save(path + QStringLiteral("/settings-from-the-menu.png")));
+            }
+            theme::previewThemeSelection(QStringLiteral("light"));
+        });
     }
 
     // The "Screenshot button" switch of the settings shows the window's own

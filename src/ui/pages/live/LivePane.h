@@ -286,6 +286,10 @@ private:
     LiveChannelOverlay *m_overlay = nullptr;
     std::function<bool(const storage::CategoryRow &)> m_lockPredicate;
     storage::ContentRow m_currentRow;
+    // Where a catch-up replay of the bound channel began (UTC seconds), 0
+    // while it plays live: the now/next strip names the programme of that
+    // moment, the one being replayed, not the one on air.
+    qint64 m_replayStartUtc = 0;
     int m_activeStreamId = -1;
     bool m_previewStopped = false;
 };

@@ -225,6 +225,8 @@ void LivePane::resizeEvent(QResizeEvent *event)
 
 void LivePane::bindLiveRow(const storage::ContentRow &row)
 {
+    if (row.id != m_currentRow.id)
+        m_replayStartUtc = 0;
     m_currentRow = row;
     if (m_favoriteButton && m_db && row.id > 0) {
         m_favoriteButton->setEnabled(true);
@@ -250,6 +252,13 @@ void LivePane::playInlinePreview(const player::PlaybackContext &ctx, const stora
             m_activeStreamId = row.id;
             m_delegate->setActiveChannel(row.id, LiveChannelDelegate::Connecting);
         }
+    }
+    // A catch-up replay is labelled with the programme it replays; live
+    // again, with the one on air.
+    const qint64 replayStartUtc = ctx.timeshiftStartUtc > 0 ? ctx.timeshiftStartUtc : 0;
+    if (replayStartUtc != m_replayStartUtc) {
+        m_replayStartUtc = replayStartUtc;
+        updateNowNextEpg();
     }
     m_player->play(ctx);
     if (!m_searchEdit->hasFocus())
@@ -447,7 +456,7 @@ void LivePane::updateNowNextEpg()
         m_strip->clear();
         return;
     }
-    const qint64 now = nowUtc();
+    const qint64 now = m_replayStartUtc > 0 ? m_replayStartUtc : nowUtc();
     const std::optional<storage::EpgProgrammeRow> current =
         m_db->currentProgrammeFor(m_currentRow.epgChannelId, now);
     if (!current) {
@@ -520,6 +529,7 @@ void LivePane::onSleepTimerFired()
 void LivePane::reset()
 {
     m_currentRow = storage::ContentRow();
+    m_replayStartUtc = 0;
     m_previewStopped = false;
     if (m_delegate)
         m_delegate->clearActiveChannel();

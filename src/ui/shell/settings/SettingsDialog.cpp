@@ -1,4 +1,5 @@
 #include "ui/shell/settings/SettingsDialog.h"
+#include "ui/shell/settings/SidebarNames.h"
 
 #include "core/i18n/Language.h"
 #include "core/log/LogCategories.h"
@@ -35,11 +36,15 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
+#include <algorithm>
+
 namespace xui {
 
 namespace {
 
 constexpr int kWidth = 760;
+// The left column's width, unless a translation's longest pane name needs more.
+constexpr int kSidebarWidth = 200;
 constexpr int kMinHeight = 560;
 constexpr int kIconPathRole = Qt::UserRole;
 constexpr int kNameRole = Qt::UserRole + 1;
@@ -109,7 +114,7 @@ SettingsDialog::SettingsDialog(QWidget *parent, InParts)
     auto *sidebar = new QWidget(this);
     sidebar->setObjectName(QStringLiteral("SettingsSidebar"));
     sidebar->setAttribute(Qt::WA_StyledBackground, true);
-    sidebar->setFixedWidth(200);
+    sidebar->setFixedWidth(kSidebarWidth);
     auto *sidebarLayout = new QVBoxLayout(sidebar);
     sidebarLayout->setContentsMargins(12, 16, 12, 16);
     sidebarLayout->setSpacing(0);
@@ -484,6 +489,21 @@ void SettingsDialog::finishApply(const PlaybackChanges &changes)
     app_restart::restartNow(this, tr("Please close and reopen the app manually."), m_restart);
 }
 
+void SettingsDialog::fitSidebarToItsNames()
+{
+    // Each pane's name whole on its line, in every language: the column
+    // widens (and the pane beside it narrows) by what the longest name lacks
+    // in the room the list's style gives an item's text at the usual width.
+    QWidget *sidebar = m_sidebarList->parentWidget();
+    const QMargins margins = sidebar->layout()->contentsMargins();
+    m_sidebarList->ensurePolished();
+    const int itemWidth = kSidebarWidth - margins.left() - margins.right() - 2 * m_sidebarList->frameWidth();
+    int lacking = 0;
+    for (int i = 0; i < m_sidebarList->count(); ++i)
+        lacking = std::max(lacking, sidebar_names::lacking(m_sidebarList, i, itemWidth));
+    sidebar->setFixedWidth(kSidebarWidth + lacking);
+}
+
 void SettingsDialog::retranslateUi()
 {
     setWindowTitle(tr("Settings"));
@@ -492,6 +512,7 @@ void SettingsDialog::retranslateUi()
         QListWidgetItem *item = m_sidebarList->item(i);
         item->setText(QStringLiteral(" ") + tr(item->data(kNameRole).toString().toLatin1().constData()));
     }
+    fitSidebarToItsNames();
     m_cancelButton->setText(tr("Cancel"));
     m_applyButton->setText(tr("Apply"));
     for (const auto &[card, title] : std::as_const(m_cards))

@@ -167,6 +167,7 @@ private:
     void markDirty();
     void wireDirtyTracking();
     void retranslateUi();
+    void fitSidebarToItsNames();
     void finishApply(const PlaybackChanges &changes);
 
     // General, Appearance, Cache (SettingsDialogPanes.cpp)

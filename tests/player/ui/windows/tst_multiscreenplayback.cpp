@@ -4,7 +4,11 @@
 // stop every tile's player exactly once.
 #include "WindowTestMedia.h"
 #include "engine/config/VlcEngineConfig.h"
+#include "kit/theme/ThemeSelection.h"
+#include "kit/widgets/IconButton.h"
 #include "player/ui/Player.h"
+#include "player/ui/PlayerChromeWidgets.h"
+#include "player/ui/PlayerControlBar.h"
 #include "player/ui/windows/FullscreenWindow.h"
 #include "player/ui/windows/MultiScreenDrain.h"
 #include "player/ui/windows/MultiScreenTile.h"
@@ -16,6 +20,7 @@
 #include "support/TestHome.h"
 #include "support/WindowWait.h"
 
+#include <QDir>
 #include <QGuiApplication>
 #include <QSignalSpy>
 #include <QTest>
@@ -213,7 +218,55 @@ private slots:
         QCOMPARE(m_log->count(QStringLiteral(":avcodec-threads=2")), 1);
     }
 
+    // A tile whose channel fails beside three that play: its play button
+    // offers no pause (a failed stream has nothing to pause) but to play the
+    // channel again, and pressing it plays the tile's ticket again.
+    void aFailedTileOffersToPlayAgainInsteadOfPause()
+    {
+        m_server->route(QStringLiteral("/live/ch4.ts"), testsupport::HttpResponse::withStatus(404));
+        for (int i = 1; i <= 4; ++i)
+            QCOMPARE(MultiScreenWindow::addStream(ticket(i)), 0);
+        MultiScreenWindow *w = MultiScreenWindow::instance();
+        w->resize(1280, 760);
+        QVERIFY(QTest::qWaitForWindowExposed(w, testsupport::kWindowWaitMs));
+        MultiScreenTile *failed = w->tiles().at(3);
+        QCOMPARE(failed->ticket().name, QStringLiteral("Channel 4"));
+        QTRY_COMPARE_WITH_TIMEOUT(failed->player()->state(), Player::Error, 30000);
+        for (int i = 0; i < 3; ++i)
+            QTRY_COMPARE_WITH_TIMEOUT(w->tiles().at(i)->player()->state(), Player::Playing, 30000);
+
+        player::PlayerControlBar *bar = player::PlayerChromeWidgets::of(failed->player())->controlBar();
+        QCOMPARE(bar->playButton()->toolTip(), player::PlayerControlBar::tr("Restart stream"));
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(player::PlayerChromeWidgets::of(w->tiles().at(i)->player())
+                         ->controlBar()
+                         ->playButton()
+                         ->toolTip(),
+                     player::PlayerControlBar::tr("Play / Pause"));
+        failed->player()->showChrome();
+        QTRY_VERIFY(bar->playButton()->isVisible());
+        savePictures(w, QStringLiteral("multi-screen-failed-tile"));
+
+        const int restarts = m_log->count(QStringLiteral("tile restart name=\"Channel 4\""));
+        bar->playButton()->click();
+        QCOMPARE(m_log->count(QStringLiteral("tile restart name=\"Channel 4\"")), restarts + 1);
+    }
+
 private:
+    // Keeps a picture of `window` in the light and the dark theme for a
+    // person to look at (player-screens/<theme>/<name>.png in the build tree).
+    static void savePictures(QWidget *window, const QString &name)
+    {
+        const QString folder = QStringLiteral(LUMIVEX_TEST_BUILD_DIR "/player-screens/");
+        for (const char *theme : {"light", "dark"}) {
+            theme::previewThemeSelection(QString::fromLatin1(theme));
+            QCoreApplication::processEvents();
+            QDir().mkpath(folder + QString::fromLatin1(theme));
+            QVERIFY(window->grab().save(folder + QString::fromLatin1(theme) + QLatin1Char('/') + name + QStringLiteral(".png")));
+        }
+        theme::previewThemeSelection(QStringLiteral("light"));
+    }
+
     static bool isSixteenByNine(const QRect &viewport)
     {
         // The letterbox rounds the side it computes to a whole pixel.

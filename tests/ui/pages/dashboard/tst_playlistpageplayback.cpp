@@ -6,6 +6,7 @@
 #include "core/config/EpgConfig.h"
 #include "core/secrets/SecretStore.h"
 #include "engine/config/VlcEngineConfig.h"
+#include "kit/theme/ThemeSelection.h"
 #include "kit/widgets/Button.h"
 #include "kit/widgets/FavoriteButton.h"
 #include "kit/widgets/IconButton.h"
@@ -28,10 +29,12 @@
 #include "ui/pages/browse/ResultChip.h"
 #include "ui/pages/dashboard/PlaylistDetailPage.h"
 #include "ui/pages/detail/DetailPage.h"
+#include "ui/pages/live/EpgGuideDrawer.h"
 #include "ui/pages/live/EpgNowNextStrip.h"
 #include "ui/pages/live/LivePane.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -262,6 +265,79 @@ private slots:
                  guide::epg_time::formatHhMm(next->startUtc, 2, 0) + QStringLiteral("  ") + next->title);
         QCOMPARE(strip->nextLine().left(5), QDateTime::fromSecsSinceEpoch(next->startUtc + 2 * 3600, Qt::UTC)
                                                 .toString(QStringLiteral("HH:mm")));
+
+        page->releaseActivePlaylist();
+        live->inlinePlayer()->shutdownEngine();
+    }
+
+    // A catch-up replay asked for from the guide (the play button of a past
+    // programme) is labelled in the now/next strip with the programme it
+    // replays, not with the one on air; back to live, the strip follows the
+    // air again.
+    void catchUpReplayIsLabelledWithTheReplayedProgramme()
+    {
+        testsupport::TestHome home;
+        useDummyAudio();
+        // Programmes of an hour each, the one on air begun half an hour ago.
+        XtreamCatalogueSpec spec;
+        const qint64 now = QDateTime::currentSecsSinceEpoch();
+        spec.guideStart = QDateTime::fromSecsSinceEpoch(now - 3 * 3600 - 1800, Qt::UTC);
+        XtreamStandIn provider(spec);
+        // The provider's archive plays the same clip as its live streams.
+        provider.http().setFallback([](const testsupport::HttpRequest &request) {
+            if (request.path.startsWith(QLatin1String("/live/")) ||
+                request.path.startsWith(QLatin1String("/timeshift/")))
+                return testsupport::HttpResponse::file(testsupport::TestMedia::mpegTs(), "video/mp2t");
+            return testsupport::HttpResponse::withStatus(404);
+        });
+
+        QWidget window;
+        window.resize(1400, 900);
+        auto *page = new PlaylistDetailPage(nullptr, &window);
+        page->overlayHost = &window;
+        page->resize(window.size());
+        quickTimings(*page);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window, testsupport::kWindowWaitMs));
+        page->setPlaylist(playlistFor(provider.playlistUrl()), true);
+        QTRY_COMPARE_WITH_TIMEOUT(page->phase(), PlaylistDetailPage::Phase::Summary, 20000);
+        QTest::mouseClick(page->continueButton(), Qt::LeftButton);
+        LivePane *live = page->browser()->livePane();
+        QTRY_VERIFY(!live->appendedRows().isEmpty());
+        const storage::ContentRow channel = live->appendedRows().at(0);
+        storage::PlaylistDb *db = page->playlistSession()->database();
+        QTRY_VERIFY_WITH_TIMEOUT(db->currentProgrammeFor(channel.epgChannelId, now), 30000);
+        const auto onAir = db->currentProgrammeFor(channel.epgChannelId, now);
+        const qint64 replayed = now - 2 * 3600 - 1800;
+        const auto past = db->currentProgrammeFor(channel.epgChannelId, replayed);
+        QVERIFY(past);
+        QVERIFY(past->title != onAir->title);
+
+        player::Player *player = live->inlinePlayer();
+        testsupport::LogCapture log;
+        playListItem(live, 0);
+        EpgNowNextStrip *strip = live->nowNextStrip();
+        QVERIFY(log.waitFor(QStringLiteral("surface play title=\"%1\" url=").arg(channel.name), 20000));
+        QTRY_COMPARE_WITH_TIMEOUT(player->state(), player::Player::Playing, 20000);
+        QCOMPARE(strip->current().title, onAir->title);
+
+        emit page->browser()->guideDrawer()->catchupRequested(channel, past->startUtc);
+        QVERIFY(log.waitFor(QStringLiteral("/timeshift/"), 20000));
+        QTRY_COMPARE_WITH_TIMEOUT(player->state(), player::Player::Playing, 20000);
+        QCOMPARE(strip->current().title, past->title);
+        QCOMPARE(strip->current().startUtc, past->startUtc);
+        for (const char *theme : {"light", "dark"}) {
+            theme::previewThemeSelection(QString::fromLatin1(theme));
+            QCoreApplication::processEvents();
+            const QString folder =
+                QStringLiteral(LUMIVEX_TEST_BUILD_DIR "/live-screens/") + QLatin1String(theme);
+            QDir().mkpath(folder);
+            QVERIFY(window.grab().save(folder + QStringLiteral("/catch-up-replay.png")));
+        }
+        theme::previewThemeSelection(QStringLiteral("light"));
+
+        emit player->goLiveRequested();
+        QTRY_COMPARE(strip->current().title, onAir->title);
 
         page->releaseActivePlaylist();
         live->inlinePlayer()->shutdownEngine();
