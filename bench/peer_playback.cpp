@@ -21,8 +21,8 @@
 // same machine, more than the differences looked for. So every player is
 // measured in several rounds (3 unless --rounds says), the players taking
 // turns within each round so that a change of the machine's load meets all
-// of them, and each figure is the median of its rounds; the preview's CPU
-// ratio to vlc of each round is printed too.
+// of them, and each figure is the median of its rounds; each round's figures
+// and the preview's CPU ratio to vlc of each round are printed too.
 //
 // Usage: peer_playback [--seconds N] [--rounds N] [--engine-option key=value]...
 //        (under xvfb-run -a, QT_QPA_PLATFORM=xcb)
@@ -302,22 +302,33 @@ std::optional<Usage> runInstalled(const QString &program, const QStringList &arg
     return u;
 }
 
+// One figure's median over the rounds that measured the player.
+double medianOfRounds(const QList<Usage> &measured, double Usage::*figure)
+{
+    QList<double> values;
+    values.reserve(measured.size());
+    for (const Usage &u : measured)
+        values << u.*figure;
+    return median(values);
+}
+
 // Each figure the median of the rounds that measured the player; absent
-// when no round did.
+// when no round did. The rounds that measured it are gathered first and
+// each figure is read from them alone: GCC 12 at -O3 compiled four lists
+// filled in one loop here so that the emptiness test read the first list's
+// length left over from the player before (a player absent in every round
+// then got medians of freed memory, or the program crashed).
 std::optional<Usage> medianOf(const QList<std::optional<Usage>> &rounds)
 {
-    QList<double> cpu, window, added, rss;
+    QList<Usage> measured;
     for (const std::optional<Usage> &u : rounds) {
-        if (!u)
-            continue;
-        cpu << u->cpuShare;
-        window << u->windowThread;
-        added << u->rssAddedMiB;
-        rss << u->rssMiB;
+        if (u)
+            measured << *u;
     }
-    if (cpu.isEmpty())
+    if (measured.isEmpty())
         return std::nullopt;
-    return Usage{median(cpu), median(window), median(added), median(rss)};
+    return Usage{medianOfRounds(measured, &Usage::cpuShare), medianOfRounds(measured, &Usage::windowThread),
+                 medianOfRounds(measured, &Usage::rssAddedMiB), medianOfRounds(measured, &Usage::rssMiB)};
 }
 
 void printRow(const QByteArray &name, const std::optional<Usage> &u)
@@ -427,8 +438,11 @@ int main(int argc, char **argv)
                 {"loadfile \"" + clip.toUtf8() + "\"\n",
                  "print-text \"pictures shown: ${estimated-frame-number}\"\n", "pictures shown:"},
                 seconds);
-            for (const auto &[name, usage] : rows)
+            // Each round's own figures, which the medians below are taken from.
+            for (const auto &[name, usage] : rows) {
                 rounds[name] << usage;
+                printRow("round_" + QByteArray::number(round + 1) + '_' + name + '_' + tag, usage);
+            }
             if (rows["preview"] && rows["vlc"] && rows["vlc"]->cpuShare > 0)
                 bench::printFigure("round_" + QByteArray::number(round + 1) + "_ratio_preview_to_vlc_" + tag +
                                        "_cpu",

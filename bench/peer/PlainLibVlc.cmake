@@ -1,6 +1,5 @@
-# libVLC on its own, linked directly: the plain player a benchmark holds the
-# app's players against.
-find_package(PkgConfig REQUIRED)
-pkg_check_modules(PEER_LIBVLC REQUIRED IMPORTED_TARGET libvlc)
+# libVLC on its own: the plain player a benchmark holds the app's players
+# against. Opened at run time from the system (PlainLibVlc.cpp says why it is
+# never linked); only its header is used at build time.
 target_sources(${BENCH_TARGET} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/peer/PlainLibVlc.cpp)
-target_link_libraries(${BENCH_TARGET} PRIVATE PkgConfig::PEER_LIBVLC)
+target_link_libraries(${BENCH_TARGET} PRIVATE ${CMAKE_DL_LIBS})
