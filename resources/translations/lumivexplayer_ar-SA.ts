@@ -1978,6 +1978,10 @@ Connect once to download it, then it will be available offline.</source>
         <source>The stream&apos;s server sent an answer the player cannot read, so the stream was not opened.</source>
         <translation>أرسل خادم البث ردًا لا يستطيع المشغل قراءته، لذلك لم يُفتح البث.</translation>
     </message>
+    <message>
+        <source>The provider refused the stream because the account&apos;s connections are all in use. Stop a stream of this account on another screen or device, then try again.</source>
+        <translation>رفض المزوّد البث لأن جميع اتصالات الحساب قيد الاستخدام. أوقف بثًا لهذا الحساب على شاشة أو جهاز آخر، ثم حاول مرة أخرى.</translation>
+    </message>
 </context>
 <context>
     <name>storage::SyncWorker</name>

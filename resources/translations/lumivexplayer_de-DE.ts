@@ -1954,6 +1954,10 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
         <source>The stream&apos;s server sent an answer the player cannot read, so the stream was not opened.</source>
         <translation>Der Server des Streams hat eine Antwort gesendet, die der Player nicht lesen kann; der Stream wurde daher nicht geöffnet.</translation>
     </message>
+    <message>
+        <source>The provider refused the stream because the account&apos;s connections are all in use. Stop a stream of this account on another screen or device, then try again.</source>
+        <translation>Der Anbieter hat den Stream abgelehnt, weil alle Verbindungen des Kontos belegt sind. Beenden Sie einen Stream dieses Kontos auf einem anderen Bildschirm oder Gerät und versuchen Sie es dann erneut.</translation>
+    </message>
 </context>
 <context>
     <name>storage::SyncWorker</name>

@@ -1954,6 +1954,10 @@ Conéctate una vez para descargarlo; después estará disponible sin conexión.<
         <source>The stream&apos;s server sent an answer the player cannot read, so the stream was not opened.</source>
         <translation>El servidor de la emisión envió una respuesta que el reproductor no puede leer, así que la emisión no se abrió.</translation>
     </message>
+    <message>
+        <source>The provider refused the stream because the account&apos;s connections are all in use. Stop a stream of this account on another screen or device, then try again.</source>
+        <translation>El proveedor rechazó la transmisión porque todas las conexiones de la cuenta están en uso. Detenga una transmisión de esta cuenta en otra pantalla u otro dispositivo y vuelva a intentarlo.</translation>
+    </message>
 </context>
 <context>
     <name>storage::SyncWorker</name>

@@ -1954,6 +1954,10 @@ Connectez-vous une fois pour la télécharger&#xa0;; elle sera ensuite disponibl
         <source>The stream&apos;s server sent an answer the player cannot read, so the stream was not opened.</source>
         <translation>Le serveur du flux a envoyé une réponse que le lecteur ne peut pas lire, le flux n&apos;a donc pas été ouvert.</translation>
     </message>
+    <message>
+        <source>The provider refused the stream because the account&apos;s connections are all in use. Stop a stream of this account on another screen or device, then try again.</source>
+        <translation>Le fournisseur a refusé le flux, car toutes les connexions du compte sont utilisées. Arrêtez un flux de ce compte sur un autre écran ou appareil, puis réessayez.</translation>
+    </message>
 </context>
 <context>
     <name>storage::SyncWorker</name>

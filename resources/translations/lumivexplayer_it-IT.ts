@@ -1954,6 +1954,10 @@ Connettiti una volta per scaricarli, poi sarà disponibile offline.</translation
         <source>The stream&apos;s server sent an answer the player cannot read, so the stream was not opened.</source>
         <translation>Il server del flusso ha inviato una risposta che il lettore non può leggere, quindi il flusso non è stato aperto.</translation>
     </message>
+    <message>
+        <source>The provider refused the stream because the account&apos;s connections are all in use. Stop a stream of this account on another screen or device, then try again.</source>
+        <translation>Il provider ha rifiutato lo stream perché tutte le connessioni dell&apos;account sono in uso. Interrompi uno stream di questo account su un altro schermo o dispositivo, quindi riprova.</translation>
+    </message>
 </context>
 <context>
     <name>storage::SyncWorker</name>

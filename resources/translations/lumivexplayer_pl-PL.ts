@@ -1960,6 +1960,10 @@ Połącz się raz, aby ją pobrać — potem będzie dostępna offline.</transla
         <source>The stream&apos;s server sent an answer the player cannot read, so the stream was not opened.</source>
         <translation>Serwer strumienia wysłał odpowiedź, której odtwarzacz nie potrafi odczytać, więc strumień nie został otwarty.</translation>
     </message>
+    <message>
+        <source>The provider refused the stream because the account&apos;s connections are all in use. Stop a stream of this account on another screen or device, then try again.</source>
+        <translation>Dostawca odrzucił strumień, ponieważ wszystkie połączenia konta są w użyciu. Zatrzymaj strumień tego konta na innym ekranie lub urządzeniu, a następnie spróbuj ponownie.</translation>
+    </message>
 </context>
 <context>
     <name>storage::SyncWorker</name>

@@ -1954,6 +1954,10 @@ Conecte-se uma vez para baixá-lo; depois ela ficará disponível offline.</tran
         <source>The stream&apos;s server sent an answer the player cannot read, so the stream was not opened.</source>
         <translation>O servidor da transmissão enviou uma resposta que o player não consegue ler, por isso a transmissão não foi aberta.</translation>
     </message>
+    <message>
+        <source>The provider refused the stream because the account&apos;s connections are all in use. Stop a stream of this account on another screen or device, then try again.</source>
+        <translation>O provedor recusou a transmissão porque todas as conexões da conta estão em uso. Pare uma transmissão desta conta em outra tela ou dispositivo e tente novamente.</translation>
+    </message>
 </context>
 <context>
     <name>storage::SyncWorker</name>

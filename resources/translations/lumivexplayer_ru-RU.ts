@@ -1960,6 +1960,10 @@ Connect once to download it, then it will be available offline.</source>
         <source>The stream&apos;s server sent an answer the player cannot read, so the stream was not opened.</source>
         <translation>Сервер потока прислал ответ, который проигрыватель не может прочитать, поэтому поток не был открыт.</translation>
     </message>
+    <message>
+        <source>The provider refused the stream because the account&apos;s connections are all in use. Stop a stream of this account on another screen or device, then try again.</source>
+        <translation>Провайдер отклонил поток, так как все подключения учётной записи заняты. Остановите поток этой учётной записи на другом экране или устройстве и повторите попытку.</translation>
+    </message>
 </context>
 <context>
     <name>storage::SyncWorker</name>

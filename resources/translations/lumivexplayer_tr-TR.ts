@@ -1948,6 +1948,10 @@ Connect once to download it, then it will be available offline.</source>
         <source>The stream&apos;s server sent an answer the player cannot read, so the stream was not opened.</source>
         <translation>Yayının sunucusu, oynatıcının okuyamadığı bir yanıt gönderdi; bu yüzden yayın açılmadı.</translation>
     </message>
+    <message>
+        <source>The provider refused the stream because the account&apos;s connections are all in use. Stop a stream of this account on another screen or device, then try again.</source>
+        <translation>Sağlayıcı yayını reddetti, çünkü hesabın tüm bağlantıları kullanımda. Bu hesabın başka bir ekrandaki veya cihazdaki yayınını durdurun, ardından yeniden deneyin.</translation>
+    </message>
 </context>
 <context>
     <name>storage::SyncWorker</name>
