@@ -5,6 +5,7 @@
 // channel plays. Through the real Player on the real engine.
 
 #include "RealPlayerFixture.h"
+#include "engine/relay/AccountRetry.h"
 #include "player/ui/Player.h"
 #include "player/video/VideoSurface.h"
 #include "support/DistantPort.h"
@@ -48,6 +49,10 @@ constexpr qint64 kWithinMs = 5000;
 
 const QString kNotPlayed = QStringLiteral("The stream's server sent something that is not a video or radio "
                                           "stream the player plays, so the stream was stopped.");
+
+const QString kConnectionsInUse = QStringLiteral(
+    "The provider refused the stream because the account's connections are all in use. Stop a stream of this "
+    "account on another screen or device, then try again.");
 
 const QString kAddressNotOpened = QStringLiteral(
     "The stream named another address that the player does not open for it, so the stream was stopped.");
@@ -331,6 +336,29 @@ private Q_SLOTS:
         qInfo("played %d of %d zaps, provider refused %d requests; first pictures:%s", played, kZaps,
               m_server->accountRefusals(), qPrintable(report));
         QVERIFY2(played == kZaps, qPrintable(report));
+    }
+
+    // The account's connection stays taken (another device streams on it):
+    // the next channel is refused right after the player closed the one it
+    // left, asked again within the bound, and the person reads why it does
+    // not play.
+    void aRefusalThatLastsIsToldAfterTheBoundedWait()
+    {
+        const QString clip = testsupport::TestMedia::mpegTs();
+        m_server->route(QStringLiteral("/live/u/p/1.ts"), testsupport::liveClipResponse(clip));
+        m_server->route(QStringLiteral("/live/u/p/2.ts"),
+                        HttpResponse::withStatus(403, "Max connections reached"));
+        Player *p = makePlayer();
+        p->setDisplayMode(Player::Embedded);
+        QSignalSpy frames(p, &Player::framePresented);
+        p->play(live(QStringLiteral("/live/u/p/1.ts")));
+        QTRY_VERIFY_WITH_TIMEOUT(frames.count() > 0, 30000);
+        p->play(live(QStringLiteral("/live/u/p/2.ts")));
+        QTRY_COMPARE_WITH_TIMEOUT(p->state(), Player::Error, 30000);
+        QCOMPARE(m_chrome->errorDetail, kConnectionsInUse);
+        QVERIFY(m_log->contains(QStringLiteral("stream relay refused reason=connections")));
+        // Asked once, and again as often as the bound allows; never more.
+        QCOMPARE(m_server->requestCount(QStringLiteral("/live/u/p/2.ts")), 1 + net::relay::kAskAgainTimes);
     }
 
     // Radio of still pictures with sound from such a provider: the player
