@@ -33,11 +33,12 @@ constexpr std::int64_t kStillGapTicks = kClockHz / 2;
 constexpr std::uint8_t kH264Marker[] = {0x00, 0x00, 0x00, 0x01, 0x0A, 0x00, 0x00, 0x00, 0x01, 0x09, 0xF0};
 // Two sequence end codes: the MPEG-2 packetizer ends the picture at the first.
 constexpr std::uint8_t kMpeg2Marker[] = {0x00, 0x00, 0x01, 0xB7, 0x00, 0x00, 0x01, 0xB7};
-// An HEVC access unit delimiter (any picture type): the HEVC packetizer ends
-// the picture before it. No end of sequence: after one, FFmpeg's HEVC
-// decoder drops the pictures a still refers to, and a still that is not a
-// key picture would be decoded against grey.
-constexpr std::uint8_t kHevcMarker[] = {0x00, 0x00, 0x00, 0x01, 0x46, 0x01, 0x50};
+// Two HEVC access unit delimiters: the HEVC packetizer ends the picture at
+// the first, which the second's start code ends in turn. No end of sequence:
+// after one, FFmpeg's HEVC decoder drops the pictures a still refers to, and
+// a still that is not a key picture would be decoded against grey.
+constexpr std::uint8_t kHevcMarker[] = {0x00, 0x00, 0x00, 0x01, 0x46, 0x01, 0x50,
+                                        0x00, 0x00, 0x00, 0x01, 0x46, 0x01, 0x50};
 
 int pidOf(const std::uint8_t *p)
 {

@@ -22,7 +22,7 @@ constexpr int kVideoPid = 0x100; // ffmpeg's first elementary stream
 
 const QByteArray kH264Marker = QByteArray::fromHex("000000010a0000000109f0");
 const QByteArray kMpeg2Marker = QByteArray::fromHex("000001b7000001b7");
-const QByteArray kHevcMarker = QByteArray::fromHex("00000001460150");
+const QByteArray kHevcMarker = QByteArray::fromHex("0000000146015000000001460150");
 
 // A clip of a tone (unless `silent`) and a picture stream: `rate` pictures a
 // second ("1/5" for a still every 5 s) in `codec`, for `seconds`; at a
