@@ -68,5 +68,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestProviderAccount)
+QTEST_GUILESS_MAIN(TestProviderAccount)
 #include "tst_provideraccount.moc"
