@@ -38,6 +38,8 @@ relay_upstream::Answer askAgainWhileRefused(relay_upstream::Answer answer,
     for (const int wait : kAskAgainAfterMs) {
         if (answer.stopped || answer.refused() || !refusesBeyondTheAccountsConnections(answer.status))
             break;
+        // The refused connection is closed before the next one opens.
+        answer.body.reset();
         if (!pause(wait, stopped)) {
             answer.stopped = true;
             break;

@@ -1,6 +1,5 @@
 #include "engine/relay/StreamRelay.h"
 
-#include "core/thread/ExitWork.h"
 #include "engine/relay/AccountRetry.h"
 #include "engine/relay/HlsAddressMemo.h"
 #include "engine/relay/HlsPlaylist.h"
@@ -10,6 +9,7 @@
 #include "engine/relay/RelayTurns.h"
 #include "engine/relay/RelayUpstream.h"
 #include "engine/relay/TsStillMarker.h"
+#include "core/thread/ExitWork.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
