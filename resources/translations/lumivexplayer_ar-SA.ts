@@ -1994,6 +1994,10 @@ Connect once to download it, then it will be available offline.</source>
         <source>The stream is an MMS stream (%1), which the player does not play.</source>
         <translation>البث من نوع MMS (%1)، وهو نوع لا يشغّله المشغّل.</translation>
     </message>
+<message>
+        <source>The provider refused the stream because the account's connections are all in use. Stop a stream of this account on another screen or device, then try again.</source>
+        <translation>رفض المزوّد البث لأن جميع اتصالات الحساب قيد الاستخدام. أوقف بثًا لهذا الحساب على شاشة أو جهاز آخر، ثم حاول مرة أخرى.</translation>
+    </message>
 </context>
 <context>
     <name>storage::SyncWorker</name>

@@ -1970,6 +1970,10 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
         <source>The stream is an MMS stream (%1), which the player does not play.</source>
         <translation>Der Stream ist ein MMS-Stream (%1), den der Player nicht abspielt.</translation>
     </message>
+<message>
+        <source>The provider refused the stream because the account's connections are all in use. Stop a stream of this account on another screen or device, then try again.</source>
+        <translation>Der Anbieter hat den Stream abgelehnt, weil alle Verbindungen des Kontos belegt sind. Beenden Sie einen Stream dieses Kontos auf einem anderen Bildschirm oder Gerät und versuchen Sie es dann erneut.</translation>
+    </message>
 </context>
 <context>
     <name>storage::SyncWorker</name>

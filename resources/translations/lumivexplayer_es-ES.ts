@@ -1970,6 +1970,10 @@ Conéctate una vez para descargarlo; después estará disponible sin conexión.<
         <source>The stream is an MMS stream (%1), which the player does not play.</source>
         <translation>La emisión es una emisión MMS (%1), que el reproductor no reproduce.</translation>
     </message>
+<message>
+        <source>The provider refused the stream because the account's connections are all in use. Stop a stream of this account on another screen or device, then try again.</source>
+        <translation>El proveedor rechazó la transmisión porque todas las conexiones de la cuenta están en uso. Detenga una transmisión de esta cuenta en otra pantalla u otro dispositivo y vuelva a intentarlo.</translation>
+    </message>
 </context>
 <context>
     <name>storage::SyncWorker</name>

@@ -1970,6 +1970,10 @@ Connectez-vous une fois pour la télécharger ; elle sera ensuite disponible ho
         <source>The stream is an MMS stream (%1), which the player does not play.</source>
         <translation>Le flux est un flux MMS (%1), que le lecteur ne lit pas.</translation>
     </message>
+<message>
+        <source>The provider refused the stream because the account's connections are all in use. Stop a stream of this account on another screen or device, then try again.</source>
+        <translation>Le fournisseur a refusé le flux, car toutes les connexions du compte sont utilisées. Arrêtez un flux de ce compte sur un autre écran ou appareil, puis réessayez.</translation>
+    </message>
 </context>
 <context>
     <name>storage::SyncWorker</name>

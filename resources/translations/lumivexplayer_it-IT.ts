@@ -1970,6 +1970,10 @@ Connettiti una volta per scaricarli, poi sarà disponibile offline.</translation
         <source>The stream is an MMS stream (%1), which the player does not play.</source>
         <translation>Il flusso è un flusso MMS (%1), che il lettore non riproduce.</translation>
     </message>
+<message>
+        <source>The provider refused the stream because the account's connections are all in use. Stop a stream of this account on another screen or device, then try again.</source>
+        <translation>Il provider ha rifiutato lo stream perché tutte le connessioni dell'account sono in uso. Interrompi uno stream di questo account su un altro schermo o dispositivo, quindi riprova.</translation>
+    </message>
 </context>
 <context>
     <name>storage::SyncWorker</name>

@@ -1976,6 +1976,10 @@ Połącz się raz, aby ją pobrać — potem będzie dostępna offline.</transla
         <source>The stream is an MMS stream (%1), which the player does not play.</source>
         <translation>Strumień jest strumieniem MMS (%1), którego odtwarzacz nie odtwarza.</translation>
     </message>
+<message>
+        <source>The provider refused the stream because the account's connections are all in use. Stop a stream of this account on another screen or device, then try again.</source>
+        <translation>Dostawca odrzucił strumień, ponieważ wszystkie połączenia konta są w użyciu. Zatrzymaj strumień tego konta na innym ekranie lub urządzeniu, a następnie spróbuj ponownie.</translation>
+    </message>
 </context>
 <context>
     <name>storage::SyncWorker</name>

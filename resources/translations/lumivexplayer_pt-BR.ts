@@ -1970,6 +1970,10 @@ Conecte-se uma vez para baixá-lo; depois ela ficará disponível offline.</tran
         <source>The stream is an MMS stream (%1), which the player does not play.</source>
         <translation>O stream é um stream MMS (%1), que o player não reproduz.</translation>
     </message>
+<message>
+        <source>The provider refused the stream because the account's connections are all in use. Stop a stream of this account on another screen or device, then try again.</source>
+        <translation>O provedor recusou a transmissão porque todas as conexões da conta estão em uso. Pare uma transmissão desta conta em outra tela ou dispositivo e tente novamente.</translation>
+    </message>
 </context>
 <context>
     <name>storage::SyncWorker</name>

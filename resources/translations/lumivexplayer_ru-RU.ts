@@ -1976,6 +1976,10 @@ Connect once to download it, then it will be available offline.</source>
         <source>The stream is an MMS stream (%1), which the player does not play.</source>
         <translation>Поток является потоком MMS (%1), который проигрыватель не воспроизводит.</translation>
     </message>
+<message>
+        <source>The provider refused the stream because the account's connections are all in use. Stop a stream of this account on another screen or device, then try again.</source>
+        <translation>Провайдер отклонил поток, так как все подключения учётной записи заняты. Остановите поток этой учётной записи на другом экране или устройстве и повторите попытку.</translation>
+    </message>
 </context>
 <context>
     <name>storage::SyncWorker</name>

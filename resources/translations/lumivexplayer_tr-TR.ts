@@ -1964,6 +1964,10 @@ Connect once to download it, then it will be available offline.</source>
         <source>The stream is an MMS stream (%1), which the player does not play.</source>
         <translation>Yayın bir MMS yayını (%1); oynatıcı bu tür yayınları oynatmaz.</translation>
     </message>
+<message>
+        <source>The provider refused the stream because the account's connections are all in use. Stop a stream of this account on another screen or device, then try again.</source>
+        <translation>Sağlayıcı yayını reddetti, çünkü hesabın tüm bağlantıları kullanımda. Bu hesabın başka bir ekrandaki veya cihazdaki yayınını durdurun, ardından yeniden deneyin.</translation>
+    </message>
 </context>
 <context>
     <name>storage::SyncWorker</name>

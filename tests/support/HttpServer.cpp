@@ -10,6 +10,7 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <QPointer>
+#include <QStringList>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
@@ -18,6 +19,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <limits>
+#include <optional>
 #include <utility>
 
 namespace testsupport {
@@ -81,6 +83,21 @@ bool headerListHas(const QList<QPair<QByteArray, QByteArray>> &headers, const QB
             return true;
     }
     return false;
+}
+
+// The account a request names: the user of a stream path
+// ("/live/<user>/<password>/…") or of a "username" query item; empty for none.
+QString accountOf(const HttpRequest &request)
+{
+    const QString user = request.query.queryItemValue(QStringLiteral("username"));
+    if (!user.isEmpty())
+        return user;
+    const QStringList path = request.path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    static const QStringList kinds{QStringLiteral("live"), QStringLiteral("movie"), QStringLiteral("series"),
+                                   QStringLiteral("timeshift")};
+    if (path.size() >= 4 && kinds.contains(path.at(0)))
+        return path.at(1);
+    return {};
 }
 
 } // namespace
@@ -167,6 +184,7 @@ struct Connection
     qint64 bodyLimit = -1; // stall point
     QElapsedTimer throttleClock;
     bool waitingForRelease = false;
+    QString account; // the account whose connection it is (HttpServer::limitAccounts)
 
     // A request whose body is counted and dropped as it arrives (sinkBodies).
     bool sinking = false;
@@ -237,6 +255,8 @@ public:
     qint64 bodySentAll = 0;
     int accepted = 0;
     bool released = false;
+    std::optional<AccountLimit> accountLimit;
+    int accountRefused = 0;
 
     void releaseHeld()
     {
@@ -259,15 +279,40 @@ public:
     int openBesides(int index) const
     {
         int open = 0;
-        for (const Connection *c : m_connections) {
-            if (c->index == index || !c->socket || c->socket->state() != QAbstractSocket::ConnectedState)
-                continue;
-            char byte = 0;
-            const ssize_t peeked =
-                ::recv(int(c->socket->socketDescriptor()), &byte, 1, MSG_PEEK | MSG_DONTWAIT);
-            if (peeked > 0 || (peeked < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)))
+        for (const Connection *c : m_connections)
+            if (c->index != index && kernelOpen(c))
                 ++open;
+        return open;
+    }
+
+    // Whether the client has not closed the connection, as the kernel tells now.
+    static bool kernelOpen(const Connection *c)
+    {
+        if (!c->socket || c->socket->state() != QAbstractSocket::ConnectedState)
+            return false;
+        char byte = 0;
+        const ssize_t peeked = ::recv(int(c->socket->socketDescriptor()), &byte, 1, MSG_PEEK | MSG_DONTWAIT);
+        return peeked > 0 || (peeked < 0 && (errno == EAGAIN || errno == EWOULDBLOCK));
+    }
+
+    // The connections of `account` besides `c` that the server holds open,
+    // as it learns of a close (AccountLimit::notice). On the server's thread.
+    int accountConnectionsBesides(const Connection *c, const QString &account, CloseNotice notice)
+    {
+        int open = 0;
+        for (const Connection *other : m_connections) {
+            if (other == c || other->account != account || !other->socket)
+                continue;
+            // A server waiting to read (between answers) sees a close at once;
+            // one that only writes a body learns of it as `notice` says.
+            if ((notice == CloseNotice::AtOnce || !other->busy) && !kernelOpen(other))
+                continue;
+            ++open;
         }
+        m_unnoticed.removeIf([](const Unnoticed &u) { return u.noticed.hasExpired(); });
+        for (const Unnoticed &u : m_unnoticed)
+            if (u.account == account)
+                ++open;
         return open;
     }
 
@@ -308,6 +353,7 @@ private:
     {
         if (!m_connections.removeOne(c))
             return;
+        noteClose(c);
         if (c->socket)
             c->socket->deleteLater();
         // The connection record may still be referenced by a pending timer lambda;
@@ -321,6 +367,38 @@ private:
     }
 
     bool alive(Connection *c) const { return m_connections.contains(c) && c->socket; }
+
+    // A connection of an account closed: the server counts it on until it
+    // learns of the close (AccountLimit::notice).
+    void noteClose(const Connection *c)
+    {
+        std::optional<AccountLimit> limit;
+        {
+            QMutexLocker lock(&mutex);
+            limit = accountLimit;
+        }
+        if (!limit || c->account.isEmpty() || limit->notice == CloseNotice::AtOnce)
+            return;
+        const qint64 afterMs =
+            limit->notice == CloseNotice::AfterTime ? qint64(limit->noticeAfterMs) : untilNextWriteMs(c);
+        if (afterMs > 0)
+            m_unnoticed.append({c->account, QDeadlineTimer(afterMs)});
+    }
+
+    // How long until the server would next write the connection's body:
+    // a write to a connection its client closed fails. 0 when it writes no
+    // more (it waits to read, and sees the close at once) or would write now.
+    static qint64 untilNextWriteMs(const Connection *c)
+    {
+        if (!c->busy || !c->throttleClock.isValid() || c->bodySent >= c->bodyLimit)
+            return 0;
+        const HttpResponse &r = c->response;
+        if (!r.pace.isEmpty()) {
+            const auto [allowed, dueInMs] = pacedAllowance(r, c->throttleClock.elapsed());
+            return c->bodySent < allowed ? 0 : std::max<qint64>(dueInMs, 1);
+        }
+        return r.bytesPerSecond > 0 ? 20 : 0;
+    }
 
     void processBuffer(Connection *c)
     {
@@ -386,12 +464,25 @@ private:
         c->buffer.remove(0, headerEnd + 4 + contentLength);
 
         HttpHandler handler;
+        std::optional<AccountLimit> limit;
         {
             QMutexLocker lock(&mutex);
             log.append(req);
             handler = routes.value(req.path, fallback);
+            limit = accountLimit;
         }
         Q_EMIT m_owner->requestReceived(req);
+        if (const QString account = limit ? accountOf(req) : QString(); !account.isEmpty()) {
+            if (accountConnectionsBesides(c, account, limit->notice) >= limit->connections) {
+                {
+                    QMutexLocker lock(&mutex);
+                    ++accountRefused;
+                }
+                handler = [refusal = limit->refusal](const HttpRequest &) { return refusal; };
+            } else {
+                c->account = account;
+            }
+        }
         answer(c, req, handler);
     }
 
@@ -646,6 +737,14 @@ private:
     QTcpServer *m_server = nullptr;
     QList<Connection *> m_connections;
     QList<Connection *> m_dropped; // dropped, waiting for their deferred delete
+    // Connections of accounts their clients closed, counted until the server
+    // would learn of it.
+    struct Unnoticed
+    {
+        QString account;
+        QDeadlineTimer noticed;
+    };
+    QList<Unnoticed> m_unnoticed;
 };
 
 HttpServer::HttpServer(QObject *parent)
@@ -819,6 +918,18 @@ void HttpServer::clearRequests()
 int HttpServer::openConnectionsBesides(int connectionIndex) const
 {
     return m_worker->openBesides(connectionIndex);
+}
+
+void HttpServer::limitAccounts(const AccountLimit &limit)
+{
+    QMutexLocker lock(&m_worker->mutex);
+    m_worker->accountLimit = limit;
+}
+
+int HttpServer::accountRefusals() const
+{
+    QMutexLocker lock(&m_worker->mutex);
+    return m_worker->accountRefused;
 }
 
 int HttpServer::connectionCount() const

@@ -80,6 +80,26 @@ struct HttpResponse
 
 using HttpHandler = std::function<HttpResponse(const HttpRequest &)>;
 
+// How a server learns that a client closed its connection.
+enum class CloseNotice {
+    AtOnce,    // as the kernel sees the client's close, at once
+    NextWrite, // a streaming process: when it next writes the answer's body
+    AfterTime, // a set time after the client's close
+};
+
+// A provider that allows each account a number of connections at a time
+// (HttpServer::limitAccounts). The account is the user of a stream path
+// ("/live/<user>/<password>/…", "/movie/", "/series/", "/timeshift/") or of
+// a "username" query item; other requests are not counted. A request beyond
+// the limit gets `refusal` instead of its route's answer.
+struct AccountLimit
+{
+    int connections = 1;
+    CloseNotice notice = CloseNotice::NextWrite;
+    int noticeAfterMs = 0; // with CloseNotice::AfterTime
+    HttpResponse refusal = HttpResponse::withStatus(403, "Max connections reached");
+};
+
 // A loopback port on which nothing listens (taken and let go at once), for
 // tests of refused connections.
 quint16 closedLoopbackPort();
@@ -153,6 +173,12 @@ public:
     // refuses a request while another is open. Only from a handler (the
     // server's thread).
     int openConnectionsBesides(int connectionIndex) const;
+
+    // Counts the connections of each account as a streaming server does,
+    // and refuses a request beyond the limit (AccountLimit).
+    void limitAccounts(const AccountLimit &limit);
+    // Requests refused so far for the account's connections being in use.
+    int accountRefusals() const;
 
     // Processes events of the calling thread until count requests have arrived.
     bool waitForRequests(int count, int timeoutMs = 5000) const;

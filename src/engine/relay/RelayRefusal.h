@@ -17,6 +17,10 @@ enum class RefusalReason {
     Content,  // a body that is nothing the player plays (or a playlist or key that did not come whole)
     Playlist, // a playlist past the bounds the player reads
     Mms,      // the server turns the engine to MMS over HTTP
+    // The provider refused the stream right after the account's earlier
+    // connection closed, and again when asked after waiting (AccountRetry.h):
+    // the account's connections are in use.
+    AccountConnections,
 };
 
 struct Refusal

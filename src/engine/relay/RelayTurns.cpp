@@ -3,7 +3,6 @@
 #include <QDeadlineTimer>
 
 #include <algorithm>
-#include <chrono>
 
 namespace net::relay {
 
@@ -52,6 +51,7 @@ std::optional<RelayTurns::Turn> RelayTurns::take(const Stream &stream, quint64 o
         return std::any_of(slot->holders.begin(), slot->holders.end(),
                            [opening](quint64 held) { return held < opening; });
     };
+    const bool waitsForAClose = earlierHolds();
     ++slot->waiting;
     const QDeadlineTimer deadline(waitMs);
     while (earlierHolds() && slot->latest.load() == opening && !deadline.hasExpired()) {
@@ -66,7 +66,10 @@ std::optional<RelayTurns::Turn> RelayTurns::take(const Stream &stream, quint64 o
     if (earlierHolds() || slot->latest.load() != opening)
         return std::nullopt;
     slot->holders.push_back(opening);
-    return Turn(*this, slot, opening);
+    const bool closedLately =
+        slot->closedAt && slot->closedOpening < opening &&
+        std::chrono::steady_clock::now() - *slot->closedAt < std::chrono::milliseconds(Turn::kRecentCloseMs);
+    return Turn(*this, slot, opening, waitsForAClose || closedLately);
 }
 
 void RelayTurns::release(const std::shared_ptr<Slot> &slot, quint64 opening)
@@ -76,20 +79,24 @@ void RelayTurns::release(const std::shared_ptr<Slot> &slot, quint64 opening)
         const auto held = std::find(slot->holders.begin(), slot->holders.end(), opening);
         if (held != slot->holders.end())
             slot->holders.erase(held);
+        slot->closedAt = std::chrono::steady_clock::now();
+        slot->closedOpening = opening;
     }
     m_changed.notify_all();
 }
 
-RelayTurns::Turn::Turn(RelayTurns &turns, std::shared_ptr<Slot> slot, quint64 opening)
+RelayTurns::Turn::Turn(RelayTurns &turns, std::shared_ptr<Slot> slot, quint64 opening, bool followsAClose)
     : m_turns(&turns)
     , m_slot(std::move(slot))
     , m_opening(opening)
+    , m_followsAClose(followsAClose)
 {}
 
 RelayTurns::Turn::Turn(Turn &&other) noexcept
     : m_turns(other.m_turns)
     , m_slot(std::move(other.m_slot))
     , m_opening(other.m_opening)
+    , m_followsAClose(other.m_followsAClose)
 {}
 
 RelayTurns::Turn &RelayTurns::Turn::operator=(Turn &&other) noexcept
@@ -100,6 +107,7 @@ RelayTurns::Turn &RelayTurns::Turn::operator=(Turn &&other) noexcept
         m_turns = other.m_turns;
         m_slot = std::move(other.m_slot);
         m_opening = other.m_opening;
+        m_followsAClose = other.m_followsAClose;
     }
     return *this;
 }

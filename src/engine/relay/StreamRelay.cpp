@@ -2,8 +2,10 @@
 
 #include "core/thread/OwnedThread.h"
 #include "core/thread/RetiredThreads.h"
+#include "engine/relay/AccountRetry.h"
 #include "engine/relay/HlsAddressMemo.h"
 #include "engine/relay/HlsPlaylist.h"
+#include "engine/relay/ProviderAccount.h"
 #include "engine/relay/RelayContent.h"
 #include "engine/relay/RelayPipe.h"
 #include "engine/relay/RelayTurns.h"
@@ -419,8 +421,10 @@ void Relay::serve(EngineSide &engine, const std::shared_ptr<Entry> &entry, const
     }
     if (entry->reader != 0) {
         // Before the provider is asked, an earlier opening's connection to
-        // it is closed (the turn outlives the answer below).
-        turn = m_turns.take({entry->reader, entry->asked}, entry->opening, stopped, kFirstBytesWaitMs);
+        // the same account is closed (the turn outlives the answer below).
+        const QString account = providerAccount(entry->asked);
+        turn = m_turns.take({entry->reader, account.isEmpty() ? entry->asked.toString() : account},
+                            entry->opening, stopped, kFirstBytesWaitMs);
         if (!turn) {
             answerWith(engine, 503, stopped);
             return;
@@ -430,10 +434,21 @@ void Relay::serve(EngineSide &engine, const std::shared_ptr<Entry> &entry, const
     for (const auto &[name, value] : requestHeaders)
         if (isOneOf(name, kForwardedHeaders))
             forwarded.append({name, value});
-    Answer answer = relay_upstream::fetch(upstream, forwarded, {}, stopped, relay_upstream::Redirects::Follow,
-                                          main ? nullptr : &named);
+    const auto ask = [&] {
+        return relay_upstream::fetch(upstream, forwarded, {}, stopped, relay_upstream::Redirects::Follow,
+                                     main ? nullptr : &named);
+    };
+    Answer answer = ask();
+    const bool afterAClose = turn && turn->followsAClose();
+    if (afterAClose)
+        answer = askAgainWhileRefused(std::move(answer), ask, stopped);
     if (answer.stopped || stopped())
         return;
+    if (afterAClose && !answer.refused() && refusesBeyondTheAccountsConnections(answer.status)) {
+        refuse(*entry, {RefusalReason::AccountConnections, {}, {}, answer.url, answer.hops, {}});
+        answerWith(engine, answer.status, stopped);
+        return;
+    }
     if (answer.refused()) {
         refuse(*entry, {answer.interimWithoutEnd ? RefusalReason::Interim : RefusalReason::Network,
                         answer.failure, answer.reach, answer.url, answer.hops, answer.error});

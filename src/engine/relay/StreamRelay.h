@@ -72,9 +72,11 @@ bool clockRidesOnStills(const QUrl &upstream);
 // same reader opens it anew (the reopen on the timestamps' clock, the person
 // choosing the channel again, a reconnect), and before each of its requests
 // goes to the provider the connections of that reader's earlier
-// registrations of the stream are closed, and none of those asks again
-// (RelayTurns.h): a provider that allows one connection sees one. Other
-// readers (a probe, another screen) read beside it. Null for an address the
+// registrations of the stream, or of another stream of the same provider
+// account (ProviderAccount.h), are closed, and none of those asks again
+// (RelayTurns.h): a provider that allows one connection sees one. A refusal
+// right after such a close is asked again (AccountRetry.h). Other readers (a
+// probe, another screen) read beside it. Null for an address the
 // relay does not read (isRelayed()).
 std::unique_ptr<Registration> registerStream(const QUrl &upstream, RefusalHandler onRefused = {},
                                              quintptr reader = 0);

@@ -13,6 +13,7 @@ constexpr int kNullPid = 0x1FFF;
 // Stream types of the PMT whose pictures the marker ends.
 constexpr std::uint8_t kTypeMpeg2Video = 0x02;
 constexpr std::uint8_t kTypeH264 = 0x1B;
+constexpr std::uint8_t kTypeHevc = 0x24;
 
 // Timestamps are 33-bit counts of a 90 kHz clock.
 constexpr std::int64_t kClockHz = 90000;
@@ -32,6 +33,12 @@ constexpr std::int64_t kStillGapTicks = kClockHz / 2;
 constexpr std::uint8_t kH264Marker[] = {0x00, 0x00, 0x00, 0x01, 0x0A, 0x00, 0x00, 0x00, 0x01, 0x09, 0xF0};
 // Two sequence end codes: the MPEG-2 packetizer ends the picture at the first.
 constexpr std::uint8_t kMpeg2Marker[] = {0x00, 0x00, 0x01, 0xB7, 0x00, 0x00, 0x01, 0xB7};
+// Two HEVC access unit delimiters: the HEVC packetizer ends the picture at
+// the first, which the second's start code ends in turn. No end of sequence:
+// after one, FFmpeg's HEVC decoder drops the pictures a still refers to, and
+// a still that is not a key picture would be decoded against grey.
+constexpr std::uint8_t kHevcMarker[] = {0x00, 0x00, 0x00, 0x01, 0x46, 0x01, 0x50,
+                                        0x00, 0x00, 0x00, 0x01, 0x46, 0x01, 0x50};
 
 int pidOf(const std::uint8_t *p)
 {
@@ -250,9 +257,9 @@ void TsStillMarker::readPmt(const std::uint8_t *section, int size)
         const int pid = ((section[at + 1] & 0x1F) << 8) | section[at + 2];
         const int esInfoLength = ((section[at + 3] & 0x0F) << 8) | section[at + 4];
         at += 5 + esInfoLength;
-        if (videoPid < 0 && (type == kTypeH264 || type == kTypeMpeg2Video)) {
+        if (videoPid < 0 && (type == kTypeH264 || type == kTypeMpeg2Video || type == kTypeHevc)) {
             videoPid = pid;
-            codec = type == kTypeH264 ? Codec::H264 : Codec::Mpeg2;
+            codec = type == kTypeH264 ? Codec::H264 : type == kTypeHevc ? Codec::Hevc : Codec::Mpeg2;
         } else if (others < int(otherPids.size()) && pid != kNullPid) {
             otherPids[size_t(others++)] = std::uint16_t(pid);
         }
@@ -315,9 +322,15 @@ bool TsStillMarker::isOtherStream(int pid) const
 
 QByteArray TsStillMarker::markerPacket() const
 {
-    const bool h264 = m_codec == Codec::H264;
-    const auto *marker = h264 ? kH264Marker : kMpeg2Marker;
-    const int markerSize = h264 ? int(sizeof kH264Marker) : int(sizeof kMpeg2Marker);
+    const std::uint8_t *marker = kMpeg2Marker;
+    int markerSize = int(sizeof kMpeg2Marker);
+    if (m_codec == Codec::H264) {
+        marker = kH264Marker;
+        markerSize = int(sizeof kH264Marker);
+    } else if (m_codec == Codec::Hevc) {
+        marker = kHevcMarker;
+        markerSize = int(sizeof kHevcMarker);
+    }
     // The PES: its header without timestamps, its length declared.
     const int pesSize = 9 + markerSize;
     QByteArray packet(kPacketBytes, char(0xFF));

@@ -11,17 +11,18 @@
 // A radio channel may carry sound and, on a video stream of its own, a still
 // picture only every few seconds. Muxers write the picture's PES with a length
 // of 0 ("until the next one"), and libVLC's MPEG-TS reader ends such a PES
-// only when the next one starts on that PID; its H.264 and MPEG-2 packetizers
-// in turn end a picture only at the next start code. Each still thus reaches
-// the decoder a still or two after it came. Right after a still is complete
-// (another stream's timestamps have passed the still's own and went on by half
-// a second with no new PES on the video PID; in a program of pictures alone,
-// its clock references did so, or the stream fell quiet after a sparse still
-// or its first picture) this class inserts one small PES of declared length
-// on the video PID that holds only an end of sequence and an access unit
-// delimiter (two sequence end codes for MPEG-2 video): the reader ends the
-// still's PES at it, the packetizer ends the picture, and nothing is drawn of
-// it. The video PID's continuity counters are renumbered from then on.
+// only when the next one starts on that PID; its H.264, HEVC and MPEG-2
+// packetizers in turn end a picture only at the next start code. Each still
+// thus reaches the decoder a still or two after it came. Right after a still
+// is complete (another stream's timestamps have passed the still's own and
+// went on by half a second with no new PES on the video PID; in a program of
+// pictures alone, its clock references did so, or the stream fell quiet after
+// a sparse still or its first picture) this class inserts one small PES of
+// declared length on the video PID that holds only an end of sequence and an
+// access unit delimiter (a delimiter alone for HEVC, two sequence end codes
+// for MPEG-2 video): the reader ends the still's PES at it, the packetizer
+// ends the picture, and nothing is drawn of it. The video PID's continuity
+// counters are renumbered from then on.
 //
 // Only sparse video gets a marker; ordinary video passes byte for byte. The
 // state is bounded by construction: the program's PIDs from the PAT and PMT,
@@ -81,7 +82,7 @@ public:
     }
 
 private:
-    enum class Codec : std::uint8_t { None, H264, Mpeg2 };
+    enum class Codec : std::uint8_t { None, H264, Hevc, Mpeg2 };
 
     void packet(const char *in, QByteArray &out);
     void readPat(const std::uint8_t *section, int size);

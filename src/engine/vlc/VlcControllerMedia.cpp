@@ -80,6 +80,10 @@ QString refusalSentence(const net::relay::Refusal &refusal)
     case RefusalReason::Interim:
         return VlcController::tr("The stream's server kept sending interim answers instead of the stream, so "
                                  "the stream was not opened.");
+    case RefusalReason::AccountConnections:
+        return VlcController::tr("The provider refused the stream because the account's connections are all "
+                                 "in use. Stop a stream of this account on another screen or device, then "
+                                 "try again.");
     case RefusalReason::Network:
         break;
     }

@@ -22,6 +22,7 @@ constexpr int kVideoPid = 0x100; // ffmpeg's first elementary stream
 
 const QByteArray kH264Marker = QByteArray::fromHex("000000010a0000000109f0");
 const QByteArray kMpeg2Marker = QByteArray::fromHex("000001b7000001b7");
+const QByteArray kHevcMarker = QByteArray::fromHex("0000000146015000000001460150");
 
 // A clip of a tone (unless `silent`) and a picture stream: `rate` pictures a
 // second ("1/5" for a still every 5 s) in `codec`, for `seconds`; at a
@@ -39,6 +40,10 @@ QString clip(const QString &name, const QString &rate, const QString &codec, int
     if (codec == QLatin1String("libx264"))
         args << QStringLiteral("-preset") << QStringLiteral("ultrafast") << QStringLiteral("-pix_fmt")
              << QStringLiteral("yuv420p");
+    if (codec == QLatin1String("libx265"))
+        args << QStringLiteral("-preset") << QStringLiteral("ultrafast") << QStringLiteral("-tune")
+             << QStringLiteral("zerolatency") << QStringLiteral("-pix_fmt") << QStringLiteral("yuv420p")
+             << QStringLiteral("-x265-params") << QStringLiteral("log-level=error");
     args << QStringLiteral("-threads") << QStringLiteral("1");
     if (!silent)
         args << QStringLiteral("-c:a") << QStringLiteral("aac");
@@ -226,6 +231,9 @@ void TestTsStillMarker::eachSparseStillGetsOneMarker_data()
     QTest::newRow("MPEG-2 still every 5 s") << clip(QStringLiteral("tsmarker-stills-mpeg2"),
                                                     QStringLiteral("1/5"), QStringLiteral("mpeg2video"), 23)
                                             << kMpeg2Marker << 4 << true;
+    QTest::newRow("HEVC still every 5 s")
+        << clip(QStringLiteral("tsmarker-stills-hevc"), QStringLiteral("1/5"), QStringLiteral("libx265"), 23)
+        << kHevcMarker << 5 << true;
     // No sound, at a constant rate: the stream never falls quiet, and the
     // clock references between the stills tell when each is whole. The
     // muxer ends the clip with the last still: nothing tells it whole.

@@ -298,6 +298,12 @@ void TestPlayerRadio::eachStillShowsWhenItComes_data()
                                            QStringLiteral("-strict"), QStringLiteral("unofficial"),
                                            QStringLiteral("-flags"),  QStringLiteral("+low_delay")}
                             << true << 0 << 10;
+    // Coded for no delay, as a live encoder sends HEVC.
+    QTest::newRow("HEVC") << QStringList{QStringLiteral("-c:v"),         QStringLiteral("libx265"),
+                                         QStringLiteral("-preset"),      QStringLiteral("ultrafast"),
+                                         QStringLiteral("-tune"),        QStringLiteral("zerolatency"),
+                                         QStringLiteral("-x265-params"), QStringLiteral("log-level=error")}
+                          << true << 0 << 10;
     // No sound: nothing but the stills moves the clock, one reference a
     // still, and no other stream's times tell when a still is whole.
     QTest::newRow("H.264, silent") << h264 << false << 0 << 10;

@@ -5,6 +5,7 @@
 // channel plays. Through the real Player on the real engine.
 
 #include "RealPlayerFixture.h"
+#include "engine/relay/AccountRetry.h"
 #include "player/ui/Player.h"
 #include "player/video/VideoSurface.h"
 #include "support/DistantPort.h"
@@ -25,6 +26,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdlib>
 #include <iterator>
 #include <memory>
 
@@ -47,6 +49,10 @@ constexpr qint64 kWithinMs = 5000;
 
 const QString kNotPlayed = QStringLiteral("The stream's server sent something that is not a video or radio "
                                           "stream the player plays, so the stream was stopped.");
+
+const QString kConnectionsInUse = QStringLiteral(
+    "The provider refused the stream because the account's connections are all in use. Stop a stream of this "
+    "account on another screen or device, then try again.");
 
 const QString kAddressNotOpened = QStringLiteral(
     "The stream named another address that the player does not open for it, so the stream was stopped.");
@@ -242,13 +248,126 @@ private Q_SLOTS:
         QCOMPARE(m_server->connectionCount(), 1);
     }
 
+    // A provider that allows the account one connection at a time, and
+    // learns of a closed one only as a streaming server does (at its next
+    // write, or a while after the close). The person zaps between two
+    // channels of the account, each time from a playing channel: the
+    // connection of the channel left is closed before the next channel is
+    // asked for, and a refusal that came before the provider learnt of the
+    // close is asked again after a short wait. Every channel plays.
+    void zapsWithinAOneConnectionAccountPlay_data()
+    {
+        QTest::addColumn<int>("notice"); // testsupport::CloseNotice
+        QTest::addColumn<int>("noticeAfterMs");
+        QTest::addColumn<int>("refusalStatus");
+        QTest::newRow("notices at its next write, 403")
+            << int(testsupport::CloseNotice::NextWrite) << 0 << 403;
+        QTest::newRow("notices 1 s after the close, 458")
+            << int(testsupport::CloseNotice::AfterTime) << 1000 << 458;
+    }
+
+    void zapsWithinAOneConnectionAccountPlay()
+    {
+        QFETCH(int, notice);
+        QFETCH(int, noticeAfterMs);
+        QFETCH(int, refusalStatus);
+        // Two channels of one colour each, with sound.
+        const QString channels[2] = {
+            testsupport::TestMedia::lavfiClip(QStringLiteral("account-zap-red"),
+                                              QStringLiteral("color=c=red:size=320x240:rate=25"),
+                                              QStringLiteral("sine=frequency=440"), 30, 25),
+            testsupport::TestMedia::lavfiClip(QStringLiteral("account-zap-blue"),
+                                              QStringLiteral("color=c=blue:size=320x240:rate=25"),
+                                              QStringLiteral("sine=frequency=660"), 30, 25)};
+        QVERIFY(!channels[0].isEmpty() && !channels[1].isEmpty());
+        const QString paths[2] = {QStringLiteral("/live/u/p/1.ts"), QStringLiteral("/live/u/p/2.ts")};
+        const int hues[2] = {0, 240};
+        for (int i = 0; i < 2; ++i)
+            m_server->route(paths[i], testsupport::liveClipResponse(channels[i]));
+        testsupport::AccountLimit limit;
+        limit.notice = testsupport::CloseNotice(notice);
+        limit.noticeAfterMs = noticeAfterMs;
+        limit.refusal = HttpResponse::withStatus(refusalStatus, "Max connections reached");
+        m_server->limitAccounts(limit);
+        Player *p = makePlayer();
+        p->show();
+        QVERIFY(QTest::qWaitForWindowExposed(p, testsupport::kWindowWaitMs));
+        // Whether the channel played last shows its own colour, and how soon
+        // after it was chosen.
+        int wantedHue = -1;
+        QElapsedTimer sinceChosen;
+        qint64 firstPictureMs = -1;
+        connect(p->surface(), &player::VideoSurface::framePresented, this, [&] {
+            QWidget *video = p->surface()->renderWidget();
+            if (!video || firstPictureMs >= 0 || wantedHue < 0)
+                return;
+            const QImage picture = video->grab().toImage();
+            const QColor colour = picture.pixelColor(picture.width() / 2, picture.height() / 2);
+            const int hue = colour.hsvHue();
+            const int away = std::min(std::abs(hue - wantedHue), 360 - std::abs(hue - wantedHue));
+            if (hue >= 0 && colour.hsvSaturation() > 128 && away < 30)
+                firstPictureMs = sinceChosen.elapsed();
+        });
+        constexpr int kZaps = 10;
+        int played = 0;
+        QString report;
+        // The first channel, then ten zaps, each from a playing channel.
+        for (int zap = 0; zap <= kZaps; ++zap) {
+            const int channel = zap % 2;
+            const int errorsBefore = m_chrome->errorShows;
+            wantedHue = hues[channel];
+            firstPictureMs = -1;
+            sinceChosen.start();
+            p->play(live(paths[channel]));
+            const bool came = QTest::qWaitFor(
+                [&] { return firstPictureMs >= 0 || m_chrome->errorShows > errorsBefore; }, 30000);
+            const bool plays = came && firstPictureMs >= 0 && m_chrome->errorShows == errorsBefore;
+            report += QStringLiteral(" %1:%2").arg(zap).arg(
+                plays ? QStringLiteral("%1ms").arg(firstPictureMs)
+                      : QStringLiteral("\"%1\"").arg(m_chrome->errorDetail));
+            if (zap == 0)
+                QVERIFY2(plays, qPrintable(report));
+            else if (plays)
+                ++played;
+            // The next zap comes from a playing channel.
+            if (plays && zap < kZaps)
+                QTRY_VERIFY_WITH_TIMEOUT(p->state() == Player::Playing, 30000);
+        }
+        qInfo("played %d of %d zaps, provider refused %d requests; first pictures:%s", played, kZaps,
+              m_server->accountRefusals(), qPrintable(report));
+        QVERIFY2(played == kZaps, qPrintable(report));
+    }
+
+    // The account's connection stays taken (another device streams on it):
+    // the next channel is refused right after the player closed the one it
+    // left, asked again within the bound, and the person reads why it does
+    // not play.
+    void aRefusalThatLastsIsToldAfterTheBoundedWait()
+    {
+        const QString clip = testsupport::TestMedia::mpegTs();
+        m_server->route(QStringLiteral("/live/u/p/1.ts"), testsupport::liveClipResponse(clip));
+        m_server->route(QStringLiteral("/live/u/p/2.ts"),
+                        HttpResponse::withStatus(403, "Max connections reached"));
+        Player *p = makePlayer();
+        p->setDisplayMode(Player::Embedded);
+        QSignalSpy frames(p, &Player::framePresented);
+        p->play(live(QStringLiteral("/live/u/p/1.ts")));
+        QTRY_VERIFY_WITH_TIMEOUT(frames.count() > 0, 30000);
+        p->play(live(QStringLiteral("/live/u/p/2.ts")));
+        QTRY_COMPARE_WITH_TIMEOUT(p->state(), Player::Error, 30000);
+        QCOMPARE(m_chrome->errorDetail, kConnectionsInUse);
+        QVERIFY(m_log->contains(QStringLiteral("stream relay refused reason=connections")));
+        // Asked once, and again as often as the bound allows; never more.
+        QCOMPARE(m_server->requestCount(QStringLiteral("/live/u/p/2.ts")), 1 + net::relay::kAskAgainTimes);
+    }
+
     // Radio of still pictures with sound from such a provider: the player
     // opens the channel again on its timestamps' clock soon after its first
     // request, and again when the person chooses the channel while it plays.
     // Each opening's connection to the provider is closed before the next
-    // opening asks, so the provider, which refuses a request while another
-    // connection is open, never refuses, and each still shows soon after it
-    // came.
+    // opening asks, and a refusal that came before the provider learnt of the
+    // close (at its next write) is asked again: each still shows soon after
+    // it came.
     void radioFromAProviderAllowingOneConnectionPlays_data()
     {
         QTest::addColumn<QStringList>("videoCodec"); // the encoder's arguments
@@ -275,20 +394,14 @@ private Q_SLOTS:
         const QString path = QStringLiteral("/live/u/p/9.ts");
         QElapsedTimer clock;
         clock.start();
-        // When the provider began its latest answer, and the requests it
-        // refused.
+        // When the provider began its latest answer; it refuses a request
+        // while the account's other connection is open as far as it knows.
         auto answeredAtMs = std::make_shared<std::atomic<qint64>>(-1);
-        auto refused = std::make_shared<std::atomic_int>(0);
-        testsupport::HttpServer *server = m_server.get();
-        m_server->route(path,
-                        [server, clip, answeredAtMs, refused, &clock](const testsupport::HttpRequest &r) {
-                            if (server->openConnectionsBesides(r.connectionIndex) > 0) {
-                                refused->fetch_add(1);
-                                return HttpResponse::withStatus(403, "Max connections reached");
-                            }
-                            answeredAtMs->store(clock.elapsed());
-                            return testsupport::liveClipResponse(clip);
-                        });
+        m_server->limitAccounts({});
+        m_server->route(path, [clip, answeredAtMs, &clock](const testsupport::HttpRequest &) {
+            answeredAtMs->store(clock.elapsed());
+            return testsupport::liveClipResponse(clip);
+        });
         Player *p = makePlayer();
         p->show();
         QVERIFY(QTest::qWaitForWindowExposed(p, testsupport::kWindowWaitMs));
@@ -320,7 +433,7 @@ private Q_SLOTS:
         };
         const auto report = [&] {
             QString line = QStringLiteral("refused %1, state %2, error \"%3\";")
-                               .arg(refused->load())
+                               .arg(m_server->accountRefusals())
                                .arg(int(p->state()))
                                .arg(m_chrome->errorDetail);
             for (int i = 0; i < testsupport::kColouredStills; ++i)
@@ -351,7 +464,6 @@ private Q_SLOTS:
         QVERIFY(waitForStills(2));
         qInfo("chosen again: %s", qPrintable(report()));
         QVERIFY2(shownInTime(2) && m_chrome->errorShows == 0, qPrintable(report()));
-        QCOMPARE(refused->load(), 0);
         QCOMPARE(p->state(), Player::Playing);
     }
 
