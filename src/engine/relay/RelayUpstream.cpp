@@ -147,9 +147,7 @@ curl_socket_t Transfer::onOpenSocket(void *self, curlsocktype, curl_sockaddr *ad
 
 int Transfer::hops() const
 {
-    long count = 0;
-    curl_easy_getinfo(m_easy, CURLINFO_REDIRECT_COUNT, &count);
-    return int(count) + (m_chain ? m_chain->hops : 0);
+    return http::redirectsFollowed(m_easy) + (m_chain ? m_chain->hops : 0);
 }
 
 void Transfer::refuse(NetFailure failure)

@@ -164,11 +164,7 @@ int CurlReply::onProgress(void *self, curl_off_t, curl_off_t, curl_off_t, curl_o
 curl_socket_t CurlReply::onOpenSocket(void *self, curlsocktype, curl_sockaddr *address)
 {
     auto *reply = static_cast<CurlReply *>(self);
-    // The hops libcurl took: it follows every 3xx answer with a Location,
-    // whatever its status.
-    long hops = 0;
-    curl_easy_getinfo(reply->m_easy, CURLINFO_REDIRECT_COUNT, &hops);
-    if (!reply->m_peers.allows(*address, int(hops))) {
+    if (!reply->m_peers.allows(*address, redirectsFollowed(reply->m_easy))) {
         reply->refuse(NetFailure::RedirectLocal);
         return CURL_SOCKET_BAD;
     }

@@ -12,6 +12,13 @@ void applyRedirectRule(CURL *easy, bool follow, int maxHops, bool httpsOnly)
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, long(std::clamp(maxHops, 0, kMaxRedirects)));
 }
 
+int redirectsFollowed(CURL *easy)
+{
+    long count = 0;
+    curl_easy_getinfo(easy, CURLINFO_REDIRECT_COUNT, &count);
+    return int(count);
+}
+
 bool followsRedirect(int status, const QByteArray &location)
 {
     return status >= 300 && status < 400 && !location.trimmed().isEmpty();

@@ -30,6 +30,11 @@ inline constexpr int kMaxRedirects = 8;
 // Requests themselves go only to http and https.
 void applyRedirectRule(CURL *easy, bool follow, int maxHops, bool httpsOnly);
 
+// The redirects libcurl followed so far in the transfer: every 3xx with a
+// Location counts, whatever its status. The one hop count of the client and
+// the relay.
+int redirectsFollowed(CURL *easy);
+
 // Whether libcurl, following redirects, goes on from an answer of `status`
 // with this Location: the answer's head is then not the final one.
 bool followsRedirect(int status, const QByteArray &location);
