@@ -33,7 +33,8 @@
 //           session the main window owns, as the playlist page does: its
 //           repair waits for the file to be let go, which the open database
 //           (another connection of the process) never does
-//   ping    answered "pong" by the window's thread
+//   ping    answered "pong" by the window's thread, with the longest wait of
+//           a 10 ms timer of the window's since the repair began
 // It prints "opened <database path>" once the database is open, "posted"
 // once the writes are made, "stuck" once the work is left, "left" once the
 // playlist is left, "reopened" once it is open again, "media" once the
@@ -63,6 +64,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
@@ -70,6 +72,7 @@
 #include <QSocketNotifier>
 #include <QTimer>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 
@@ -197,10 +200,25 @@ void downloadGuide(AppWindow *window, storage::PlaylistDb *db, const QString &ur
     say("guide");
 }
 
+// The longest a 10 ms timer of the window's thread waited past its time
+// since the repair began, in milliseconds.
+qint64 g_longestLateMs = 0;
+
+void watchTheWindowsTimer()
+{
+    auto *timer = new QTimer(qApp);
+    auto *since = new QElapsedTimer;
+    since->start();
+    QObject::connect(timer, &QTimer::timeout, qApp,
+                     [since] { g_longestLateMs = std::max(g_longestLateMs, since->restart() - 10); });
+    timer->start(10);
+}
+
 // The playlist opened in a session of the window's while its file is noted
 // damaged and held open by `db`.
 void repairWhileHeld(AppWindow *window, storage::PlaylistDb *db)
 {
+    watchTheWindowsTimer();
     storage::damaged_file::noteDamaged(db->dbPath());
     CloudPlaylist playlist;
     playlist.id = 1;
@@ -322,7 +340,7 @@ void onCommand(const QByteArray &command)
     } else if (command == "repair" && db && mainWindow()) {
         repairWhileHeld(mainWindow(), db);
     } else if (command == "ping") {
-        say("pong");
+        say("pong late=" + QByteArray::number(g_longestLateMs));
     } else if (command.startsWith("answer ")) {
         QWidget *shown = question();
         auto *button =

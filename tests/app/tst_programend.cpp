@@ -709,13 +709,17 @@ private Q_SLOTS:
         QCOMPARE(child.tell("repair"), QByteArray("repairing"));
         QVERIFY2(child.logSays("setting it aside"), child.log().right(3000).constData());
         // The repair waits now, held by the open database.
-        QCOMPARE(child.tell("ping"), QByteArray("pong"));
+        const QByteArray pong = child.tell("ping");
+        QVERIFY2(pong.startsWith("pong"), pong.constData());
+        // For the log: how late the window's own timer ran meanwhile.
+        qInfo("%s", pong.constData());
         QVERIFY2(!child.log().contains("still open in this process"), child.log().right(3000).constData());
         QElapsedTimer ending;
         ending.start();
         ::kill(pid_t(child.process().processId()), SIGTERM);
         QVERIFY(child.ends());
         const qint64 endedMs = ending.elapsed();
+        qInfo("ended after the signal in ms=%lld", endedMs);
         QCOMPARE(child.process().exitStatus(), QProcess::NormalExit);
         const QByteArray log = child.log();
         // The repair's wait ended with the program, not at its own bound.
