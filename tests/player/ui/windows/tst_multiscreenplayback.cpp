@@ -262,7 +262,8 @@ private:
             theme::previewThemeSelection(QString::fromLatin1(theme));
             QCoreApplication::processEvents();
             QDir().mkpath(folder + QString::fromLatin1(theme));
-            QVERIFY(window->grab().save(folder + QString::fromLatin1(theme) + QLatin1Char('/') + name + QStringLiteral(".png")));
+            QVERIFY(window->grab().save(folder + QString::fromLatin1(theme) + QLatin1Char('/') + name +
+                                        QStringLiteral(".png")));
         }
         theme::previewThemeSelection(QStringLiteral("light"));
     }
