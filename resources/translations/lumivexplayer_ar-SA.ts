@@ -1978,6 +1978,14 @@ Connect once to download it, then it will be available offline.</source>
         <source>The stream&apos;s server sent an answer the player cannot read, so the stream was not opened.</source>
         <translation>أرسل خادم البث ردًا لا يستطيع المشغل قراءته، لذلك لم يُفتح البث.</translation>
     </message>
+    <message>
+        <source>The stream&apos;s server sent the stream packed in a compressed file, which the player does not unpack, so the stream was stopped.</source>
+        <translation>أرسل خادم البث البث داخل ملف مضغوط لا يفكّه المشغّل، لذا أُوقف البث.</translation>
+    </message>
+    <message>
+        <source>The player could not read the stream&apos;s format, so the stream was stopped.</source>
+        <translation>تعذّر على المشغّل قراءة تنسيق البث، لذا أُوقف البث.</translation>
+    </message>
 </context>
 <context>
     <name>storage::SyncWorker</name>

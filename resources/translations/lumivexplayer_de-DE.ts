@@ -1954,6 +1954,14 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
         <source>The stream&apos;s server sent an answer the player cannot read, so the stream was not opened.</source>
         <translation>Der Server des Streams hat eine Antwort gesendet, die der Player nicht lesen kann; der Stream wurde daher nicht geöffnet.</translation>
     </message>
+    <message>
+        <source>The stream&apos;s server sent the stream packed in a compressed file, which the player does not unpack, so the stream was stopped.</source>
+        <translation>Der Server des Streams hat den Stream in einer komprimierten Datei gesendet, die der Player nicht entpackt; der Stream wurde daher beendet.</translation>
+    </message>
+    <message>
+        <source>The player could not read the stream&apos;s format, so the stream was stopped.</source>
+        <translation>Der Player konnte das Format des Streams nicht lesen; der Stream wurde daher beendet.</translation>
+    </message>
 </context>
 <context>
     <name>storage::SyncWorker</name>

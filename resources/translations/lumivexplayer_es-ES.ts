@@ -1954,6 +1954,14 @@ Conéctate una vez para descargarlo; después estará disponible sin conexión.<
         <source>The stream&apos;s server sent an answer the player cannot read, so the stream was not opened.</source>
         <translation>El servidor de la emisión envió una respuesta que el reproductor no puede leer, así que la emisión no se abrió.</translation>
     </message>
+    <message>
+        <source>The stream&apos;s server sent the stream packed in a compressed file, which the player does not unpack, so the stream was stopped.</source>
+        <translation>El servidor de la emisión la envió empaquetada en un archivo comprimido, que el reproductor no descomprime, así que la emisión se detuvo.</translation>
+    </message>
+    <message>
+        <source>The player could not read the stream&apos;s format, so the stream was stopped.</source>
+        <translation>El reproductor no pudo leer el formato de la emisión, así que la emisión se detuvo.</translation>
+    </message>
 </context>
 <context>
     <name>storage::SyncWorker</name>

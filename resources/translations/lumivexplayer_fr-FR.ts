@@ -1954,6 +1954,14 @@ Connectez-vous une fois pour la télécharger&#xa0;; elle sera ensuite disponibl
         <source>The stream&apos;s server sent an answer the player cannot read, so the stream was not opened.</source>
         <translation>Le serveur du flux a envoyé une réponse que le lecteur ne peut pas lire, le flux n&apos;a donc pas été ouvert.</translation>
     </message>
+    <message>
+        <source>The stream&apos;s server sent the stream packed in a compressed file, which the player does not unpack, so the stream was stopped.</source>
+        <translation>Le serveur du flux l’a envoyé dans un fichier compressé, que le lecteur ne décompresse pas ; le flux a donc été arrêté.</translation>
+    </message>
+    <message>
+        <source>The player could not read the stream&apos;s format, so the stream was stopped.</source>
+        <translation>Le lecteur n’a pas pu lire le format du flux ; le flux a donc été arrêté.</translation>
+    </message>
 </context>
 <context>
     <name>storage::SyncWorker</name>

@@ -1954,6 +1954,14 @@ Connettiti una volta per scaricarli, poi sarà disponibile offline.</translation
         <source>The stream&apos;s server sent an answer the player cannot read, so the stream was not opened.</source>
         <translation>Il server del flusso ha inviato una risposta che il lettore non può leggere, quindi il flusso non è stato aperto.</translation>
     </message>
+    <message>
+        <source>The stream&apos;s server sent the stream packed in a compressed file, which the player does not unpack, so the stream was stopped.</source>
+        <translation>Il server dello stream lo ha inviato in un file compresso, che il lettore non decomprime, quindi lo stream è stato interrotto.</translation>
+    </message>
+    <message>
+        <source>The player could not read the stream&apos;s format, so the stream was stopped.</source>
+        <translation>Il lettore non è riuscito a leggere il formato dello stream, quindi lo stream è stato interrotto.</translation>
+    </message>
 </context>
 <context>
     <name>storage::SyncWorker</name>

@@ -1960,6 +1960,14 @@ Połącz się raz, aby ją pobrać — potem będzie dostępna offline.</transla
         <source>The stream&apos;s server sent an answer the player cannot read, so the stream was not opened.</source>
         <translation>Serwer strumienia wysłał odpowiedź, której odtwarzacz nie potrafi odczytać, więc strumień nie został otwarty.</translation>
     </message>
+    <message>
+        <source>The stream&apos;s server sent the stream packed in a compressed file, which the player does not unpack, so the stream was stopped.</source>
+        <translation>Serwer strumienia wysłał strumień spakowany w skompresowanym pliku, którego odtwarzacz nie rozpakowuje, więc strumień został zatrzymany.</translation>
+    </message>
+    <message>
+        <source>The player could not read the stream&apos;s format, so the stream was stopped.</source>
+        <translation>Odtwarzacz nie mógł odczytać formatu strumienia, więc strumień został zatrzymany.</translation>
+    </message>
 </context>
 <context>
     <name>storage::SyncWorker</name>

@@ -1954,6 +1954,14 @@ Conecte-se uma vez para baixá-lo; depois ela ficará disponível offline.</tran
         <source>The stream&apos;s server sent an answer the player cannot read, so the stream was not opened.</source>
         <translation>O servidor da transmissão enviou uma resposta que o player não consegue ler, por isso a transmissão não foi aberta.</translation>
     </message>
+    <message>
+        <source>The stream&apos;s server sent the stream packed in a compressed file, which the player does not unpack, so the stream was stopped.</source>
+        <translation>O servidor da transmissão a enviou compactada em um arquivo, que o player não descompacta, então a transmissão foi interrompida.</translation>
+    </message>
+    <message>
+        <source>The player could not read the stream&apos;s format, so the stream was stopped.</source>
+        <translation>O player não conseguiu ler o formato da transmissão, então a transmissão foi interrompida.</translation>
+    </message>
 </context>
 <context>
     <name>storage::SyncWorker</name>

@@ -1960,6 +1960,14 @@ Connect once to download it, then it will be available offline.</source>
         <source>The stream&apos;s server sent an answer the player cannot read, so the stream was not opened.</source>
         <translation>Сервер потока прислал ответ, который проигрыватель не может прочитать, поэтому поток не был открыт.</translation>
     </message>
+    <message>
+        <source>The stream&apos;s server sent the stream packed in a compressed file, which the player does not unpack, so the stream was stopped.</source>
+        <translation>Сервер потока прислал поток в сжатом файле, который плеер не распаковывает, поэтому поток остановлен.</translation>
+    </message>
+    <message>
+        <source>The player could not read the stream&apos;s format, so the stream was stopped.</source>
+        <translation>Плеер не смог прочитать формат потока, поэтому поток остановлен.</translation>
+    </message>
 </context>
 <context>
     <name>storage::SyncWorker</name>

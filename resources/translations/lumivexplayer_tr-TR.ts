@@ -1948,6 +1948,14 @@ Connect once to download it, then it will be available offline.</source>
         <source>The stream&apos;s server sent an answer the player cannot read, so the stream was not opened.</source>
         <translation>Yayının sunucusu, oynatıcının okuyamadığı bir yanıt gönderdi; bu yüzden yayın açılmadı.</translation>
     </message>
+    <message>
+        <source>The stream&apos;s server sent the stream packed in a compressed file, which the player does not unpack, so the stream was stopped.</source>
+        <translation>Yayının sunucusu yayını, oynatıcının açmadığı sıkıştırılmış bir dosya içinde gönderdi; bu nedenle yayın durduruldu.</translation>
+    </message>
+    <message>
+        <source>The player could not read the stream&apos;s format, so the stream was stopped.</source>
+        <translation>Oynatıcı yayının biçimini okuyamadı; bu nedenle yayın durduruldu.</translation>
+    </message>
 </context>
 <context>
     <name>storage::SyncWorker</name>

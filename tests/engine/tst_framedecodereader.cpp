@@ -10,8 +10,10 @@
 #include "engine/media/FrameGrabber.h"
 #include "support/HlsClip.h"
 #include "support/HttpServer.h"
+#include "support/Id3Tag.h"
 #include "support/TestMedia.h"
 
+#include <QFile>
 #include <QTest>
 
 extern "C" {
@@ -48,6 +50,9 @@ private Q_SLOTS:
         QTest::newRow("MP4 seeking by ranges") << QStringLiteral("mp4") << qint64(2000);
         QTest::newRow("HLS playlist and segments") << QStringLiteral("hls") << qint64(0);
         QTest::newRow("HLS encrypted with AES-128") << QStringLiteral("hls-aes") << qint64(0);
+        // The relay takes the tag off and writes the playlist anew; FFmpeg
+        // reads it with its HLS demuxer, named for it.
+        QTest::newRow("HLS playlist behind an ID3 tag") << QStringLiteral("hls-id3") << qint64(0);
     }
 
     void relayedStreamsDecodeThroughThePlayersReader()
@@ -76,6 +81,13 @@ private Q_SLOTS:
             const QString folder = clip.make();
             QVERIFY(!folder.isEmpty());
             testsupport::HlsClip::serve(provider, folder, QStringLiteral("/hls/"));
+            if (kind == QLatin1String("hls-id3")) {
+                QFile playlist(folder + QStringLiteral("/index.m3u8"));
+                QVERIFY(playlist.open(QIODevice::ReadOnly));
+                provider.route(QStringLiteral("/hls/index.m3u8"),
+                               HttpResponse::ok(testsupport::behindAnId3Tag(playlist.readAll()),
+                                                "application/vnd.apple.mpegurl"));
+            }
             path = QStringLiteral("/hls/index.m3u8");
             media = QStringLiteral("/hls/seg0.ts");
             if (clip.encrypted)

@@ -14,6 +14,8 @@ QString reasonWord(const Refusal &refusal)
         return QStringLiteral("playlist");
     case RefusalReason::Mms:
         return QStringLiteral("mms");
+    case RefusalReason::Packed:
+        return QStringLiteral("packed");
     case RefusalReason::Network:
         break;
     }

@@ -17,6 +17,7 @@ enum class RefusalReason {
     Content,  // a body that is nothing the player plays (or a playlist or key that did not come whole)
     Playlist, // a playlist past the bounds the player reads
     Mms,      // the server turns the engine to MMS over HTTP
+    Packed,   // a stream inside a compressed file (other than a playlist in gzip)
 };
 
 struct Refusal
