@@ -8,16 +8,20 @@
 
 #include "engine/media/FrameDecode.h"
 #include "engine/media/FrameGrabber.h"
+#include "engine/media/MediaInit.h"
 #include "support/HlsClip.h"
 #include "support/HttpServer.h"
 #include "support/Id3Tag.h"
+#include "support/LogCapture.h"
 #include "support/TestMedia.h"
 
 #include <QFile>
+#include <QScopeGuard>
 #include <QTest>
 
 extern "C" {
 #include <libavformat/avformat.h>
+#include <libavutil/log.h>
 }
 
 using testsupport::HttpResponse;
@@ -106,6 +110,39 @@ private Q_SLOTS:
         }
         const QStringList ffmpeg = ffmpegRequests(provider);
         QVERIFY2(ffmpeg.isEmpty(), qPrintable(ffmpeg.join(u'\n')));
+    }
+
+    // FFmpeg reads a relayed stream with its demuxer of the container the
+    // player's check found, never one its own probing picks: a DASH manifest
+    // behind sync bytes at 4 and 196, which the check takes for a Blu-ray
+    // transport stream, is refused by FFmpeg's MPEG-TS demuxer, and FFmpeg's
+    // DASH demuxer, which its probing would choose, never parses it.
+    void aStreamIsReadWithTheDemuxerOfTheContainerFound()
+    {
+        HttpServer provider;
+        QVERIFY(provider.isListening());
+        provider.route(QStringLiteral("/live/u/p/clip.ts"),
+                       HttpResponse::file(TestMedia::mpegTs(), "video/mp2t"));
+        QByteArray body = "<!--G";
+        while (body.size() <= 196)
+            body += body.size() % 192 == 4 ? 'G' : 'x';
+        body += "--><MPD xmlns=\"urn:mpeg:dash:schema:mpd:2011\" "
+                "profiles=\"urn:mpeg:dash:profile:isoff-on-demand:2011\" type=\"static\" "
+                "mediaPresentationDuration=\"PT6S\"><Period><AdaptationSet mimeType=\"video/mp2t\">"
+                "<Representation id=\"1\" bandwidth=\"1\"><BaseURL>clip.ts</BaseURL></Representation>"
+                "</AdaptationSet></Period></MPD>";
+        provider.route(QStringLiteral("/live/u/p/1.ts"), HttpResponse::ok(body, "application/octet-stream"));
+        // Every line of FFmpeg's, its probing's included.
+        media::ensureInitialized();
+        const int level = av_log_get_level();
+        av_log_set_level(AV_LOG_DEBUG);
+        const auto restore = qScopeGuard([level] { av_log_set_level(level); });
+        const testsupport::LogCapture log;
+        const media::GrabbedFrame frame =
+            media::grabFrame(provider.url(QStringLiteral("/live/u/p/1.ts")).toString(), 0, 160);
+        QVERIFY(!frame.ok);
+        QVERIFY2(!log.contains(QStringLiteral("[dash @")), qPrintable(log.messages().join(u'\n')));
+        QCOMPARE(provider.requestCount(QStringLiteral("/live/u/p/clip.ts")), 0);
     }
 
     // An address of another scheme that wraps an HTTP request is not
