@@ -118,5 +118,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestContainerSniff)
+QTEST_GUILESS_MAIN(TestContainerSniff)
 #include "tst_containersniff.moc"
