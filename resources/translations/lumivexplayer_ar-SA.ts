@@ -1998,6 +1998,14 @@ Connect once to download it, then it will be available offline.</source>
         <source>The provider refused the stream because the account's connections are all in use. Stop a stream of this account on another screen or device, then try again.</source>
         <translation>رفض المزوّد البث لأن جميع اتصالات الحساب قيد الاستخدام. أوقف بثًا لهذا الحساب على شاشة أو جهاز آخر، ثم حاول مرة أخرى.</translation>
     </message>
+<message>
+        <source>The stream's server sent the stream packed in a compressed file, which the player does not unpack, so the stream was stopped.</source>
+        <translation>أرسل خادم البث البث داخل ملف مضغوط لا يفكّه المشغّل، لذا أُوقف البث.</translation>
+    </message>
+    <message>
+        <source>The player could not read the stream's format, so the stream was stopped.</source>
+        <translation>تعذّر على المشغّل قراءة تنسيق البث، لذا أُوقف البث.</translation>
+    </message>
 </context>
 <context>
     <name>storage::SyncWorker</name>

@@ -1974,6 +1974,14 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
         <source>The provider refused the stream because the account's connections are all in use. Stop a stream of this account on another screen or device, then try again.</source>
         <translation>Der Anbieter hat den Stream abgelehnt, weil alle Verbindungen des Kontos belegt sind. Beenden Sie einen Stream dieses Kontos auf einem anderen Bildschirm oder Gerät und versuchen Sie es dann erneut.</translation>
     </message>
+<message>
+        <source>The stream's server sent the stream packed in a compressed file, which the player does not unpack, so the stream was stopped.</source>
+        <translation>Der Server des Streams hat den Stream in einer komprimierten Datei gesendet, die der Player nicht entpackt; der Stream wurde daher beendet.</translation>
+    </message>
+    <message>
+        <source>The player could not read the stream's format, so the stream was stopped.</source>
+        <translation>Der Player konnte das Format des Streams nicht lesen; der Stream wurde daher beendet.</translation>
+    </message>
 </context>
 <context>
     <name>storage::SyncWorker</name>

@@ -1974,6 +1974,14 @@ Conéctate una vez para descargarlo; después estará disponible sin conexión.<
         <source>The provider refused the stream because the account's connections are all in use. Stop a stream of this account on another screen or device, then try again.</source>
         <translation>El proveedor rechazó la transmisión porque todas las conexiones de la cuenta están en uso. Detenga una transmisión de esta cuenta en otra pantalla u otro dispositivo y vuelva a intentarlo.</translation>
     </message>
+<message>
+        <source>The stream's server sent the stream packed in a compressed file, which the player does not unpack, so the stream was stopped.</source>
+        <translation>El servidor de la emisión la envió empaquetada en un archivo comprimido, que el reproductor no descomprime, así que la emisión se detuvo.</translation>
+    </message>
+    <message>
+        <source>The player could not read the stream's format, so the stream was stopped.</source>
+        <translation>El reproductor no pudo leer el formato de la emisión, así que la emisión se detuvo.</translation>
+    </message>
 </context>
 <context>
     <name>storage::SyncWorker</name>

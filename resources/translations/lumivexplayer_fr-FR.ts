@@ -1974,6 +1974,14 @@ Connectez-vous une fois pour la télécharger ; elle sera ensuite disponible ho
         <source>The provider refused the stream because the account's connections are all in use. Stop a stream of this account on another screen or device, then try again.</source>
         <translation>Le fournisseur a refusé le flux, car toutes les connexions du compte sont utilisées. Arrêtez un flux de ce compte sur un autre écran ou appareil, puis réessayez.</translation>
     </message>
+<message>
+        <source>The stream's server sent the stream packed in a compressed file, which the player does not unpack, so the stream was stopped.</source>
+        <translation>Le serveur du flux l’a envoyé dans un fichier compressé, que le lecteur ne décompresse pas ; le flux a donc été arrêté.</translation>
+    </message>
+    <message>
+        <source>The player could not read the stream's format, so the stream was stopped.</source>
+        <translation>Le lecteur n’a pas pu lire le format du flux ; le flux a donc été arrêté.</translation>
+    </message>
 </context>
 <context>
     <name>storage::SyncWorker</name>

@@ -1974,6 +1974,14 @@ Connettiti una volta per scaricarli, poi sarà disponibile offline.</translation
         <source>The provider refused the stream because the account's connections are all in use. Stop a stream of this account on another screen or device, then try again.</source>
         <translation>Il provider ha rifiutato lo stream perché tutte le connessioni dell'account sono in uso. Interrompi uno stream di questo account su un altro schermo o dispositivo, quindi riprova.</translation>
     </message>
+<message>
+        <source>The stream's server sent the stream packed in a compressed file, which the player does not unpack, so the stream was stopped.</source>
+        <translation>Il server dello stream lo ha inviato in un file compresso, che il lettore non decomprime, quindi lo stream è stato interrotto.</translation>
+    </message>
+    <message>
+        <source>The player could not read the stream's format, so the stream was stopped.</source>
+        <translation>Il lettore non è riuscito a leggere il formato dello stream, quindi lo stream è stato interrotto.</translation>
+    </message>
 </context>
 <context>
     <name>storage::SyncWorker</name>

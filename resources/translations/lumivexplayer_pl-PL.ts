@@ -1980,6 +1980,14 @@ Połącz się raz, aby ją pobrać — potem będzie dostępna offline.</transla
         <source>The provider refused the stream because the account's connections are all in use. Stop a stream of this account on another screen or device, then try again.</source>
         <translation>Dostawca odrzucił strumień, ponieważ wszystkie połączenia konta są w użyciu. Zatrzymaj strumień tego konta na innym ekranie lub urządzeniu, a następnie spróbuj ponownie.</translation>
     </message>
+<message>
+        <source>The stream's server sent the stream packed in a compressed file, which the player does not unpack, so the stream was stopped.</source>
+        <translation>Serwer strumienia wysłał strumień spakowany w skompresowanym pliku, którego odtwarzacz nie rozpakowuje, więc strumień został zatrzymany.</translation>
+    </message>
+    <message>
+        <source>The player could not read the stream's format, so the stream was stopped.</source>
+        <translation>Odtwarzacz nie mógł odczytać formatu strumienia, więc strumień został zatrzymany.</translation>
+    </message>
 </context>
 <context>
     <name>storage::SyncWorker</name>

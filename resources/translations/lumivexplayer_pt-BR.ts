@@ -1974,6 +1974,14 @@ Conecte-se uma vez para baixá-lo; depois ela ficará disponível offline.</tran
         <source>The provider refused the stream because the account's connections are all in use. Stop a stream of this account on another screen or device, then try again.</source>
         <translation>O provedor recusou a transmissão porque todas as conexões da conta estão em uso. Pare uma transmissão desta conta em outra tela ou dispositivo e tente novamente.</translation>
     </message>
+<message>
+        <source>The stream's server sent the stream packed in a compressed file, which the player does not unpack, so the stream was stopped.</source>
+        <translation>O servidor da transmissão a enviou compactada em um arquivo, que o player não descompacta, então a transmissão foi interrompida.</translation>
+    </message>
+    <message>
+        <source>The player could not read the stream's format, so the stream was stopped.</source>
+        <translation>O player não conseguiu ler o formato da transmissão, então a transmissão foi interrompida.</translation>
+    </message>
 </context>
 <context>
     <name>storage::SyncWorker</name>

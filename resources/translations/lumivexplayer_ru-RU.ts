@@ -1980,6 +1980,14 @@ Connect once to download it, then it will be available offline.</source>
         <source>The provider refused the stream because the account's connections are all in use. Stop a stream of this account on another screen or device, then try again.</source>
         <translation>Провайдер отклонил поток, так как все подключения учётной записи заняты. Остановите поток этой учётной записи на другом экране или устройстве и повторите попытку.</translation>
     </message>
+<message>
+        <source>The stream's server sent the stream packed in a compressed file, which the player does not unpack, so the stream was stopped.</source>
+        <translation>Сервер потока прислал поток в сжатом файле, который плеер не распаковывает, поэтому поток остановлен.</translation>
+    </message>
+    <message>
+        <source>The player could not read the stream's format, so the stream was stopped.</source>
+        <translation>Плеер не смог прочитать формат потока, поэтому поток остановлен.</translation>
+    </message>
 </context>
 <context>
     <name>storage::SyncWorker</name>

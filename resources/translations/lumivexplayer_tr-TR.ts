@@ -1968,6 +1968,14 @@ Connect once to download it, then it will be available offline.</source>
         <source>The provider refused the stream because the account's connections are all in use. Stop a stream of this account on another screen or device, then try again.</source>
         <translation>Sağlayıcı yayını reddetti, çünkü hesabın tüm bağlantıları kullanımda. Bu hesabın başka bir ekrandaki veya cihazdaki yayınını durdurun, ardından yeniden deneyin.</translation>
     </message>
+<message>
+        <source>The stream's server sent the stream packed in a compressed file, which the player does not unpack, so the stream was stopped.</source>
+        <translation>Yayının sunucusu yayını, oynatıcının açmadığı sıkıştırılmış bir dosya içinde gönderdi; bu nedenle yayın durduruldu.</translation>
+    </message>
+    <message>
+        <source>The player could not read the stream's format, so the stream was stopped.</source>
+        <translation>Oynatıcı yayının biçimini okuyamadı; bu nedenle yayın durduruldu.</translation>
+    </message>
 </context>
 <context>
     <name>storage::SyncWorker</name>

@@ -8,14 +8,20 @@
 
 #include "engine/media/FrameDecode.h"
 #include "engine/media/FrameGrabber.h"
+#include "engine/media/MediaInit.h"
 #include "support/HlsClip.h"
 #include "support/HttpServer.h"
+#include "support/Id3Tag.h"
+#include "support/LogCapture.h"
 #include "support/TestMedia.h"
 
+#include <QFile>
+#include <QScopeGuard>
 #include <QTest>
 
 extern "C" {
 #include <libavformat/avformat.h>
+#include <libavutil/log.h>
 }
 
 using testsupport::HttpResponse;
@@ -48,6 +54,9 @@ private Q_SLOTS:
         QTest::newRow("MP4 seeking by ranges") << QStringLiteral("mp4") << qint64(2000);
         QTest::newRow("HLS playlist and segments") << QStringLiteral("hls") << qint64(0);
         QTest::newRow("HLS encrypted with AES-128") << QStringLiteral("hls-aes") << qint64(0);
+        // The relay takes the tag off and writes the playlist anew; FFmpeg
+        // reads it with its HLS demuxer, named for it.
+        QTest::newRow("HLS playlist behind an ID3 tag") << QStringLiteral("hls-id3") << qint64(0);
     }
 
     void relayedStreamsDecodeThroughThePlayersReader()
@@ -76,6 +85,13 @@ private Q_SLOTS:
             const QString folder = clip.make();
             QVERIFY(!folder.isEmpty());
             testsupport::HlsClip::serve(provider, folder, QStringLiteral("/hls/"));
+            if (kind == QLatin1String("hls-id3")) {
+                QFile playlist(folder + QStringLiteral("/index.m3u8"));
+                QVERIFY(playlist.open(QIODevice::ReadOnly));
+                provider.route(QStringLiteral("/hls/index.m3u8"),
+                               HttpResponse::ok(testsupport::behindAnId3Tag(playlist.readAll()),
+                                                "application/vnd.apple.mpegurl"));
+            }
             path = QStringLiteral("/hls/index.m3u8");
             media = QStringLiteral("/hls/seg0.ts");
             if (clip.encrypted)
@@ -94,6 +110,39 @@ private Q_SLOTS:
         }
         const QStringList ffmpeg = ffmpegRequests(provider);
         QVERIFY2(ffmpeg.isEmpty(), qPrintable(ffmpeg.join(u'\n')));
+    }
+
+    // FFmpeg reads a relayed stream with its demuxer of the container the
+    // player's check found, never one its own probing picks: a DASH manifest
+    // behind sync bytes at 4 and 196, which the check takes for a Blu-ray
+    // transport stream, is refused by FFmpeg's MPEG-TS demuxer, and FFmpeg's
+    // DASH demuxer, which its probing would choose, never parses it.
+    void aStreamIsReadWithTheDemuxerOfTheContainerFound()
+    {
+        HttpServer provider;
+        QVERIFY(provider.isListening());
+        provider.route(QStringLiteral("/live/u/p/clip.ts"),
+                       HttpResponse::file(TestMedia::mpegTs(), "video/mp2t"));
+        QByteArray body = "<!--G";
+        while (body.size() <= 196)
+            body += body.size() % 192 == 4 ? 'G' : 'x';
+        body += "--><MPD xmlns=\"urn:mpeg:dash:schema:mpd:2011\" "
+                "profiles=\"urn:mpeg:dash:profile:isoff-on-demand:2011\" type=\"static\" "
+                "mediaPresentationDuration=\"PT6S\"><Period><AdaptationSet mimeType=\"video/mp2t\">"
+                "<Representation id=\"1\" bandwidth=\"1\"><BaseURL>clip.ts</BaseURL></Representation>"
+                "</AdaptationSet></Period></MPD>";
+        provider.route(QStringLiteral("/live/u/p/1.ts"), HttpResponse::ok(body, "application/octet-stream"));
+        // Every line of FFmpeg's, its probing's included.
+        media::ensureInitialized();
+        const int level = av_log_get_level();
+        av_log_set_level(AV_LOG_DEBUG);
+        const auto restore = qScopeGuard([level] { av_log_set_level(level); });
+        const testsupport::LogCapture log;
+        const media::GrabbedFrame frame =
+            media::grabFrame(provider.url(QStringLiteral("/live/u/p/1.ts")).toString(), 0, 160);
+        QVERIFY(!frame.ok);
+        QVERIFY2(!log.contains(QStringLiteral("[dash @")), qPrintable(log.messages().join(u'\n')));
+        QCOMPARE(provider.requestCount(QStringLiteral("/live/u/p/clip.ts")), 0);
     }
 
     // An address of another scheme that wraps an HTTP request is not

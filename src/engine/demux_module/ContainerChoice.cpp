@@ -22,41 +22,46 @@ Choices choicesFor(Container container)
     switch (container) {
     case Container::MpegTs:
     case Container::M2ts:
-        return {{{"ts", nullptr}}};
+        return {{{"ts", nullptr, 0}}};
     case Container::Hls:
-        return {{{"adaptive", nullptr}}};
-    // libVLC's own module reads an MP4 file only where it can seek (or when
-    // it is fragmented): a movie from a server that answers no ranges is
-    // read by FFmpeg's (NamedDemux.c puts it first for a stream that cannot
-    // seek), as libVLC's own probing would fall back to it.
+        return {{{"adaptive", nullptr, 0}}};
+    // libVLC's own modules read an MP4 or a Matroska file only where they
+    // can seek (or when it is fragmented): a movie from a server that
+    // answers no ranges is read by FFmpeg's (NamedDemux.c puts it first for
+    // a stream that cannot seek), as libVLC's own probing would fall back to
+    // it. FFmpeg's Matroska demuxer reads WebM too.
     case Container::Mp4:
-        return {{{"mp4", nullptr}, {"avformat", "mp4"}}};
+        return {{{"mp4", nullptr, 1}, {"avformat", "mp4", 0}}};
     case Container::Matroska:
-        return {{{"mkv", nullptr}}};
+        return {{{"mkv", nullptr, 1}, {"avformat", "matroska", 0}}};
     case Container::Avi:
-        return {{{"avi", nullptr}}};
+        return {{{"avi", nullptr, 0}}};
     case Container::Wav:
-        return {{{"wav", nullptr}}};
+        return {{{"wav", nullptr, 0}}};
     case Container::Flv:
-        return {{{"avformat", "flv"}}};
+        return {{{"avformat", "flv", 0}}};
     case Container::MpegPs:
-        return {{{"ps", nullptr}}};
+        return {{{"ps", nullptr, 0}}};
     case Container::Asf:
-        return {{{"asf", nullptr}}};
+        return {{{"asf", nullptr, 0}}};
     case Container::Ogg:
-        return {{{"ogg", nullptr}}};
+        return {{{"ogg", nullptr, 0}}};
     case Container::Flac:
-        return {{{"flacsys", nullptr}}};
-    // libVLC's module of elementary streams refuses MPEG audio behind an
-    // ID3 tag (libVLC's tag skipper, a stream filter that is not in the
-    // engine, took it off before): FFmpeg's MP3 demuxer reads the tag itself.
+        return {{{"flacsys", nullptr, 0}}};
+    // Named as MPEG audio, libVLC's module of elementary streams finds the
+    // first frame further in than the stream's start (radio whose answer
+    // begins mid-frame) and past an ID3 tag; as "es" it reads only from a
+    // frame. FFmpeg's MP3 demuxer is the second choice.
     case Container::MpegAudio:
-        return {{{"es", nullptr}, {"avformat", "mp3"}}};
+        return {{{"mpga", nullptr, 0}, {"avformat", "mp3", 0}}};
     // libVLC's module of elementary streams reads ADTS when named for it.
     case Container::Adts:
-        return {{{"m4a", nullptr}}};
+        return {{{"m4a", nullptr, 0}}};
     case Container::MpegVideo:
-        return {{{"mpgv", nullptr}}};
+        return {{{"mpgv", nullptr, 0}}};
+    // The relay unwraps a gzip file (or refuses it) before the engine reads.
+    case Container::Gzip:
+    case Container::Packed:
     case Container::Undecided:
     case Container::OtherRiff:
     case Container::WebVtt:
@@ -67,6 +72,11 @@ Choices choicesFor(Container container)
 }
 
 } // namespace
+
+extern "C" size_t lumivex_demuxer_most_bytes(void)
+{
+    return net::container_sniff::kMostBytes;
+}
 
 extern "C" lumivex_demuxer_answer lumivex_demuxer_for(const void *bytes, size_t size, int complete,
                                                       lumivex_demuxer choices[LUMIVEX_DEMUXER_CHOICES])

@@ -4,9 +4,10 @@
  * first bytes (ContainerChoice.h), never by letting libVLC probe every
  * demuxer it has. libVLC's probing would hand a stream to whichever module
  * claims it first, and its adaptive module claims a manifest it finds
- * anywhere in the first kilobyte, behind any prefix; the bytes seen here are
- * those the demuxer reads, after libVLC's own stream filters (a gzip file is
- * seen inflated).
+ * anywhere in the first kilobyte, behind any prefix. The check is the one the
+ * stream relay made on the same bytes, by the same rule and on as many of
+ * them, so both find the same container; a wrapping (a gzip file) the relay
+ * took off already.
  *
  * The player names this module for every stream its relay serves
  * (":demux=lumivex_demux"). The module it picks is loaded onto the same demux
@@ -24,11 +25,10 @@
 
 #include "ContainerChoice.h"
 
-/* The bytes the check may need at most (ContainerSniff.h's kSniffBytes), and
- * the first look: most containers show in a few bytes, and a peek waits until
- * the bytes asked for have come (or the stream ended). */
-#define SNIFF_BYTES 2048
-#define FIRST_PEEK_BYTES 256
+/* The first look; each next one asks twice as many bytes, up to what the
+ * check needs at most (lumivex_demuxer_most_bytes). A peek waits until the
+ * bytes asked for have come (or the stream ended). */
+#define FIRST_PEEK_BYTES 2048
 
 /* Where the module picked and the demux name it replaced are kept for Close:
  * the object's own data belongs to the picked module. */
@@ -84,31 +84,32 @@ static int Open(vlc_object_t *object)
     demux_t *demux = (demux_t *)object;
     if (demux->s == NULL)
         return VLC_EGENERIC;
-    lumivex_demuxer choices[LUMIVEX_DEMUXER_CHOICES] = {{NULL, NULL}};
+    lumivex_demuxer choices[LUMIVEX_DEMUXER_CHOICES] = {{NULL, NULL, 0}};
     lumivex_demuxer_answer answer = LUMIVEX_DEMUXER_NONE;
-    for (ssize_t want = FIRST_PEEK_BYTES; want <= SNIFF_BYTES; want *= 2) {
+    const size_t most = lumivex_demuxer_most_bytes();
+    for (size_t want = FIRST_PEEK_BYTES;; want = want * 2 < most ? want * 2 : most) {
         const uint8_t *peek = NULL;
-        ssize_t got = vlc_stream_Peek(demux->s, &peek, (size_t)want);
+        ssize_t got = vlc_stream_Peek(demux->s, &peek, want);
         if (got < 0)
             got = 0;
         /* Fewer bytes than asked for: the stream ends there. */
-        answer = lumivex_demuxer_for(peek, (size_t)got, got < want, choices);
-        if (answer != LUMIVEX_DEMUXER_MORE)
+        answer = lumivex_demuxer_for(peek, (size_t)got, (size_t)got < want, choices);
+        if (answer != LUMIVEX_DEMUXER_MORE || want >= most)
             break;
     }
     if (answer != LUMIVEX_DEMUXER_NAMED) {
         /* The player tells the person from this line (its log handler). */
-        msg_Err(demux, "not a stream the player plays");
+        msg_Err(demux, LUMIVEX_DEMUX_NOT_PLAYED);
         return VLC_EGENERIC;
     }
-    /* libVLC's MP4 module reads a file only where it can seek back, and once
-     * it has read the file's boxes to find that out, a stream that cannot
-     * seek cannot give the next demuxer its start again: such a stream goes
-     * to the next choice first. */
+    /* libVLC's MP4 and Matroska modules read a file only where they can seek
+     * back, and once one has read the file's start to find that out, a
+     * stream that cannot seek cannot give the next demuxer its start again:
+     * such a stream goes to the next choice first. */
     bool seekable = false;
     if (vlc_stream_Control(demux->s, STREAM_CAN_SEEK, &seekable) != VLC_SUCCESS)
         seekable = false;
-    if (!seekable && choices[1].module != NULL && strcmp(choices[0].module, "mp4") == 0) {
+    if (!seekable && choices[1].module != NULL && choices[0].needs_seeking) {
         const lumivex_demuxer first = choices[0];
         choices[0] = choices[1];
         choices[1] = first;
@@ -123,7 +124,7 @@ static int Open(vlc_object_t *object)
         }
         msg_Dbg(demux, "demuxer %s refused the stream", choices[i].module);
     }
-    msg_Err(demux, "not a stream the player plays (%s refused it)", choices[0].module);
+    msg_Err(demux, LUMIVEX_DEMUX_UNREADABLE " (%s first)", choices[0].module);
     return VLC_EGENERIC;
 }
 

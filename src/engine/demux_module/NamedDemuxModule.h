@@ -17,5 +17,9 @@ QString fileName();
 QString mediaOption();
 // The name it writes its lines under in libVLC's log.
 const char *logName();
+// Whether its error line (its format) says the demuxers named for the
+// stream's container could not read it, rather than that the stream is
+// nothing the player plays.
+bool saysUnreadable(const char *format);
 
 } // namespace player::demux_module

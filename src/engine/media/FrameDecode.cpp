@@ -45,6 +45,69 @@ struct RelayedInput
 std::mutex g_relayedMutex;
 std::unordered_map<AVFormatContext *, RelayedInput> g_relayed;
 
+// FFmpeg's demuxer for each container the player's check finds, so that
+// FFmpeg probes none of its own on a provider's bytes (its probing would take
+// a playlist or a manifest anywhere in the first bytes, as libVLC's would);
+// null for none the player plays.
+const AVInputFormat *demuxerFor(net::container_sniff::Container container)
+{
+    using net::container_sniff::Container;
+    const char *name = nullptr;
+    switch (container) {
+    case Container::MpegTs:
+    case Container::M2ts:
+        name = "mpegts";
+        break;
+    case Container::Hls:
+        name = "hls";
+        break;
+    case Container::Mp4:
+        name = "mov";
+        break;
+    case Container::Matroska:
+        name = "matroska";
+        break;
+    case Container::Avi:
+        name = "avi";
+        break;
+    case Container::Wav:
+        name = "wav";
+        break;
+    case Container::Flv:
+        name = "flv";
+        break;
+    case Container::MpegPs:
+        name = "mpeg";
+        break;
+    case Container::Asf:
+        name = "asf";
+        break;
+    case Container::Ogg:
+        name = "ogg";
+        break;
+    case Container::Flac:
+        name = "flac";
+        break;
+    case Container::MpegAudio:
+        name = "mp3";
+        break;
+    case Container::Adts:
+        name = "aac";
+        break;
+    case Container::MpegVideo:
+        name = "mpegvideo";
+        break;
+    case Container::Undecided:
+    case Container::OtherRiff:
+    case Container::WebVtt:
+    case Container::Gzip:
+    case Container::Packed:
+    case Container::Unknown:
+        break;
+    }
+    return name ? av_find_input_format(name) : nullptr;
+}
+
 // A relayed stream: FFmpeg is given the relay's address and reads it, and
 // whatever its demuxers open from there, only through the player's reader.
 int openRelayed(AVFormatContext **context, const QUrl &url)
@@ -61,6 +124,14 @@ int openRelayed(AVFormatContext **context, const QUrl &url)
         *context = nullptr;
         return result;
     }
+    // Read with the demuxer of the container the player's check finds.
+    const AVInputFormat *format = demuxerFor(reader_input::checkContainer(relayed.pb));
+    if (!format) {
+        reader_input::close(&relayed.pb);
+        avformat_free_context(*context);
+        *context = nullptr;
+        return AVERROR_INVALIDDATA;
+    }
     (*context)->pb = relayed.pb;
     reader_input::routeNestedOpens(*context);
     // FFmpeg's HLS reader would reuse a segment's connection for the next one
@@ -71,7 +142,7 @@ int openRelayed(AVFormatContext **context, const QUrl &url)
     // No protocol of FFmpeg's own either, for a demuxer that would open an
     // address past io_open.
     av_dict_set(&dictionary, "protocol_whitelist", "none", 0);
-    result = avformat_open_input(context, local.constData(), nullptr, &dictionary);
+    result = avformat_open_input(context, local.constData(), format, &dictionary);
     av_dict_free(&dictionary);
     if (result < 0) {
         reader_input::close(&relayed.pb);

@@ -55,8 +55,12 @@ struct Input
     void *stream = nullptr; // null past the end, after a seek there
     QByteArray url;
     AVIOInterruptCB interrupt{};
-    int64_t position = 0;
+    int64_t position = 0; // of the reader's stream
     int64_t length = -1;
+    // The stream's first bytes, read for the container check: FFmpeg reads
+    // them (from `replayAt` on) before the stream's next ones.
+    QByteArray replay;
+    qsizetype replayAt = 0;
     bool seekable = false;
     // An HLS segment encrypted with AES-128: its clear bytes, read in order.
     std::unique_ptr<SegmentDecryption> decryption;
@@ -113,8 +117,8 @@ int readDecrypted(Input &input, uint8_t *buffer, int size)
         if (input.decryptedToEnd)
             return AVERROR_EOF;
         QByteArray encrypted(qMax(size, 4096), Qt::Uninitialized);
-        const ssize_t got =
-            input.reader->read(input.stream, encrypted.data(), size_t(encrypted.size()), &interrupted, nullptr);
+        const ssize_t got = input.reader->read(input.stream, encrypted.data(), size_t(encrypted.size()),
+                                               &interrupted, nullptr);
         if (got > 0) {
             encrypted.truncate(qsizetype(got));
             input.clear = input.decryption->feed(encrypted);
@@ -136,6 +140,12 @@ int readDecrypted(Input &input, uint8_t *buffer, int size)
 int readPacket(void *opaque, uint8_t *buffer, int size)
 {
     auto &input = *static_cast<Input *>(opaque);
+    if (input.replayAt < input.replay.size()) {
+        const int taken = int(qMin<qsizetype>(size, input.replay.size() - input.replayAt));
+        std::memcpy(buffer, input.replay.constData() + input.replayAt, size_t(taken));
+        input.replayAt += taken;
+        return taken;
+    }
     if (!input.stream)
         return AVERROR_EOF;
     if (input.decryption) {
@@ -159,11 +169,20 @@ int64_t seek(void *opaque, int64_t offset, int whence)
     whence &= ~AVSEEK_FORCE;
     if (whence == AVSEEK_SIZE)
         return input.length >= 0 && !input.decryption ? input.length : AVERROR(ENOSYS);
+    const bool replaying = input.replayAt < input.replay.size();
     int64_t target = offset;
     if (whence == SEEK_CUR)
-        target = input.position + offset;
+        target = (replaying ? input.replayAt : input.position) + offset;
     else if (whence == SEEK_END)
         target = input.length >= 0 ? input.length + offset : -1;
+    // Within the first bytes while the stream stands right after them.
+    if (!input.replay.isEmpty() && target >= 0 && target <= input.replay.size() &&
+        input.position == input.replay.size() && input.stream) {
+        input.replayAt = qsizetype(target);
+        return target;
+    }
+    input.replay.clear();
+    input.replayAt = 0;
     if (!input.seekable || target < 0)
         return AVERROR(ENOSYS);
     if (target == input.position && input.stream)
@@ -232,6 +251,32 @@ int open(AVIOContext **pb, const char *url, const AVIOInterruptCB &interrupt, co
     (*pb)->seekable = input->seekable ? AVIO_SEEKABLE_NORMAL : 0;
     input.release();
     return 0;
+}
+
+net::container_sniff::Container checkContainer(AVIOContext *pb)
+{
+    using net::container_sniff::Container;
+    auto &input = *static_cast<Input *>(pb->opaque);
+    QByteArray head;
+    bool ended = !input.stream;
+    for (;;) {
+        const Container container =
+            net::container_sniff::sniff(std::string_view(head.constData(), size_t(head.size())), ended);
+        if (container != Container::Undecided) {
+            input.replay = head;
+            input.replayAt = 0;
+            return container;
+        }
+        QByteArray more(kBufferBytes, Qt::Uninitialized);
+        const InterruptScope scope(&input.interrupt);
+        const ssize_t got =
+            input.reader->read(input.stream, more.data(), size_t(more.size()), &interrupted, nullptr);
+        if (got < 0 || (got == 0 && interrupted()))
+            return Container::Unknown;
+        head.append(more.constData(), qsizetype(got));
+        input.position += got;
+        ended = got == 0;
+    }
 }
 
 void close(AVIOContext **pb)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/relay/ContainerSniff.h"
+
 extern "C" {
 struct AVDictionary;
 struct AVFormatContext;
@@ -25,6 +27,12 @@ namespace media::reader_input {
 // `options`, reads as its clear bytes (SegmentDecryption.h).
 int open(AVIOContext **pb, const char *url, const AVIOInterruptCB &interrupt,
          const AVDictionary *options = nullptr);
+
+// The container of what open() returned, by the player's check of its first
+// bytes (the same the engine's libVLC demuxer choice makes), read before
+// FFmpeg reads any of it; FFmpeg then reads them again from the start.
+// Unknown when the first bytes could not be read.
+net::container_sniff::Container checkContainer(AVIOContext *pb);
 
 // Closes what open() returned, and sets *pb to null.
 void close(AVIOContext **pb);

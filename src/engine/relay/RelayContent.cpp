@@ -15,6 +15,10 @@ Kind classify(const QByteArray &head, bool complete, bool segment)
         return Kind::MpegTs;
     case Container::Hls:
         return Kind::Hls;
+    case Container::Gzip:
+        return Kind::Gzip;
+    case Container::Packed:
+        return Kind::Packed;
     case Container::Unknown:
         return Kind::Refused;
     default:

@@ -22,6 +22,8 @@ enum class Kind {
     MpegTs,
     Hls,       // an "#EXTM3U" playlist: read whole and checked (HlsPlaylist.h)
     Container, // a movie, episode or radio container
+    Gzip,      // a gzip file: the relay inflates it to see what it holds (GzipPlaylist.h)
+    Packed,    // a file of another compression: refused
     Refused,   // anything else
 };
 

@@ -16,6 +16,8 @@ QString reasonWord(const Refusal &refusal)
         return QStringLiteral("mms");
     case RefusalReason::AccountConnections:
         return QStringLiteral("connections");
+    case RefusalReason::Packed:
+        return QStringLiteral("packed");
     case RefusalReason::Network:
         break;
     }

@@ -21,6 +21,7 @@ enum class RefusalReason {
     // connection closed, and again when asked after waiting (AccountRetry.h):
     // the account's connections are in use.
     AccountConnections,
+    Packed,   // a stream inside a compressed file (other than a playlist in gzip)
 };
 
 struct Refusal

@@ -3,6 +3,8 @@
 #include "core/thread/OwnedThread.h"
 #include "core/thread/RetiredThreads.h"
 #include "engine/relay/AccountRetry.h"
+#include "engine/relay/ContainerSniff.h"
+#include "engine/relay/GzipPlaylist.h"
 #include "engine/relay/HlsAddressMemo.h"
 #include "engine/relay/HlsPlaylist.h"
 #include "engine/relay/ProviderAccount.h"
@@ -523,6 +525,24 @@ void Relay::relayBody(EngineSide &engine, Entry &entry, Answer &answer, std::opt
         else
             kind = relay_content::classify(head, body.ended(), part == hls::Part::Segment);
     }
+    // A compressed body is unwrapped here, the engine never does: a gzip
+    // file may hold a playlist, read whole and checked as any other.
+    if (kind == Kind::Packed)
+        return refuseWith(RefusalReason::Packed, {}, "502 Bad Gateway");
+    bool inflated = false;
+    if (kind == Kind::Gzip) {
+        gzip_playlist::Unwrapped unwrapped =
+            gzip_playlist::read(body, head, stopped, kFirstBytesWaitMs, kSliceMs);
+        if (unwrapped.stopped)
+            return;
+        if (!unwrapped.playlist)
+            return refuseWith(unwrapped.reason, unwrapped.cause,
+                              unwrapped.cause == http::NetFailure::Stalled ? "504 Gateway Timeout"
+                                                                           : "502 Bad Gateway");
+        head = std::move(unwrapped.text);
+        kind = Kind::Hls;
+        inflated = true;
+    }
     // A playlist's variant or rendition is a playlist again; its segments
     // are media, never a playlist the engine would read unbounded.
     if ((part == hls::Part::Playlist && kind != Kind::Hls) ||
@@ -533,16 +553,19 @@ void Relay::relayBody(EngineSide &engine, Entry &entry, Answer &answer, std::opt
         // for a length the server announced is taken at once.
         bool known = false;
         const qint64 announced = answer.header("Content-Length").toLongLong(&known);
-        if (known && announced > head.size())
+        if (known && announced > head.size() && !inflated)
             head.reserve(qsizetype(std::min<qint64>(announced, hls::kMaxPlaylistBytes + 1)));
         const QDeadlineTimer whole(kFirstBytesWaitMs);
-        while (!body.ended() && head.size() <= hls::kMaxPlaylistBytes) {
+        while (!inflated && !body.ended() && head.size() <= hls::kMaxPlaylistBytes) {
             if (stopped())
                 return;
             if (whole.hasExpired())
                 return refuseWith(RefusalReason::Network, http::NetFailure::Stalled, 504);
             head += body.read(kSliceMs);
         }
+        // ID3 tags before it are the provider's wrapping, not the playlist's.
+        head.remove(
+            0, qsizetype(container_sniff::tagBytes(std::string_view(head.constData(), size_t(head.size())))));
         hls::Result playlist = hls::rewrite(
             head, answer.url,
             [this, &entry](hls::Part p, const QUrl &url) { return signedAddress(entry, p, url); },

@@ -367,6 +367,8 @@ private:
     // stream whose bytes that module found to be nothing the player plays.
     bool m_namesDemuxer = false;
     std::atomic<quint64> m_demuxRefusedStream{0};
+    // The stream the demuxers named for its container could not read.
+    std::atomic<quint64> m_demuxUnreadableStream{0};
     // The stream for which the player's own access module refused an address
     // the player's reader was not given (one a playlist or server named).
     std::atomic<quint64> m_accessRefusedStream{0};

@@ -58,8 +58,8 @@ void VlcController::onVlcLog(void *data, int level, const libvlc_log_t *ctx, con
         unsigned line = 0;
         self->m_api->libvlc_log_get_context(ctx, &module, &file, &line);
         if (module && std::strcmp(module, demux_module::logName()) == 0)
-            self->m_demuxRefusedStream.store(self->m_mediaGeneration.load(std::memory_order_acquire),
-                                             std::memory_order_release);
+            (demux_module::saysUnreadable(fmt) ? self->m_demuxUnreadableStream : self->m_demuxRefusedStream)
+                .store(self->m_mediaGeneration.load(std::memory_order_acquire), std::memory_order_release);
         if (module && std::strcmp(module, access_module::logName()) == 0)
             self->m_accessRefusedStream.store(self->m_mediaGeneration.load(std::memory_order_acquire),
                                               std::memory_order_release);

@@ -77,6 +77,9 @@ QString refusalSentence(const net::relay::Refusal &refusal)
     case RefusalReason::Playlist:
         return VlcController::tr(
             "The stream's playlist is larger than any the player reads, so the stream was stopped.");
+    case RefusalReason::Packed:
+        return VlcController::tr("The stream's server sent the stream packed in a compressed file, which the "
+                                 "player does not unpack, so the stream was stopped.");
     case RefusalReason::Interim:
         return VlcController::tr("The stream's server kept sending interim answers instead of the stream, so "
                                  "the stream was not opened.");
@@ -822,6 +825,14 @@ void VlcController::onEvent(const libvlc_event_t *event, void *data)
                 qCWarning(lcPlayer).noquote() << QStringLiteral("stream refused reason=content by=demux");
                 emit c->errorMessage(
                     refusalSentence({net::relay::RefusalReason::Content, {}, {}, {}, 0, {}}));
+                return;
+            }
+            // The container the player found, but its demuxers could not
+            // read the stream.
+            if (c->m_demuxUnreadableStream.load(std::memory_order_acquire) == stream) {
+                qCWarning(lcPlayer).noquote() << QStringLiteral("stream refused reason=unreadable by=demux");
+                emit c->errorMessage(
+                    tr("The player could not read the stream's format, so the stream was stopped."));
                 return;
             }
             // The player's access module was asked for an address the
