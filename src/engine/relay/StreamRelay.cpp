@@ -528,7 +528,7 @@ void Relay::relayBody(EngineSide &engine, Entry &entry, Answer &answer, std::opt
     // A compressed body is unwrapped here, the engine never does: a gzip
     // file may hold a playlist, read whole and checked as any other.
     if (kind == Kind::Packed)
-        return refuseWith(RefusalReason::Packed, {}, "502 Bad Gateway");
+        return refuseWith(RefusalReason::Packed, {}, 502);
     bool inflated = false;
     if (kind == Kind::Gzip) {
         gzip_playlist::Unwrapped unwrapped =
@@ -537,8 +537,7 @@ void Relay::relayBody(EngineSide &engine, Entry &entry, Answer &answer, std::opt
             return;
         if (!unwrapped.playlist)
             return refuseWith(unwrapped.reason, unwrapped.cause,
-                              unwrapped.cause == http::NetFailure::Stalled ? "504 Gateway Timeout"
-                                                                           : "502 Bad Gateway");
+                              unwrapped.cause == http::NetFailure::Stalled ? 504 : 502);
         head = std::move(unwrapped.text);
         kind = Kind::Hls;
         inflated = true;
