@@ -4,7 +4,7 @@
 <context>
     <name>ApiClient</name>
     <message>
-        <source>The server's answer was stopped: it grew past %1, far beyond any answer of the service. A proxy or the server may be broken.</source>
+        <source>The server&apos;s answer was stopped: it grew past %1, far beyond any answer of the service. A proxy or the server may be broken.</source>
         <translation>أُوقف رد الخادم: تجاوز %1، وهو أكبر بكثير من أي رد للخدمة. قد يكون الوكيل أو الخادم معطلاً.</translation>
     </message>
 </context>
@@ -157,7 +157,7 @@
         <translation>غير متاح في وضع عدم الاتصال.</translation>
     </message>
     <message>
-        <source>"%1" has been added to your list.</source>
+        <source>&quot;%1&quot; has been added to your list.</source>
         <translation>تمت إضافة «%1» إلى قائمتك.</translation>
     </message>
     <message>
@@ -189,7 +189,7 @@
         <translation>فشل الحذف</translation>
     </message>
     <message>
-        <source>&lt;p&gt;Deleting the settings also removes this playlist's parental locks.&lt;/p&gt;&lt;p&gt;Enter your parental password to delete the settings of &lt;b&gt;%1&lt;/b&gt;.&lt;/p&gt;</source>
+        <source>&lt;p&gt;Deleting the settings also removes this playlist&apos;s parental locks.&lt;/p&gt;&lt;p&gt;Enter your parental password to delete the settings of &lt;b&gt;%1&lt;/b&gt;.&lt;/p&gt;</source>
         <translation>&lt;p&gt;يؤدي حذف الإعدادات أيضًا إلى إزالة أقفال الرقابة الأبوية لقائمة التشغيل هذه.&lt;/p&gt;&lt;p&gt;أدخل كلمة مرور الرقابة الأبوية لحذف إعدادات &lt;b&gt;%1&lt;/b&gt;.&lt;/p&gt;</translation>
     </message>
     <message>
@@ -237,15 +237,15 @@
         <translation>قائمة تشغيل غير صالحة</translation>
     </message>
     <message>
-        <source>This playlist's URL is missing the username or password needed to authenticate with the provider.</source>
+        <source>This playlist&apos;s URL is missing the username or password needed to authenticate with the provider.</source>
         <translation>يفتقد عنوان URL لقائمة التشغيل هذه اسم المستخدم أو كلمة المرور اللازمين للمصادقة لدى المزوّد.</translation>
     </message>
     <message>
-        <source>Couldn't reach server</source>
+        <source>Couldn&apos;t reach server</source>
         <translation>تعذّر الوصول إلى الخادم</translation>
     </message>
     <message>
-        <source>We couldn't verify this playlist's account because the server didn't respond. Check your network and try again.%1</source>
+        <source>We couldn&apos;t verify this playlist&apos;s account because the server didn&apos;t respond. Check your network and try again.%1</source>
         <translation>تعذّر التحقق من حساب قائمة التشغيل هذه لأن الخادم لم يستجب. تحقق من اتصالك بالشبكة وحاول مرة أخرى.%1</translation>
     </message>
     <message numerus="yes">
@@ -374,7 +374,7 @@
         <translation>فشل تسجيل الدخول</translation>
     </message>
     <message>
-        <source>Don't have an account?</source>
+        <source>Don&apos;t have an account?</source>
         <translation>ليس لديك حساب؟</translation>
     </message>
     <message>
@@ -520,7 +520,7 @@
         <translation>القرص ممتلئ. أفرغ بعض المساحة وحاول مرة أخرى، أو اخرج دون هذه التغييرات.</translation>
     </message>
     <message>
-        <source>The playlist's file cannot be written. Make it writable and try again, or quit without these changes.</source>
+        <source>The playlist&apos;s file cannot be written. Make it writable and try again, or quit without these changes.</source>
         <translation>لا يمكن الكتابة في ملف قائمة التشغيل. اجعله قابلًا للكتابة وحاول مرة أخرى، أو اخرج دون هذه التغييرات.</translation>
     </message>
     <message>
@@ -588,9 +588,9 @@
         <translation>تم رفض بيانات الاعتماد</translation>
     </message>
     <message>
-        <source>The provider rejected this playlist's username and password.
+        <source>The provider rejected this playlist&apos;s username and password.
 
-Open the playlist's edit menu and double-check the credentials, or contact your provider if you believe they should still work.</source>
+Open the playlist&apos;s edit menu and double-check the credentials, or contact your provider if you believe they should still work.</source>
         <translation>رفض المزوّد اسم المستخدم وكلمة المرور لقائمة التشغيل هذه.
 
 افتح قائمة تعديل قائمة التشغيل وتحقق من بيانات الاعتماد، أو تواصل مع مزوّدك إذا كنت تعتقد أنها يجب أن تعمل.</translation>
@@ -618,7 +618,7 @@ Open the playlist's edit menu and double-check the credentials, or contact your 
     <message>
         <source>The provider has permanently banned this account.
 
-Contact your provider to find out why. We can't open the playlist while the account is in this state.</source>
+Contact your provider to find out why. We can&apos;t open the playlist while the account is in this state.</source>
         <translation>حظر المزوّد هذا الحساب نهائيًا.
 
 تواصل مع مزوّدك لمعرفة السبب. لا يمكننا فتح قائمة التشغيل ما دام الحساب في هذه الحالة.</translation>
@@ -636,7 +636,7 @@ This usually clears once the provider re-enables it. Try again later, or contact
 عادةً يُحل ذلك عندما يعيد المزوّد تفعيله. حاول مرة أخرى لاحقًا، أو تواصل معه إذا استمرت المشكلة.</translation>
     </message>
     <message>
-        <source> ("%1")</source>
+        <source> (&quot;%1&quot;)</source>
         <translation> («%1»)</translation>
     </message>
     <message>
@@ -644,7 +644,7 @@ This usually clears once the provider re-enables it. Try again later, or contact
         <translation>الحساب غير نشط</translation>
     </message>
     <message>
-        <source>The provider returned an unexpected status%1 for this account, so we can't open the playlist right now.</source>
+        <source>The provider returned an unexpected status%1 for this account, so we can&apos;t open the playlist right now.</source>
         <translation>أرجع المزوّد حالة غير متوقعة%1 لهذا الحساب، لذا لا يمكننا فتح قائمة التشغيل الآن.</translation>
     </message>
     <message>
@@ -695,7 +695,7 @@ Provider message: %1</source>
         <translation>لا يبدو أن عنوان URL هذا قائمة تشغيل M3U صالحة.</translation>
     </message>
     <message>
-        <source>Couldn't import the playlist. The cache file may be locked or the disk may be full.</source>
+        <source>Couldn&apos;t import the playlist. The cache file may be locked or the disk may be full.</source>
         <translation>تعذّر استيراد قائمة التشغيل. قد يكون ملف الذاكرة المؤقتة مقفلًا أو القرص ممتلئًا.</translation>
     </message>
     <message>
@@ -769,7 +769,7 @@ Connect once to download it, then it will be available offline.</source>
         <translation>المسلسلات</translation>
     </message>
     <message>
-        <source>Couldn't save %1 categories to the cache.</source>
+        <source>Couldn&apos;t save %1 categories to the cache.</source>
         <translation>تعذّر حفظ فئات %1 في الذاكرة المؤقتة.</translation>
     </message>
     <message>
@@ -781,7 +781,7 @@ Connect once to download it, then it will be available offline.</source>
         <translation>GET get_live_streams</translation>
     </message>
     <message>
-        <source>Couldn't save Live TV channels to the cache. The cache file may be locked.</source>
+        <source>Couldn&apos;t save Live TV channels to the cache. The cache file may be locked.</source>
         <translation>تعذّر حفظ قنوات البث المباشر في الذاكرة المؤقتة. قد يكون ملف الذاكرة المؤقتة مقفلًا.</translation>
     </message>
     <message>
@@ -793,7 +793,7 @@ Connect once to download it, then it will be available offline.</source>
         <translation>GET get_vod_streams</translation>
     </message>
     <message>
-        <source>Couldn't save Movies to the cache. The cache file may be locked.</source>
+        <source>Couldn&apos;t save Movies to the cache. The cache file may be locked.</source>
         <translation>تعذّر حفظ الأفلام في الذاكرة المؤقتة. قد يكون ملف الذاكرة المؤقتة مقفلًا.</translation>
     </message>
     <message>
@@ -805,7 +805,7 @@ Connect once to download it, then it will be available offline.</source>
         <translation>GET get_series</translation>
     </message>
     <message>
-        <source>Couldn't save Series to the cache. The cache file may be locked.</source>
+        <source>Couldn&apos;t save Series to the cache. The cache file may be locked.</source>
         <translation>تعذّر حفظ المسلسلات في الذاكرة المؤقتة. قد يكون ملف الذاكرة المؤقتة مقفلًا.</translation>
     </message>
     <message>
@@ -839,11 +839,11 @@ Connect once to download it, then it will be available offline.</source>
         </translation>
     </message>
     <message>
-        <source>Couldn't save the playlist to the cache: the disk is full. Free some space and try again.</source>
+        <source>Couldn&apos;t save the playlist to the cache: the disk is full. Free some space and try again.</source>
         <translation>تعذّر حفظ قائمة التشغيل في ذاكرة التخزين المؤقت: القرص ممتلئ. أفرغ بعض المساحة ثم حاول مرة أخرى.</translation>
     </message>
     <message>
-        <source>Couldn't save the playlist to the cache: the cache file cannot be written. Check that its folder can be written to.</source>
+        <source>Couldn&apos;t save the playlist to the cache: the cache file cannot be written. Check that its folder can be written to.</source>
         <translation>تعذّر حفظ قائمة التشغيل في ذاكرة التخزين المؤقت: لا يمكن الكتابة في ملف ذاكرة التخزين المؤقت. تحقّق من إمكانية الكتابة في مجلده.</translation>
     </message>
     <message>
@@ -862,17 +862,17 @@ Connect once to download it, then it will be available offline.</source>
         <source>The saved copy of this playlist was damaged and has been set aside, but a new one cannot be written (the disk may be full). Free some space and open the playlist again; your favourites and watch positions are kept beside it and will be put back then.</source>
         <translation>كانت النسخة المحفوظة من قائمة التشغيل هذه تالفة ووُضعت جانبًا، لكن لا يمكن كتابة نسخة جديدة (ربما القرص ممتلئ). أفرغ بعض المساحة وافتح قائمة التشغيل مجددًا؛ مفضلاتك ومواضع المشاهدة محفوظة بجانبها وستُعاد حينها.</translation>
     </message>
-<message>
+    <message>
         <source>Some of your favourites and watch positions could not be kept: the damage took them.</source>
-        <translation type="unfinished" />
+        <translation>تعذّر الاحتفاظ ببعض مفضلاتك ومواضع المشاهدة: ذهب بها التلف.</translation>
     </message>
     <message>
         <source>Some of your favourites could not be kept: the damage took them.</source>
-        <translation type="unfinished" />
+        <translation>تعذّر الاحتفاظ ببعض مفضلاتك: ذهب بها التلف.</translation>
     </message>
     <message>
         <source>Some of your watch positions could not be kept: the damage took them.</source>
-        <translation type="unfinished" />
+        <translation>تعذّر الاحتفاظ ببعض مواضع المشاهدة: ذهب بها التلف.</translation>
     </message>
 </context>
 <context>
@@ -913,7 +913,7 @@ Connect once to download it, then it will be available offline.</source>
 <context>
     <name>dashboard_failure</name>
     <message>
-        <source>Couldn't reach the server</source>
+        <source>Couldn&apos;t reach the server</source>
         <translation>تعذّر الوصول إلى الخادم</translation>
     </message>
     <message>
@@ -937,7 +937,7 @@ Connect once to download it, then it will be available offline.</source>
         <translation>الخدمة متوقفة مؤقتًا للصيانة. يُرجى المحاولة مرة أخرى قريبًا.</translation>
     </message>
     <message>
-        <source>Couldn't load your playlists</source>
+        <source>Couldn&apos;t load your playlists</source>
         <translation>تعذّر تحميل قوائم التشغيل</translation>
     </message>
 </context>
@@ -983,7 +983,7 @@ Connect once to download it, then it will be available offline.</source>
 <context>
     <name>human</name>
     <message>
-        <source>Bad request format (HTTP 400). The server didn't understand the request.</source>
+        <source>Bad request format (HTTP 400). The server didn&apos;t understand the request.</source>
         <translation>تنسيق طلب غير صالح (HTTP 400). لم يفهم الخادم الطلب.</translation>
     </message>
     <message>
@@ -1003,11 +1003,11 @@ Connect once to download it, then it will be available offline.</source>
         <translation>لم يُعثر على عنوان URL لقائمة التشغيل على الخادم (HTTP 404).</translation>
     </message>
     <message>
-        <source>The server doesn't allow this method (HTTP 405).</source>
+        <source>The server doesn&apos;t allow this method (HTTP 405).</source>
         <translation>لا يسمح الخادم بهذه الطريقة (HTTP 405).</translation>
     </message>
     <message>
-        <source>The server can't return the playlist in a usable format (HTTP 406).</source>
+        <source>The server can&apos;t return the playlist in a usable format (HTTP 406).</source>
         <translation>لا يستطيع الخادم إرجاع قائمة التشغيل بتنسيق قابل للاستخدام (HTTP 406).</translation>
     </message>
     <message>
@@ -1019,7 +1019,7 @@ Connect once to download it, then it will be available offline.</source>
         <translation>انتهت مهلة انتظار الخادم للطلب (HTTP 408).</translation>
     </message>
     <message>
-        <source>Request conflicts with the server's state (HTTP 409).</source>
+        <source>Request conflicts with the server&apos;s state (HTTP 409).</source>
         <translation>يتعارض الطلب مع حالة الخادم (HTTP 409).</translation>
     </message>
     <message>
@@ -1047,11 +1047,11 @@ Connect once to download it, then it will be available offline.</source>
         <translation>نوع محتوى غير مدعوم (HTTP 415).</translation>
     </message>
     <message>
-        <source>Requested range can't be satisfied (HTTP 416).</source>
+        <source>Requested range can&apos;t be satisfied (HTTP 416).</source>
         <translation>لا يمكن تلبية النطاق المطلوب (HTTP 416).</translation>
     </message>
     <message>
-        <source>The server couldn't meet the request's expectations (HTTP 417).</source>
+        <source>The server couldn&apos;t meet the request&apos;s expectations (HTTP 417).</source>
         <translation>تعذّر على الخادم تلبية توقعات الطلب (HTTP 417).</translation>
     </message>
     <message>
@@ -1059,7 +1059,7 @@ Connect once to download it, then it will be available offline.</source>
         <translation>أُرسل الطلب إلى الخادم الخطأ (HTTP 421).</translation>
     </message>
     <message>
-        <source>The server understood the request but can't process it (HTTP 422).</source>
+        <source>The server understood the request but can&apos;t process it (HTTP 422).</source>
         <translation>فهم الخادم الطلب لكنه لا يستطيع معالجته (HTTP 422).</translation>
     </message>
     <message>
@@ -1067,7 +1067,7 @@ Connect once to download it, then it will be available offline.</source>
         <translation>المورد مقفل (HTTP 423).</translation>
     </message>
     <message>
-        <source>The server won't process an early request (HTTP 425).</source>
+        <source>The server won&apos;t process an early request (HTTP 425).</source>
         <translation>لن يعالج الخادم طلبًا مبكرًا (HTTP 425).</translation>
     </message>
     <message>
@@ -1095,7 +1095,7 @@ Connect once to download it, then it will be available offline.</source>
         <translation>تعطّل الخادم أثناء معالجة الطلب (HTTP 500). حاول مرة أخرى لاحقًا.</translation>
     </message>
     <message>
-        <source>The server doesn't support this operation (HTTP 501).</source>
+        <source>The server doesn&apos;t support this operation (HTTP 501).</source>
         <translation>لا يدعم الخادم هذه العملية (HTTP 501).</translation>
     </message>
     <message>
@@ -1163,15 +1163,15 @@ Connect once to download it, then it will be available offline.</source>
         <translation>خطأ في الخادم الوكيل. تحقق من إعدادات الوكيل.</translation>
     </message>
     <message>
-        <source>The requested operation isn't permitted on this content.</source>
+        <source>The requested operation isn&apos;t permitted on this content.</source>
         <translation>العملية المطلوبة غير مسموح بها على هذا المحتوى.</translation>
     </message>
     <message>
-        <source>The server asked us to resend the request, which can't be done safely.</source>
+        <source>The server asked us to resend the request, which can&apos;t be done safely.</source>
         <translation>طلب الخادم إعادة إرسال الطلب، ولا يمكن فعل ذلك بأمان.</translation>
     </message>
     <message>
-        <source>Protocol error. The server's response is malformed.</source>
+        <source>Protocol error. The server&apos;s response is malformed.</source>
         <translation>خطأ في البروتوكول. استجابة الخادم مشوّهة.</translation>
     </message>
     <message>
@@ -1183,11 +1183,11 @@ Connect once to download it, then it will be available offline.</source>
         <translation>فشل طلب الشبكة.</translation>
     </message>
     <message>
-        <source>The server could not be reached: it refused the connection. It may be down, or the playlist's address may be wrong.</source>
+        <source>The server could not be reached: it refused the connection. It may be down, or the playlist&apos;s address may be wrong.</source>
         <translation>تعذّر الوصول إلى الخادم: لقد رفض الاتصال. ربما يكون متوقفًا، أو قد يكون عنوان قائمة التشغيل خاطئًا.</translation>
     </message>
     <message>
-        <source>The server could not be reached: its name was not found. Check the playlist's address and your connection.</source>
+        <source>The server could not be reached: its name was not found. Check the playlist&apos;s address and your connection.</source>
         <translation>تعذّر الوصول إلى الخادم: لم يُعثر على اسمه. تحقّق من عنوان قائمة التشغيل ومن اتصالك.</translation>
     </message>
     <message>
@@ -1211,11 +1211,11 @@ Connect once to download it, then it will be available offline.</source>
         <translation>أعاد الخادم التوجيه إلى عنوان على هذا الكمبيوتر أو على شبكته المحلية، ولا تتم متابعة ذلك.</translation>
     </message>
     <message>
-        <source>The server's answer was refused: it sent more header lines or interim answers than allowed.</source>
+        <source>The server&apos;s answer was refused: it sent more header lines or interim answers than allowed.</source>
         <translation>تم رفض رد الخادم: أرسل أسطر ترويسة أو ردودًا مؤقتة أكثر من المسموح به.</translation>
     </message>
     <message>
-        <source>The server's answer was refused: it sent more chunk framing than allowed.</source>
+        <source>The server&apos;s answer was refused: it sent more chunk framing than allowed.</source>
         <translation>تم رفض رد الخادم: أرسل بيانات تقسيم إلى أجزاء (chunk) أكثر من المسموح به.</translation>
     </message>
     <message>
@@ -1257,7 +1257,7 @@ Connect once to download it, then it will be available offline.</source>
 <context>
     <name>net::SpeedTest</name>
     <message>
-        <source>Couldn't reach the speed test server.</source>
+        <source>Couldn&apos;t reach the speed test server.</source>
         <translation>تعذّر الوصول إلى خادم اختبار السرعة.</translation>
     </message>
     <message>
@@ -1399,7 +1399,7 @@ Connect once to download it, then it will be available offline.</source>
         <translation>ابدأ التشغيل أولًا</translation>
     </message>
     <message>
-        <source>Casting sends what you're watching to your TV. Open a channel or video first, then cast it. Devices on your network are discovered once playback starts.</source>
+        <source>Casting sends what you&apos;re watching to your TV. Open a channel or video first, then cast it. Devices on your network are discovered once playback starts.</source>
         <translation>يرسل البث إلى التلفاز ما تشاهده إلى تلفازك. افتح قناة أو فيديو أولًا، ثم ابثه. تُكتشف الأجهزة على شبكتك بمجرد بدء التشغيل.</translation>
     </message>
     <message>
@@ -1467,7 +1467,7 @@ Connect once to download it, then it will be available offline.</source>
         <translation>فشل البث إلى التلفاز</translation>
     </message>
     <message>
-        <source>Couldn't reach the device. Back to local playback.</source>
+        <source>Couldn&apos;t reach the device. Back to local playback.</source>
         <translation>تعذّر الوصول إلى الجهاز. تمت العودة إلى التشغيل المحلي.</translation>
     </message>
     <message>
@@ -1915,51 +1915,51 @@ Connect once to download it, then it will be available offline.</source>
         <translation>خطأ في تشغيل VLC</translation>
     </message>
     <message>
-        <source>The stream's server sent the player to an address that is not a network stream.</source>
+        <source>The stream&apos;s server sent the player to an address that is not a network stream.</source>
         <translation>وجّه خادم البث المشغّل إلى عنوان ليس بثًا عبر الشبكة.</translation>
     </message>
     <message>
-        <source>The stream's server sent the player on to another kind of stream (%1), which the player does not follow.</source>
+        <source>The stream&apos;s server sent the player on to another kind of stream (%1), which the player does not follow.</source>
         <translation>أرسل خادم البث المشغّل إلى نوع آخر من البث (%1)، لا يتّبعه المشغّل.</translation>
     </message>
     <message>
-        <source>The stream's server redirected the player too many times, so the stream was not opened.</source>
+        <source>The stream&apos;s server redirected the player too many times, so the stream was not opened.</source>
         <translation>أعاد خادم البث توجيه المشغّل مرات كثيرة جدًا، لذلك لم يُفتح البث.</translation>
     </message>
     <message>
-        <source>The stream's server did not answer in time, so the stream was not opened.</source>
+        <source>The stream&apos;s server did not answer in time, so the stream was not opened.</source>
         <translation>لم يستجب خادم البث في الوقت المناسب، لذلك لم يُفتح البث.</translation>
     </message>
     <message>
-        <source>The stream's server could not be reached, so the stream was not opened.</source>
+        <source>The stream&apos;s server could not be reached, so the stream was not opened.</source>
         <translation>تعذّر الوصول إلى خادم البث، لذلك لم يُفتح البث.</translation>
     </message>
     <message>
-        <source>The secure connection to the stream's server failed, so the stream was not opened.</source>
+        <source>The secure connection to the stream&apos;s server failed, so the stream was not opened.</source>
         <translation>فشل الاتصال الآمن بخادم البث، لذلك لم يُفتح البث.</translation>
     </message>
     <message>
-        <source>The stream's server gave no usable answer, so the stream was not opened.</source>
+        <source>The stream&apos;s server gave no usable answer, so the stream was not opened.</source>
         <translation>لم يقدّم خادم البث إجابة صالحة، لذلك لم يُفتح البث.</translation>
     </message>
     <message>
-        <source>The stream's address is not a network stream the player opens.</source>
+        <source>The stream&apos;s address is not a network stream the player opens.</source>
         <translation>عنوان البث ليس بثًا شبكيًا يفتحه المشغّل.</translation>
     </message>
     <message>
-        <source>The stream's address is not a network stream the player opens (%1).</source>
+        <source>The stream&apos;s address is not a network stream the player opens (%1).</source>
         <translation>عنوان البث ليس بثًا شبكيًا يفتحه المشغّل (%1).</translation>
     </message>
     <message>
-        <source>The stream's server sent an answer with more header lines than the player reads, so the stream was not opened.</source>
+        <source>The stream&apos;s server sent an answer with more header lines than the player reads, so the stream was not opened.</source>
         <translation>أرسل خادم البث ردًا بأسطر ترويسة أكثر مما يقرأه المشغل، لذلك لم يُفتح البث.</translation>
     </message>
     <message>
-        <source>The stream's server sent something that is not a video or radio stream the player plays, so the stream was stopped.</source>
+        <source>The stream&apos;s server sent something that is not a video or radio stream the player plays, so the stream was stopped.</source>
         <translation>أرسل خادم البث شيئًا ليس بثًا مرئيًا أو إذاعيًا يشغله المشغل، لذلك أُوقف البث.</translation>
     </message>
     <message>
-        <source>The stream's playlist is larger than any the player reads, so the stream was stopped.</source>
+        <source>The stream&apos;s playlist is larger than any the player reads, so the stream was stopped.</source>
         <translation>قائمة تشغيل البث أكبر من أي قائمة يقرؤها المشغل، لذلك أُوقف البث.</translation>
     </message>
     <message>
@@ -1967,15 +1967,15 @@ Connect once to download it, then it will be available offline.</source>
         <translation>تعذّر على المشغل بدء قارئه لبثوث الشبكة.</translation>
     </message>
     <message>
-        <source>The stream's server sent the player on to another address on this computer, which the player does not follow, so the stream was not opened.</source>
+        <source>The stream&apos;s server sent the player on to another address on this computer, which the player does not follow, so the stream was not opened.</source>
         <translation>أرسل خادم البث المشغّل إلى عنوان آخر على هذا الحاسوب، لا يتّبعه المشغّل، لذلك لم يُفتح البث.</translation>
     </message>
     <message>
-        <source>The stream's server sent the player on to an address on the local network link, which the player does not follow, so the stream was not opened.</source>
+        <source>The stream&apos;s server sent the player on to an address on the local network link, which the player does not follow, so the stream was not opened.</source>
         <translation>أرسل خادم البث المشغّل إلى عنوان على وصلة الشبكة المحلية، لا يتّبعه المشغّل، لذلك لم يُفتح البث.</translation>
     </message>
     <message>
-        <source>The stream's server kept sending interim answers instead of the stream, so the stream was not opened.</source>
+        <source>The stream&apos;s server kept sending interim answers instead of the stream, so the stream was not opened.</source>
         <translation>ظلّ خادم البث يرسل ردودًا مؤقتة بدلًا من البث، لذلك لم يُفتح البث.</translation>
     </message>
     <message>
@@ -1983,27 +1983,27 @@ Connect once to download it, then it will be available offline.</source>
         <translation>أشار البث إلى عنوان آخر لا يفتحه المشغل له، لذلك أُوقف البث.</translation>
     </message>
     <message>
-        <source>The connection to the stream's server closed before its answer was whole, so the stream was not opened.</source>
+        <source>The connection to the stream&apos;s server closed before its answer was whole, so the stream was not opened.</source>
         <translation>أُغلق الاتصال بخادم البث قبل أن يكتمل رده، لذلك لم يُفتح البث.</translation>
     </message>
     <message>
-        <source>The stream's server sent an answer the player cannot read, so the stream was not opened.</source>
+        <source>The stream&apos;s server sent an answer the player cannot read, so the stream was not opened.</source>
         <translation>أرسل خادم البث ردًا لا يستطيع المشغل قراءته، لذلك لم يُفتح البث.</translation>
     </message>
     <message>
         <source>The stream is an MMS stream (%1), which the player does not play.</source>
         <translation>البث من نوع MMS (%1)، وهو نوع لا يشغّله المشغّل.</translation>
     </message>
-<message>
-        <source>The provider refused the stream because the account's connections are all in use. Stop a stream of this account on another screen or device, then try again.</source>
+    <message>
+        <source>The provider refused the stream because the account&apos;s connections are all in use. Stop a stream of this account on another screen or device, then try again.</source>
         <translation>رفض المزوّد البث لأن جميع اتصالات الحساب قيد الاستخدام. أوقف بثًا لهذا الحساب على شاشة أو جهاز آخر، ثم حاول مرة أخرى.</translation>
     </message>
-<message>
-        <source>The stream's server sent the stream packed in a compressed file, which the player does not unpack, so the stream was stopped.</source>
+    <message>
+        <source>The stream&apos;s server sent the stream packed in a compressed file, which the player does not unpack, so the stream was stopped.</source>
         <translation>أرسل خادم البث البث داخل ملف مضغوط لا يفكّه المشغّل، لذا أُوقف البث.</translation>
     </message>
     <message>
-        <source>The player could not read the stream's format, so the stream was stopped.</source>
+        <source>The player could not read the stream&apos;s format, so the stream was stopped.</source>
         <translation>تعذّر على المشغّل قراءة تنسيق البث، لذا أُوقف البث.</translation>
     </message>
 </context>
@@ -2248,11 +2248,11 @@ Connect once to download it, then it will be available offline.</source>
         <translation>قبول الشهادات غير الصالحة</translation>
     </message>
     <message>
-        <source>Warning: anyone on the network path could read or change this provider's traffic, including your account password. Turn on only for a provider you trust whose certificate is broken.</source>
+        <source>Warning: anyone on the network path could read or change this provider&apos;s traffic, including your account password. Turn on only for a provider you trust whose certificate is broken.</source>
         <translation>تحذير: يمكن لأي شخص على مسار الشبكة قراءة حركة مرور هذا المزوّد أو تغييرها، بما في ذلك كلمة مرور حسابك. فعّل هذا فقط لمزوّد تثق به وشهادته معطّلة.</translation>
     </message>
     <message>
-        <source>Skips the TLS certificate check for this playlist's API, guide and artwork requests. Other playlists and the app's own services keep checking certificates.</source>
+        <source>Skips the TLS certificate check for this playlist&apos;s API, guide and artwork requests. Other playlists and the app&apos;s own services keep checking certificates.</source>
         <translation>يتخطى فحص شهادة TLS لطلبات API ودليل البرامج والصور الخاصة بقائمة التشغيل هذه. تواصل قوائم التشغيل الأخرى وخدمات التطبيق نفسه فحص الشهادات.</translation>
     </message>
     <message>
@@ -2456,7 +2456,7 @@ Connect once to download it, then it will be available offline.</source>
         <translation>إغلاق المشغّل</translation>
     </message>
     <message>
-        <source>This will stop the stream you're watching. Are you sure?</source>
+        <source>This will stop the stream you&apos;re watching. Are you sure?</source>
         <translation>سيؤدي ذلك إلى إيقاف البث الذي تشاهده. هل أنت متأكد؟</translation>
     </message>
     <message>
@@ -2516,7 +2516,7 @@ Connect once to download it, then it will be available offline.</source>
         <translation>انتهى</translation>
     </message>
     <message>
-        <source>Could not build a URL for "%1".</source>
+        <source>Could not build a URL for &quot;%1&quot;.</source>
         <translation>تعذّر إنشاء عنوان URL لـ «%1».</translation>
     </message>
     <message>
@@ -2540,11 +2540,11 @@ Connect once to download it, then it will be available offline.</source>
         <translation>تعذّر نسيان موضع الاستئناف.</translation>
     </message>
     <message>
-        <source>Forget your resume positions for every episode of "%1"? This cannot be undone.</source>
+        <source>Forget your resume positions for every episode of &quot;%1&quot;? This cannot be undone.</source>
         <translation>هل تريد نسيان مواضع الاستئناف لكل حلقات «%1»؟ لا يمكن التراجع عن ذلك.</translation>
     </message>
     <message>
-        <source>Forget your resume position for "%1"? This cannot be undone.</source>
+        <source>Forget your resume position for &quot;%1&quot;? This cannot be undone.</source>
         <translation>هل تريد نسيان موضع الاستئناف لـ «%1»؟ لا يمكن التراجع عن ذلك.</translation>
     </message>
     <message>
@@ -2620,7 +2620,7 @@ Connect once to download it, then it will be available offline.</source>
         <translation>لا تملك هذه القناة معرّف EPG، لذا لا تتوفر بيانات البرامج.</translation>
     </message>
     <message>
-        <source>Programme guide isn't available yet. Try again in a moment.</source>
+        <source>Programme guide isn&apos;t available yet. Try again in a moment.</source>
         <translation>دليل البرامج غير متاح بعد. حاول مرة أخرى بعد قليل.</translation>
     </message>
     <message>
@@ -2654,7 +2654,7 @@ Connect once to download it, then it will be available offline.</source>
         <translation>فرض إعادة التنزيل الآن.</translation>
     </message>
     <message>
-        <source>Force the player to re-download the program guide for this playlist, even if the cache hasn't expired yet.</source>
+        <source>Force the player to re-download the program guide for this playlist, even if the cache hasn&apos;t expired yet.</source>
         <translation>يفرض على المشغّل إعادة تنزيل دليل البرامج لقائمة التشغيل هذه، حتى لو لم تنتهِ صلاحية الذاكرة المؤقتة بعد.</translation>
     </message>
     <message>
@@ -2674,7 +2674,7 @@ Connect once to download it, then it will be available offline.</source>
         <translation>مصدر دليل البرامج</translation>
     </message>
     <message>
-        <source>Where this playlist's program guide comes from.</source>
+        <source>Where this playlist&apos;s program guide comes from.</source>
         <translation>مصدر دليل البرامج لقائمة التشغيل هذه.</translation>
     </message>
     <message>
@@ -2718,7 +2718,7 @@ Connect once to download it, then it will be available offline.</source>
         <translation>البرنامج الحالي تحت كل عنوان.</translation>
     </message>
     <message>
-        <source>Display the current programme name and a thin progress bar under each live channel's title.</source>
+        <source>Display the current programme name and a thin progress bar under each live channel&apos;s title.</source>
         <translation>عرض اسم البرنامج الحالي وشريط تقدّم رفيع تحت عنوان كل قناة بث مباشر.</translation>
     </message>
     <message>
@@ -2730,7 +2730,7 @@ Connect once to download it, then it will be available offline.</source>
         <translation>المنطقة الزمنية لأوقات البرامج.</translation>
     </message>
     <message>
-        <source>Auto follows your system's timezone. Override only if the provider publishes times in a fixed timezone that differs from yours.</source>
+        <source>Auto follows your system&apos;s timezone. Override only if the provider publishes times in a fixed timezone that differs from yours.</source>
         <translation>«تلقائي» يتبع المنطقة الزمنية لنظامك. لا تغيّره إلا إذا كان المزوّد ينشر الأوقات بمنطقة زمنية ثابتة تختلف عن منطقتك.</translation>
     </message>
     <message>
@@ -3476,7 +3476,7 @@ Connect once to download it, then it will be available offline.</source>
         <translation>تم حفظ السجلات.</translation>
     </message>
     <message>
-        <source>The logs cannot be saved over the application's own log file.</source>
+        <source>The logs cannot be saved over the application&apos;s own log file.</source>
         <translation>لا يمكن حفظ السجلات فوق ملف السجل الخاص بالتطبيق.</translation>
     </message>
     <message>
@@ -3570,7 +3570,7 @@ Connect once to download it, then it will be available offline.</source>
         <translation>حذف</translation>
     </message>
     <message>
-        <source>Type "%1" to confirm</source>
+        <source>Type &quot;%1&quot; to confirm</source>
         <translation>اكتب «%1» للتأكيد</translation>
     </message>
     <message>
@@ -3601,7 +3601,7 @@ Connect once to download it, then it will be available offline.</source>
         <translation>أدخل كلمة مرور الرقابة الأبوية لعرض هذه الفئة.</translation>
     </message>
     <message>
-        <source>Enter your parental password to view '%1'.</source>
+        <source>Enter your parental password to view &apos;%1&apos;.</source>
         <translation>أدخل كلمة مرور الرقابة الأبوية لعرض «%1».</translation>
     </message>
 </context>
@@ -3616,7 +3616,7 @@ Connect once to download it, then it will be available offline.</source>
         <translation>تجاوز إعدادات VLC الافتراضية بالخط والحجم واللون والحدود والخلفية.</translation>
     </message>
     <message>
-        <source>Off keeps VLC's built-in subtitle styling. Turn on only if you want to customize text subtitles (SRT, ASS, etc.). Saved styling applies the next time you start the app.</source>
+        <source>Off keeps VLC&apos;s built-in subtitle styling. Turn on only if you want to customize text subtitles (SRT, ASS, etc.). Saved styling applies the next time you start the app.</source>
         <translation>عند الإيقاف يُحتفظ بتنسيق الترجمة المدمج في VLC. فعّله فقط إذا أردت تخصيص الترجمات النصية (SRT وASS وغيرها). يُطبَّق التنسيق المحفوظ عند تشغيل التطبيق في المرة التالية.</translation>
     </message>
     <message>
@@ -3956,15 +3956,15 @@ Connect once to download it, then it will be available offline.</source>
         <translation>متابعة</translation>
     </message>
     <message>
-        <source>Could not build a URL for "%1".</source>
+        <source>Could not build a URL for &quot;%1&quot;.</source>
         <translation>تعذّر إنشاء عنوان URL لـ «%1».</translation>
     </message>
     <message>
-        <source>Playing "%1" in Multi Screen (%2/%3).</source>
+        <source>Playing &quot;%1&quot; in Multi Screen (%2/%3).</source>
         <translation>جارٍ تشغيل «%1» في الشاشات المتعددة (%2/%3).</translation>
     </message>
     <message>
-        <source>"%1" is already playing in Multi Screen.</source>
+        <source>&quot;%1&quot; is already playing in Multi Screen.</source>
         <translation>«%1» قيد التشغيل بالفعل في الشاشات المتعددة.</translation>
     </message>
     <message>
@@ -4115,7 +4115,7 @@ Connect once to download it, then it will be available offline.</source>
         <translation>لم تُحفظ تغييراتك بعد: القرص ممتلئ. ستُحفظ فور توفر مساحة.</translation>
     </message>
     <message>
-        <source>Your changes are not saved yet: the playlist's file cannot be written. They will be saved as soon as it can.</source>
+        <source>Your changes are not saved yet: the playlist&apos;s file cannot be written. They will be saved as soon as it can.</source>
         <translation>لم تُحفظ تغييراتك بعد: لا يمكن الكتابة في ملف قائمة التشغيل. ستُحفظ فور أن يصبح ذلك ممكنًا.</translation>
     </message>
     <message>
@@ -4287,7 +4287,7 @@ Connect once to download it, then it will be available offline.</source>
         <translation>الفتح فورًا من الذاكرة المؤقتة، ثم التحديث بهدوء.</translation>
     </message>
     <message>
-        <source>When a cache already exists, the playlist opens right away and the catalog updates in the background. A small spinner in the header shows while it runs. Unavailable when "Refresh on every open" is on.</source>
+        <source>When a cache already exists, the playlist opens right away and the catalog updates in the background. A small spinner in the header shows while it runs. Unavailable when &quot;Refresh on every open&quot; is on.</source>
         <translation>عند وجود ذاكرة مؤقتة، تُفتح قائمة التشغيل فورًا ويُحدَّث الكتالوج في الخلفية. يظهر مؤشر دوّار صغير في الترويسة أثناء ذلك. غير متاح عند تفعيل «التحديث عند كل فتح».</translation>
     </message>
     <message>
@@ -4504,7 +4504,7 @@ Connect once to download it, then it will be available offline.</source>
         <translation>شكرًا على ملاحظاتك.</translation>
     </message>
     <message>
-        <source>Couldn't send feedback</source>
+        <source>Couldn&apos;t send feedback</source>
         <translation>تعذّر إرسال الملاحظات</translation>
     </message>
 </context>
@@ -4769,7 +4769,7 @@ Connect once to download it, then it will be available offline.</source>
         <translation>السؤال قبل إغلاق التطبيق من لوحة التحكم أو قائمة التشغيل.</translation>
     </message>
     <message>
-        <source>Disabled automatically when 'Close to tray' is on, since the X button won't actually quit and confirmation is unnecessary.</source>
+        <source>Disabled automatically when &apos;Close to tray&apos; is on, since the X button won&apos;t actually quit and confirmation is unnecessary.</source>
         <translation>يُعطَّل تلقائيًا عند تفعيل «الإغلاق إلى شريط النظام»، لأن زر X لن يُنهي التطبيق فعليًا ولا حاجة إلى التأكيد.</translation>
     </message>
     <message>
@@ -4954,9 +4954,9 @@ Connect once to download it, then it will be available offline.</source>
     </message>
     <message>
         <source>On macOS a device may connect without the video starting on the TV. This is a macOS IPv6 issue, not the app. If it happens, open Terminal and run this (undo later with setv6automatic):
-sudo networksetup -setv6off "Wi-Fi"</source>
+sudo networksetup -setv6off &quot;Wi-Fi&quot;</source>
         <translation>في macOS قد يتصل الجهاز دون أن يبدأ الفيديو على التلفاز. هذه مشكلة IPv6 في macOS وليست في التطبيق. إذا حدث ذلك، فافتح Terminal وشغّل الأمر التالي (تراجع عنه لاحقًا باستخدام setv6automatic):
-sudo networksetup -setv6off "Wi-Fi"</translation>
+sudo networksetup -setv6off &quot;Wi-Fi&quot;</translation>
     </message>
     <message>
         <source>Off</source>
@@ -5235,7 +5235,7 @@ sudo networksetup -setv6off "Wi-Fi"</translation>
         <translation>معلومات البث</translation>
     </message>
     <message>
-        <source>Reading stream information for "%1"…</source>
+        <source>Reading stream information for &quot;%1&quot;…</source>
         <translation>جارٍ قراءة معلومات البث لـ «%1»…</translation>
     </message>
     <message>

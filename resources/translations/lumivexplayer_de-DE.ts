@@ -4,7 +4,7 @@
 <context>
     <name>ApiClient</name>
     <message>
-        <source>The server's answer was stopped: it grew past %1, far beyond any answer of the service. A proxy or the server may be broken.</source>
+        <source>The server&apos;s answer was stopped: it grew past %1, far beyond any answer of the service. A proxy or the server may be broken.</source>
         <translation>Die Antwort des Servers wurde abgebrochen: Sie wuchs über %1 hinaus, weit über jede Antwort des Dienstes. Ein Proxy oder der Server ist möglicherweise defekt.</translation>
     </message>
 </context>
@@ -157,7 +157,7 @@
         <translation>Im Offlinemodus nicht verfügbar.</translation>
     </message>
     <message>
-        <source>"%1" has been added to your list.</source>
+        <source>&quot;%1&quot; has been added to your list.</source>
         <translation>„%1“ wurde Ihrer Liste hinzugefügt.</translation>
     </message>
     <message>
@@ -189,7 +189,7 @@
         <translation>Löschen fehlgeschlagen</translation>
     </message>
     <message>
-        <source>&lt;p&gt;Deleting the settings also removes this playlist's parental locks.&lt;/p&gt;&lt;p&gt;Enter your parental password to delete the settings of &lt;b&gt;%1&lt;/b&gt;.&lt;/p&gt;</source>
+        <source>&lt;p&gt;Deleting the settings also removes this playlist&apos;s parental locks.&lt;/p&gt;&lt;p&gt;Enter your parental password to delete the settings of &lt;b&gt;%1&lt;/b&gt;.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Beim Löschen der Einstellungen werden auch die Jugendschutzsperren dieser Playlist entfernt.&lt;/p&gt;&lt;p&gt;Geben Sie Ihr Jugendschutz-Passwort ein, um die Einstellungen von &lt;b&gt;%1&lt;/b&gt; zu löschen.&lt;/p&gt;</translation>
     </message>
     <message>
@@ -237,15 +237,15 @@
         <translation>Ungültige Playlist</translation>
     </message>
     <message>
-        <source>This playlist's URL is missing the username or password needed to authenticate with the provider.</source>
+        <source>This playlist&apos;s URL is missing the username or password needed to authenticate with the provider.</source>
         <translation>In der URL dieser Playlist fehlen Benutzername oder Passwort für die Anmeldung beim Anbieter.</translation>
     </message>
     <message>
-        <source>Couldn't reach server</source>
+        <source>Couldn&apos;t reach server</source>
         <translation>Server nicht erreichbar</translation>
     </message>
     <message>
-        <source>We couldn't verify this playlist's account because the server didn't respond. Check your network and try again.%1</source>
+        <source>We couldn&apos;t verify this playlist&apos;s account because the server didn&apos;t respond. Check your network and try again.%1</source>
         <translation>Das Konto dieser Playlist konnte nicht geprüft werden, weil der Server nicht geantwortet hat. Prüfen Sie Ihr Netzwerk und versuchen Sie es erneut.%1</translation>
     </message>
     <message numerus="yes">
@@ -370,7 +370,7 @@
         <translation>Anmeldung fehlgeschlagen</translation>
     </message>
     <message>
-        <source>Don't have an account?</source>
+        <source>Don&apos;t have an account?</source>
         <translation>Noch kein Konto?</translation>
     </message>
     <message>
@@ -516,7 +516,7 @@
         <translation>Der Datenträger ist voll. Schaffen Sie Platz und versuchen Sie es erneut, oder beenden Sie ohne diese Änderungen.</translation>
     </message>
     <message>
-        <source>The playlist's file cannot be written. Make it writable and try again, or quit without these changes.</source>
+        <source>The playlist&apos;s file cannot be written. Make it writable and try again, or quit without these changes.</source>
         <translation>Die Datei der Playlist kann nicht geschrieben werden. Machen Sie sie beschreibbar und versuchen Sie es erneut, oder beenden Sie ohne diese Änderungen.</translation>
     </message>
     <message>
@@ -576,9 +576,9 @@
         <translation>Zugangsdaten abgelehnt</translation>
     </message>
     <message>
-        <source>The provider rejected this playlist's username and password.
+        <source>The provider rejected this playlist&apos;s username and password.
 
-Open the playlist's edit menu and double-check the credentials, or contact your provider if you believe they should still work.</source>
+Open the playlist&apos;s edit menu and double-check the credentials, or contact your provider if you believe they should still work.</source>
         <translation>Der Anbieter hat Benutzername und Passwort dieser Playlist abgelehnt.
 
 Öffnen Sie das Bearbeitungsmenü der Playlist und prüfen Sie die Zugangsdaten, oder wenden Sie sich an Ihren Anbieter, wenn sie eigentlich noch funktionieren sollten.</translation>
@@ -606,7 +606,7 @@ Open the playlist's edit menu and double-check the credentials, or contact your 
     <message>
         <source>The provider has permanently banned this account.
 
-Contact your provider to find out why. We can't open the playlist while the account is in this state.</source>
+Contact your provider to find out why. We can&apos;t open the playlist while the account is in this state.</source>
         <translation>Der Anbieter hat dieses Konto dauerhaft gesperrt.
 
 Wenden Sie sich an Ihren Anbieter, um den Grund zu erfahren. Solange das Konto in diesem Zustand ist, können wir die Playlist nicht öffnen.</translation>
@@ -624,7 +624,7 @@ This usually clears once the provider re-enables it. Try again later, or contact
 Das erledigt sich meist, sobald der Anbieter es wieder freischaltet. Versuchen Sie es später erneut oder wenden Sie sich an ihn, wenn es so bleibt.</translation>
     </message>
     <message>
-        <source> ("%1")</source>
+        <source> (&quot;%1&quot;)</source>
         <translation> („%1“)</translation>
     </message>
     <message>
@@ -632,7 +632,7 @@ Das erledigt sich meist, sobald der Anbieter es wieder freischaltet. Versuchen S
         <translation>Konto nicht aktiv</translation>
     </message>
     <message>
-        <source>The provider returned an unexpected status%1 for this account, so we can't open the playlist right now.</source>
+        <source>The provider returned an unexpected status%1 for this account, so we can&apos;t open the playlist right now.</source>
         <translation>Der Anbieter hat für dieses Konto einen unerwarteten Status%1 gemeldet, daher können wir die Playlist gerade nicht öffnen.</translation>
     </message>
     <message>
@@ -683,7 +683,7 @@ Nachricht des Anbieters: %1</translation>
         <translation>Diese URL scheint keine gültige M3U-Playlist zu sein.</translation>
     </message>
     <message>
-        <source>Couldn't import the playlist. The cache file may be locked or the disk may be full.</source>
+        <source>Couldn&apos;t import the playlist. The cache file may be locked or the disk may be full.</source>
         <translation>Die Playlist konnte nicht importiert werden. Die Cache-Datei ist eventuell gesperrt oder der Datenträger voll.</translation>
     </message>
     <message>
@@ -757,7 +757,7 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
         <translation>Serien</translation>
     </message>
     <message>
-        <source>Couldn't save %1 categories to the cache.</source>
+        <source>Couldn&apos;t save %1 categories to the cache.</source>
         <translation>%1-Kategorien konnten nicht im Cache gespeichert werden.</translation>
     </message>
     <message>
@@ -769,7 +769,7 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
         <translation>GET get_live_streams</translation>
     </message>
     <message>
-        <source>Couldn't save Live TV channels to the cache. The cache file may be locked.</source>
+        <source>Couldn&apos;t save Live TV channels to the cache. The cache file may be locked.</source>
         <translation>Live-TV-Sender konnten nicht im Cache gespeichert werden. Die Cache-Datei ist eventuell gesperrt.</translation>
     </message>
     <message>
@@ -781,7 +781,7 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
         <translation>GET get_vod_streams</translation>
     </message>
     <message>
-        <source>Couldn't save Movies to the cache. The cache file may be locked.</source>
+        <source>Couldn&apos;t save Movies to the cache. The cache file may be locked.</source>
         <translation>Filme konnten nicht im Cache gespeichert werden. Die Cache-Datei ist eventuell gesperrt.</translation>
     </message>
     <message>
@@ -793,7 +793,7 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
         <translation>GET get_series</translation>
     </message>
     <message>
-        <source>Couldn't save Series to the cache. The cache file may be locked.</source>
+        <source>Couldn&apos;t save Series to the cache. The cache file may be locked.</source>
         <translation>Serien konnten nicht im Cache gespeichert werden. Die Cache-Datei ist eventuell gesperrt.</translation>
     </message>
     <message>
@@ -819,11 +819,11 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
         </translation>
     </message>
     <message>
-        <source>Couldn't save the playlist to the cache: the disk is full. Free some space and try again.</source>
+        <source>Couldn&apos;t save the playlist to the cache: the disk is full. Free some space and try again.</source>
         <translation>Die Playlist konnte nicht im Cache gespeichert werden: Der Datenträger ist voll. Geben Sie Speicherplatz frei und versuchen Sie es erneut.</translation>
     </message>
     <message>
-        <source>Couldn't save the playlist to the cache: the cache file cannot be written. Check that its folder can be written to.</source>
+        <source>Couldn&apos;t save the playlist to the cache: the cache file cannot be written. Check that its folder can be written to.</source>
         <translation>Die Playlist konnte nicht im Cache gespeichert werden: Die Cache-Datei kann nicht geschrieben werden. Prüfen Sie, ob in ihren Ordner geschrieben werden darf.</translation>
     </message>
     <message>
@@ -842,17 +842,17 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
         <source>The saved copy of this playlist was damaged and has been set aside, but a new one cannot be written (the disk may be full). Free some space and open the playlist again; your favourites and watch positions are kept beside it and will be put back then.</source>
         <translation>Die gespeicherte Kopie dieser Playlist war beschädigt und wurde beiseitegelegt, aber eine neue kann nicht geschrieben werden (der Datenträger ist möglicherweise voll). Schaffen Sie Platz und öffnen Sie die Playlist erneut; Ihre Favoriten und Wiedergabepositionen sind daneben aufbewahrt und werden dann wiederhergestellt.</translation>
     </message>
-<message>
+    <message>
         <source>Some of your favourites and watch positions could not be kept: the damage took them.</source>
-        <translation type="unfinished" />
+        <translation>Einige deiner Favoriten und Wiedergabepositionen konnten nicht übernommen werden: Die Beschädigung hat sie zerstört.</translation>
     </message>
     <message>
         <source>Some of your favourites could not be kept: the damage took them.</source>
-        <translation type="unfinished" />
+        <translation>Einige deiner Favoriten konnten nicht übernommen werden: Die Beschädigung hat sie zerstört.</translation>
     </message>
     <message>
         <source>Some of your watch positions could not be kept: the damage took them.</source>
-        <translation type="unfinished" />
+        <translation>Einige deiner Wiedergabepositionen konnten nicht übernommen werden: Die Beschädigung hat sie zerstört.</translation>
     </message>
 </context>
 <context>
@@ -893,7 +893,7 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
 <context>
     <name>dashboard_failure</name>
     <message>
-        <source>Couldn't reach the server</source>
+        <source>Couldn&apos;t reach the server</source>
         <translation>Server nicht erreichbar</translation>
     </message>
     <message>
@@ -917,7 +917,7 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
         <translation>Der Dienst ist wegen Wartungsarbeiten kurz nicht verfügbar. Bitte versuchen Sie es gleich noch einmal.</translation>
     </message>
     <message>
-        <source>Couldn't load your playlists</source>
+        <source>Couldn&apos;t load your playlists</source>
         <translation>Ihre Playlists konnten nicht geladen werden</translation>
     </message>
 </context>
@@ -963,7 +963,7 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
 <context>
     <name>human</name>
     <message>
-        <source>Bad request format (HTTP 400). The server didn't understand the request.</source>
+        <source>Bad request format (HTTP 400). The server didn&apos;t understand the request.</source>
         <translation>Ungültiges Anfrageformat (HTTP 400). Der Server hat die Anfrage nicht verstanden.</translation>
     </message>
     <message>
@@ -983,11 +983,11 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
         <translation>Die Playlist-URL wurde auf dem Server nicht gefunden (HTTP 404).</translation>
     </message>
     <message>
-        <source>The server doesn't allow this method (HTTP 405).</source>
+        <source>The server doesn&apos;t allow this method (HTTP 405).</source>
         <translation>Der Server erlaubt diese Methode nicht (HTTP 405).</translation>
     </message>
     <message>
-        <source>The server can't return the playlist in a usable format (HTTP 406).</source>
+        <source>The server can&apos;t return the playlist in a usable format (HTTP 406).</source>
         <translation>Der Server kann die Playlist nicht in einem verwendbaren Format liefern (HTTP 406).</translation>
     </message>
     <message>
@@ -999,7 +999,7 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
         <translation>Zeitüberschreitung des Servers beim Warten auf die Anfrage (HTTP 408).</translation>
     </message>
     <message>
-        <source>Request conflicts with the server's state (HTTP 409).</source>
+        <source>Request conflicts with the server&apos;s state (HTTP 409).</source>
         <translation>Die Anfrage steht im Konflikt mit dem Zustand des Servers (HTTP 409).</translation>
     </message>
     <message>
@@ -1027,11 +1027,11 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
         <translation>Nicht unterstützter Inhaltstyp (HTTP 415).</translation>
     </message>
     <message>
-        <source>Requested range can't be satisfied (HTTP 416).</source>
+        <source>Requested range can&apos;t be satisfied (HTTP 416).</source>
         <translation>Der angeforderte Bereich ist nicht verfügbar (HTTP 416).</translation>
     </message>
     <message>
-        <source>The server couldn't meet the request's expectations (HTTP 417).</source>
+        <source>The server couldn&apos;t meet the request&apos;s expectations (HTTP 417).</source>
         <translation>Der Server konnte die Erwartungen der Anfrage nicht erfüllen (HTTP 417).</translation>
     </message>
     <message>
@@ -1039,7 +1039,7 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
         <translation>Die Anfrage wurde an den falschen Server gesendet (HTTP 421).</translation>
     </message>
     <message>
-        <source>The server understood the request but can't process it (HTTP 422).</source>
+        <source>The server understood the request but can&apos;t process it (HTTP 422).</source>
         <translation>Der Server hat die Anfrage verstanden, kann sie aber nicht verarbeiten (HTTP 422).</translation>
     </message>
     <message>
@@ -1047,7 +1047,7 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
         <translation>Die Ressource ist gesperrt (HTTP 423).</translation>
     </message>
     <message>
-        <source>The server won't process an early request (HTTP 425).</source>
+        <source>The server won&apos;t process an early request (HTTP 425).</source>
         <translation>Der Server verarbeitet keine verfrühte Anfrage (HTTP 425).</translation>
     </message>
     <message>
@@ -1075,7 +1075,7 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
         <translation>Der Server ist beim Verarbeiten der Anfrage abgestürzt (HTTP 500). Versuchen Sie es später erneut.</translation>
     </message>
     <message>
-        <source>The server doesn't support this operation (HTTP 501).</source>
+        <source>The server doesn&apos;t support this operation (HTTP 501).</source>
         <translation>Der Server unterstützt diesen Vorgang nicht (HTTP 501).</translation>
     </message>
     <message>
@@ -1143,15 +1143,15 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
         <translation>Fehler des Proxyservers. Prüfen Sie Ihre Proxy-Einstellungen.</translation>
     </message>
     <message>
-        <source>The requested operation isn't permitted on this content.</source>
+        <source>The requested operation isn&apos;t permitted on this content.</source>
         <translation>Der angeforderte Vorgang ist für diesen Inhalt nicht erlaubt.</translation>
     </message>
     <message>
-        <source>The server asked us to resend the request, which can't be done safely.</source>
+        <source>The server asked us to resend the request, which can&apos;t be done safely.</source>
         <translation>Der Server hat verlangt, die Anfrage erneut zu senden, was nicht sicher möglich ist.</translation>
     </message>
     <message>
-        <source>Protocol error. The server's response is malformed.</source>
+        <source>Protocol error. The server&apos;s response is malformed.</source>
         <translation>Protokollfehler. Die Antwort des Servers ist fehlerhaft.</translation>
     </message>
     <message>
@@ -1163,11 +1163,11 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
         <translation>Netzwerkanfrage fehlgeschlagen.</translation>
     </message>
     <message>
-        <source>The server could not be reached: it refused the connection. It may be down, or the playlist's address may be wrong.</source>
+        <source>The server could not be reached: it refused the connection. It may be down, or the playlist&apos;s address may be wrong.</source>
         <translation>Der Server ist nicht erreichbar: Er hat die Verbindung abgelehnt. Er ist vielleicht ausgefallen, oder die Adresse der Playlist ist falsch.</translation>
     </message>
     <message>
-        <source>The server could not be reached: its name was not found. Check the playlist's address and your connection.</source>
+        <source>The server could not be reached: its name was not found. Check the playlist&apos;s address and your connection.</source>
         <translation>Der Server ist nicht erreichbar: Sein Name wurde nicht gefunden. Prüfen Sie die Adresse der Playlist und Ihre Verbindung.</translation>
     </message>
     <message>
@@ -1191,11 +1191,11 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
         <translation>Der Server hat an eine Adresse auf diesem Computer oder in seinem lokalen Netzwerk weitergeleitet; dem wird nicht gefolgt.</translation>
     </message>
     <message>
-        <source>The server's answer was refused: it sent more header lines or interim answers than allowed.</source>
+        <source>The server&apos;s answer was refused: it sent more header lines or interim answers than allowed.</source>
         <translation>Die Antwort des Servers wurde abgelehnt: Er sandte mehr Kopfzeilen oder Zwischenantworten als erlaubt.</translation>
     </message>
     <message>
-        <source>The server's answer was refused: it sent more chunk framing than allowed.</source>
+        <source>The server&apos;s answer was refused: it sent more chunk framing than allowed.</source>
         <translation>Die Antwort des Servers wurde abgelehnt: Er sandte mehr Chunk-Rahmendaten als erlaubt.</translation>
     </message>
     <message>
@@ -1237,7 +1237,7 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
 <context>
     <name>net::SpeedTest</name>
     <message>
-        <source>Couldn't reach the speed test server.</source>
+        <source>Couldn&apos;t reach the speed test server.</source>
         <translation>Der Server für den Geschwindigkeitstest ist nicht erreichbar.</translation>
     </message>
     <message>
@@ -1375,7 +1375,7 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
         <translation>Starten Sie zuerst die Wiedergabe</translation>
     </message>
     <message>
-        <source>Casting sends what you're watching to your TV. Open a channel or video first, then cast it. Devices on your network are discovered once playback starts.</source>
+        <source>Casting sends what you&apos;re watching to your TV. Open a channel or video first, then cast it. Devices on your network are discovered once playback starts.</source>
         <translation>Beim Streamen wird das, was Sie gerade sehen, an Ihren Fernseher gesendet. Öffnen Sie zuerst einen Sender oder ein Video und streamen Sie es dann. Geräte in Ihrem Netzwerk werden gesucht, sobald die Wiedergabe beginnt.</translation>
     </message>
     <message>
@@ -1443,7 +1443,7 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
         <translation>Streaming fehlgeschlagen</translation>
     </message>
     <message>
-        <source>Couldn't reach the device. Back to local playback.</source>
+        <source>Couldn&apos;t reach the device. Back to local playback.</source>
         <translation>Das Gerät ist nicht erreichbar. Zurück zur lokalen Wiedergabe.</translation>
     </message>
     <message>
@@ -1891,51 +1891,51 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
         <translation>VLC-Wiedergabefehler</translation>
     </message>
     <message>
-        <source>The stream's server sent the player to an address that is not a network stream.</source>
+        <source>The stream&apos;s server sent the player to an address that is not a network stream.</source>
         <translation>Der Server des Streams hat den Player an eine Adresse verwiesen, die kein Netzwerkstream ist.</translation>
     </message>
     <message>
-        <source>The stream's server sent the player on to another kind of stream (%1), which the player does not follow.</source>
+        <source>The stream&apos;s server sent the player on to another kind of stream (%1), which the player does not follow.</source>
         <translation>Der Server des Streams hat den Player an eine andere Art von Stream (%1) weitergeleitet, der der Player nicht folgt.</translation>
     </message>
     <message>
-        <source>The stream's server redirected the player too many times, so the stream was not opened.</source>
+        <source>The stream&apos;s server redirected the player too many times, so the stream was not opened.</source>
         <translation>Der Server des Streams hat den Player zu oft umgeleitet, daher wurde der Stream nicht geöffnet.</translation>
     </message>
     <message>
-        <source>The stream's server did not answer in time, so the stream was not opened.</source>
+        <source>The stream&apos;s server did not answer in time, so the stream was not opened.</source>
         <translation>Der Server des Streams hat nicht rechtzeitig geantwortet, daher wurde der Stream nicht geöffnet.</translation>
     </message>
     <message>
-        <source>The stream's server could not be reached, so the stream was not opened.</source>
+        <source>The stream&apos;s server could not be reached, so the stream was not opened.</source>
         <translation>Der Server des Streams war nicht erreichbar, daher wurde der Stream nicht geöffnet.</translation>
     </message>
     <message>
-        <source>The secure connection to the stream's server failed, so the stream was not opened.</source>
+        <source>The secure connection to the stream&apos;s server failed, so the stream was not opened.</source>
         <translation>Die sichere Verbindung zum Server des Streams ist fehlgeschlagen, daher wurde der Stream nicht geöffnet.</translation>
     </message>
     <message>
-        <source>The stream's server gave no usable answer, so the stream was not opened.</source>
+        <source>The stream&apos;s server gave no usable answer, so the stream was not opened.</source>
         <translation>Der Server des Streams hat keine verwertbare Antwort gegeben, daher wurde der Stream nicht geöffnet.</translation>
     </message>
     <message>
-        <source>The stream's address is not a network stream the player opens.</source>
+        <source>The stream&apos;s address is not a network stream the player opens.</source>
         <translation>Die Adresse des Streams ist kein Netzwerkstream, den der Player öffnet.</translation>
     </message>
     <message>
-        <source>The stream's address is not a network stream the player opens (%1).</source>
+        <source>The stream&apos;s address is not a network stream the player opens (%1).</source>
         <translation>Die Adresse des Streams ist kein Netzwerkstream, den der Player öffnet (%1).</translation>
     </message>
     <message>
-        <source>The stream's server sent an answer with more header lines than the player reads, so the stream was not opened.</source>
+        <source>The stream&apos;s server sent an answer with more header lines than the player reads, so the stream was not opened.</source>
         <translation>Der Server des Streams hat eine Antwort mit mehr Kopfzeilen gesendet, als der Player liest; der Stream wurde daher nicht geöffnet.</translation>
     </message>
     <message>
-        <source>The stream's server sent something that is not a video or radio stream the player plays, so the stream was stopped.</source>
+        <source>The stream&apos;s server sent something that is not a video or radio stream the player plays, so the stream was stopped.</source>
         <translation>Der Server des Streams hat etwas gesendet, das kein Video- oder Radiostream ist, den der Player abspielt; der Stream wurde daher beendet.</translation>
     </message>
     <message>
-        <source>The stream's playlist is larger than any the player reads, so the stream was stopped.</source>
+        <source>The stream&apos;s playlist is larger than any the player reads, so the stream was stopped.</source>
         <translation>Die Wiedergabeliste des Streams ist größer als jede, die der Player liest; der Stream wurde daher beendet.</translation>
     </message>
     <message>
@@ -1943,15 +1943,15 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
         <translation>Der Player konnte seinen Leser für Netzwerkstreams nicht starten.</translation>
     </message>
     <message>
-        <source>The stream's server sent the player on to another address on this computer, which the player does not follow, so the stream was not opened.</source>
+        <source>The stream&apos;s server sent the player on to another address on this computer, which the player does not follow, so the stream was not opened.</source>
         <translation>Der Server des Streams hat den Player an eine andere Adresse auf diesem Computer weitergeleitet, der der Player nicht folgt, daher wurde der Stream nicht geöffnet.</translation>
     </message>
     <message>
-        <source>The stream's server sent the player on to an address on the local network link, which the player does not follow, so the stream was not opened.</source>
+        <source>The stream&apos;s server sent the player on to an address on the local network link, which the player does not follow, so the stream was not opened.</source>
         <translation>Der Server des Streams hat den Player an eine Adresse im lokalen Netzwerksegment weitergeleitet, der der Player nicht folgt, daher wurde der Stream nicht geöffnet.</translation>
     </message>
     <message>
-        <source>The stream's server kept sending interim answers instead of the stream, so the stream was not opened.</source>
+        <source>The stream&apos;s server kept sending interim answers instead of the stream, so the stream was not opened.</source>
         <translation>Der Server des Streams hat statt des Streams immer wieder Zwischenantworten gesendet, daher wurde der Stream nicht geöffnet.</translation>
     </message>
     <message>
@@ -1959,27 +1959,27 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
         <translation>Der Stream hat eine andere Adresse genannt, die der Player für ihn nicht öffnet; der Stream wurde daher beendet.</translation>
     </message>
     <message>
-        <source>The connection to the stream's server closed before its answer was whole, so the stream was not opened.</source>
+        <source>The connection to the stream&apos;s server closed before its answer was whole, so the stream was not opened.</source>
         <translation>Die Verbindung zum Server des Streams wurde geschlossen, bevor seine Antwort vollständig war; der Stream wurde daher nicht geöffnet.</translation>
     </message>
     <message>
-        <source>The stream's server sent an answer the player cannot read, so the stream was not opened.</source>
+        <source>The stream&apos;s server sent an answer the player cannot read, so the stream was not opened.</source>
         <translation>Der Server des Streams hat eine Antwort gesendet, die der Player nicht lesen kann; der Stream wurde daher nicht geöffnet.</translation>
     </message>
     <message>
         <source>The stream is an MMS stream (%1), which the player does not play.</source>
         <translation>Der Stream ist ein MMS-Stream (%1), den der Player nicht abspielt.</translation>
     </message>
-<message>
-        <source>The provider refused the stream because the account's connections are all in use. Stop a stream of this account on another screen or device, then try again.</source>
+    <message>
+        <source>The provider refused the stream because the account&apos;s connections are all in use. Stop a stream of this account on another screen or device, then try again.</source>
         <translation>Der Anbieter hat den Stream abgelehnt, weil alle Verbindungen des Kontos belegt sind. Beenden Sie einen Stream dieses Kontos auf einem anderen Bildschirm oder Gerät und versuchen Sie es dann erneut.</translation>
     </message>
-<message>
-        <source>The stream's server sent the stream packed in a compressed file, which the player does not unpack, so the stream was stopped.</source>
+    <message>
+        <source>The stream&apos;s server sent the stream packed in a compressed file, which the player does not unpack, so the stream was stopped.</source>
         <translation>Der Server des Streams hat den Stream in einer komprimierten Datei gesendet, die der Player nicht entpackt; der Stream wurde daher beendet.</translation>
     </message>
     <message>
-        <source>The player could not read the stream's format, so the stream was stopped.</source>
+        <source>The player could not read the stream&apos;s format, so the stream was stopped.</source>
         <translation>Der Player konnte das Format des Streams nicht lesen; der Stream wurde daher beendet.</translation>
     </message>
 </context>
@@ -2220,11 +2220,11 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
         <translation>Ungültige Zertifikate akzeptieren</translation>
     </message>
     <message>
-        <source>Warning: anyone on the network path could read or change this provider's traffic, including your account password. Turn on only for a provider you trust whose certificate is broken.</source>
+        <source>Warning: anyone on the network path could read or change this provider&apos;s traffic, including your account password. Turn on only for a provider you trust whose certificate is broken.</source>
         <translation>Warnung: Jeder auf dem Netzwerkweg könnte den Datenverkehr dieses Anbieters mitlesen oder verändern, einschließlich Ihres Kontopassworts. Nur für einen vertrauenswürdigen Anbieter mit fehlerhaftem Zertifikat einschalten.</translation>
     </message>
     <message>
-        <source>Skips the TLS certificate check for this playlist's API, guide and artwork requests. Other playlists and the app's own services keep checking certificates.</source>
+        <source>Skips the TLS certificate check for this playlist&apos;s API, guide and artwork requests. Other playlists and the app&apos;s own services keep checking certificates.</source>
         <translation>Überspringt die TLS-Zertifikatsprüfung für API-, Programmführer- und Bildanfragen dieser Playlist. Andere Playlists und die eigenen Dienste der App prüfen Zertifikate weiterhin.</translation>
     </message>
     <message>
@@ -2424,7 +2424,7 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
         <translation>Player schließen</translation>
     </message>
     <message>
-        <source>This will stop the stream you're watching. Are you sure?</source>
+        <source>This will stop the stream you&apos;re watching. Are you sure?</source>
         <translation>Der laufende Stream wird beendet. Sind Sie sicher?</translation>
     </message>
     <message>
@@ -2484,7 +2484,7 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
         <translation>Beendet</translation>
     </message>
     <message>
-        <source>Could not build a URL for "%1".</source>
+        <source>Could not build a URL for &quot;%1&quot;.</source>
         <translation>Für „%1“ konnte keine URL erstellt werden.</translation>
     </message>
     <message>
@@ -2508,11 +2508,11 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
         <translation>Die Wiedergabeposition konnte nicht gelöscht werden.</translation>
     </message>
     <message>
-        <source>Forget your resume positions for every episode of "%1"? This cannot be undone.</source>
+        <source>Forget your resume positions for every episode of &quot;%1&quot;? This cannot be undone.</source>
         <translation>Ihre Wiedergabepositionen für alle Folgen von „%1“ löschen? Dies kann nicht rückgängig gemacht werden.</translation>
     </message>
     <message>
-        <source>Forget your resume position for "%1"? This cannot be undone.</source>
+        <source>Forget your resume position for &quot;%1&quot;? This cannot be undone.</source>
         <translation>Ihre Wiedergabeposition für „%1“ löschen? Dies kann nicht rückgängig gemacht werden.</translation>
     </message>
     <message>
@@ -2588,7 +2588,7 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
         <translation>Dieser Sender hat keine EPG-Kennung, daher sind keine Programmdaten verfügbar.</translation>
     </message>
     <message>
-        <source>Programme guide isn't available yet. Try again in a moment.</source>
+        <source>Programme guide isn&apos;t available yet. Try again in a moment.</source>
         <translation>Der Programmführer ist noch nicht verfügbar. Versuchen Sie es gleich noch einmal.</translation>
     </message>
     <message>
@@ -2622,7 +2622,7 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
         <translation>Jetzt erneut herunterladen.</translation>
     </message>
     <message>
-        <source>Force the player to re-download the program guide for this playlist, even if the cache hasn't expired yet.</source>
+        <source>Force the player to re-download the program guide for this playlist, even if the cache hasn&apos;t expired yet.</source>
         <translation>Lädt den Programmführer dieser Playlist erneut herunter, auch wenn der Cache noch nicht abgelaufen ist.</translation>
     </message>
     <message>
@@ -2642,7 +2642,7 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
         <translation>EPG-Quelle</translation>
     </message>
     <message>
-        <source>Where this playlist's program guide comes from.</source>
+        <source>Where this playlist&apos;s program guide comes from.</source>
         <translation>Woher der Programmführer dieser Playlist stammt.</translation>
     </message>
     <message>
@@ -2686,7 +2686,7 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
         <translation>Aktuelle Sendung unter jedem Titel.</translation>
     </message>
     <message>
-        <source>Display the current programme name and a thin progress bar under each live channel's title.</source>
+        <source>Display the current programme name and a thin progress bar under each live channel&apos;s title.</source>
         <translation>Zeigt den Namen der aktuellen Sendung und einen dünnen Fortschrittsbalken unter dem Titel jedes Live-Senders.</translation>
     </message>
     <message>
@@ -2698,7 +2698,7 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
         <translation>Zeitzone für die Sendezeiten.</translation>
     </message>
     <message>
-        <source>Auto follows your system's timezone. Override only if the provider publishes times in a fixed timezone that differs from yours.</source>
+        <source>Auto follows your system&apos;s timezone. Override only if the provider publishes times in a fixed timezone that differs from yours.</source>
         <translation>„Auto“ folgt der Zeitzone Ihres Systems. Ändern Sie sie nur, wenn der Anbieter Zeiten in einer festen Zeitzone veröffentlicht, die von Ihrer abweicht.</translation>
     </message>
     <message>
@@ -3420,7 +3420,7 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
         <translation>Protokolle gespeichert.</translation>
     </message>
     <message>
-        <source>The logs cannot be saved over the application's own log file.</source>
+        <source>The logs cannot be saved over the application&apos;s own log file.</source>
         <translation>Die Protokolle können nicht über die eigene Protokolldatei der Anwendung gespeichert werden.</translation>
     </message>
     <message>
@@ -3514,7 +3514,7 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
         <translation>Löschen</translation>
     </message>
     <message>
-        <source>Type "%1" to confirm</source>
+        <source>Type &quot;%1&quot; to confirm</source>
         <translation>Geben Sie „%1“ zur Bestätigung ein</translation>
     </message>
     <message>
@@ -3545,7 +3545,7 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
         <translation>Geben Sie Ihr Jugendschutz-Passwort ein, um diese Kategorie anzuzeigen.</translation>
     </message>
     <message>
-        <source>Enter your parental password to view '%1'.</source>
+        <source>Enter your parental password to view &apos;%1&apos;.</source>
         <translation>Geben Sie Ihr Jugendschutz-Passwort ein, um „%1“ anzuzeigen.</translation>
     </message>
 </context>
@@ -3560,7 +3560,7 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
         <translation>Die VLC-Standards durch eigene Schrift, Größe, Farbe, Kontur und eigenen Hintergrund ersetzen.</translation>
     </message>
     <message>
-        <source>Off keeps VLC's built-in subtitle styling. Turn on only if you want to customize text subtitles (SRT, ASS, etc.). Saved styling applies the next time you start the app.</source>
+        <source>Off keeps VLC&apos;s built-in subtitle styling. Turn on only if you want to customize text subtitles (SRT, ASS, etc.). Saved styling applies the next time you start the app.</source>
         <translation>Aus behält die eingebaute Untertitelgestaltung von VLC bei. Nur einschalten, wenn Sie Textuntertitel (SRT, ASS usw.) anpassen möchten. Die gespeicherte Gestaltung gilt ab dem nächsten Start der App.</translation>
     </message>
     <message>
@@ -3896,15 +3896,15 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
         <translation>Weiter</translation>
     </message>
     <message>
-        <source>Could not build a URL for "%1".</source>
+        <source>Could not build a URL for &quot;%1&quot;.</source>
         <translation>Für „%1“ konnte keine URL erstellt werden.</translation>
     </message>
     <message>
-        <source>Playing "%1" in Multi Screen (%2/%3).</source>
+        <source>Playing &quot;%1&quot; in Multi Screen (%2/%3).</source>
         <translation>„%1“ läuft in der Mehrfachansicht (%2/%3).</translation>
     </message>
     <message>
-        <source>"%1" is already playing in Multi Screen.</source>
+        <source>&quot;%1&quot; is already playing in Multi Screen.</source>
         <translation>„%1“ läuft bereits in der Mehrfachansicht.</translation>
     </message>
     <message>
@@ -4023,7 +4023,7 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
         <translation>Ihre Änderungen sind noch nicht gespeichert: Der Datenträger ist voll. Sie werden gespeichert, sobald wieder Platz ist.</translation>
     </message>
     <message>
-        <source>Your changes are not saved yet: the playlist's file cannot be written. They will be saved as soon as it can.</source>
+        <source>Your changes are not saved yet: the playlist&apos;s file cannot be written. They will be saved as soon as it can.</source>
         <translation>Ihre Änderungen sind noch nicht gespeichert: Die Datei der Playlist kann nicht beschrieben werden. Sie werden gespeichert, sobald das wieder geht.</translation>
     </message>
     <message>
@@ -4195,7 +4195,7 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
         <translation>Sofort aus dem Cache öffnen, dann leise aktualisieren.</translation>
     </message>
     <message>
-        <source>When a cache already exists, the playlist opens right away and the catalog updates in the background. A small spinner in the header shows while it runs. Unavailable when "Refresh on every open" is on.</source>
+        <source>When a cache already exists, the playlist opens right away and the catalog updates in the background. A small spinner in the header shows while it runs. Unavailable when &quot;Refresh on every open&quot; is on.</source>
         <translation>Wenn bereits ein Cache vorhanden ist, öffnet sich die Playlist sofort und der Katalog wird im Hintergrund aktualisiert. Solange das läuft, dreht sich ein kleines Symbol in der Kopfzeile. Nicht verfügbar, wenn „Bei jedem Öffnen aktualisieren“ aktiv ist.</translation>
     </message>
     <message>
@@ -4408,7 +4408,7 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
         <translation>Danke für Ihr Feedback.</translation>
     </message>
     <message>
-        <source>Couldn't send feedback</source>
+        <source>Couldn&apos;t send feedback</source>
         <translation>Feedback konnte nicht gesendet werden</translation>
     </message>
 </context>
@@ -4665,7 +4665,7 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
         <translation>Nachfragen, bevor die App von der Übersicht oder einer Playlist aus geschlossen wird.</translation>
     </message>
     <message>
-        <source>Disabled automatically when 'Close to tray' is on, since the X button won't actually quit and confirmation is unnecessary.</source>
+        <source>Disabled automatically when &apos;Close to tray&apos; is on, since the X button won&apos;t actually quit and confirmation is unnecessary.</source>
         <translation>Automatisch deaktiviert, wenn „In den Infobereich schließen“ aktiv ist, da die X-Schaltfläche dann nicht beendet und keine Bestätigung nötig ist.</translation>
     </message>
     <message>
@@ -4850,9 +4850,9 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
     </message>
     <message>
         <source>On macOS a device may connect without the video starting on the TV. This is a macOS IPv6 issue, not the app. If it happens, open Terminal and run this (undo later with setv6automatic):
-sudo networksetup -setv6off "Wi-Fi"</source>
+sudo networksetup -setv6off &quot;Wi-Fi&quot;</source>
         <translation>Unter macOS verbindet sich ein Gerät eventuell, ohne dass das Video auf dem Fernseher startet. Das ist ein IPv6-Problem von macOS, nicht der App. Öffnen Sie in diesem Fall das Terminal und führen Sie Folgendes aus (später mit setv6automatic rückgängig machen):
-sudo networksetup -setv6off "Wi-Fi"</translation>
+sudo networksetup -setv6off &quot;Wi-Fi&quot;</translation>
     </message>
     <message>
         <source>Off</source>
@@ -5131,7 +5131,7 @@ sudo networksetup -setv6off "Wi-Fi"</translation>
         <translation>Stream-Info</translation>
     </message>
     <message>
-        <source>Reading stream information for "%1"…</source>
+        <source>Reading stream information for &quot;%1&quot;…</source>
         <translation>Stream-Informationen für „%1“ werden gelesen…</translation>
     </message>
     <message>

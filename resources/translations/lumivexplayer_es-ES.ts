@@ -4,7 +4,7 @@
 <context>
     <name>ApiClient</name>
     <message>
-        <source>The server's answer was stopped: it grew past %1, far beyond any answer of the service. A proxy or the server may be broken.</source>
+        <source>The server&apos;s answer was stopped: it grew past %1, far beyond any answer of the service. A proxy or the server may be broken.</source>
         <translation>La respuesta del servidor se detuvo: superó %1, mucho más que cualquier respuesta del servicio. Puede que un proxy o el servidor estén averiados.</translation>
     </message>
 </context>
@@ -157,7 +157,7 @@
         <translation>No disponible en modo sin conexión.</translation>
     </message>
     <message>
-        <source>"%1" has been added to your list.</source>
+        <source>&quot;%1&quot; has been added to your list.</source>
         <translation>«%1» se ha añadido a tu lista.</translation>
     </message>
     <message>
@@ -189,7 +189,7 @@
         <translation>Error al eliminar</translation>
     </message>
     <message>
-        <source>&lt;p&gt;Deleting the settings also removes this playlist's parental locks.&lt;/p&gt;&lt;p&gt;Enter your parental password to delete the settings of &lt;b&gt;%1&lt;/b&gt;.&lt;/p&gt;</source>
+        <source>&lt;p&gt;Deleting the settings also removes this playlist&apos;s parental locks.&lt;/p&gt;&lt;p&gt;Enter your parental password to delete the settings of &lt;b&gt;%1&lt;/b&gt;.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Al borrar los ajustes también se eliminan los bloqueos parentales de esta lista.&lt;/p&gt;&lt;p&gt;Introduce tu contraseña parental para borrar los ajustes de &lt;b&gt;%1&lt;/b&gt;.&lt;/p&gt;</translation>
     </message>
     <message>
@@ -237,15 +237,15 @@
         <translation>Lista no válida</translation>
     </message>
     <message>
-        <source>This playlist's URL is missing the username or password needed to authenticate with the provider.</source>
+        <source>This playlist&apos;s URL is missing the username or password needed to authenticate with the provider.</source>
         <translation>A la URL de esta lista le falta el usuario o la contraseña necesarios para autenticarse con el proveedor.</translation>
     </message>
     <message>
-        <source>Couldn't reach server</source>
+        <source>Couldn&apos;t reach server</source>
         <translation>Servidor no disponible</translation>
     </message>
     <message>
-        <source>We couldn't verify this playlist's account because the server didn't respond. Check your network and try again.%1</source>
+        <source>We couldn&apos;t verify this playlist&apos;s account because the server didn&apos;t respond. Check your network and try again.%1</source>
         <translation>No hemos podido verificar la cuenta de esta lista porque el servidor no ha respondido. Comprueba tu red y vuelve a intentarlo.%1</translation>
     </message>
     <message numerus="yes">
@@ -370,7 +370,7 @@
         <translation>Error al iniciar sesión</translation>
     </message>
     <message>
-        <source>Don't have an account?</source>
+        <source>Don&apos;t have an account?</source>
         <translation>¿No tienes cuenta?</translation>
     </message>
     <message>
@@ -516,7 +516,7 @@
         <translation>El disco está lleno. Libere espacio e inténtelo de nuevo, o salga sin estos cambios.</translation>
     </message>
     <message>
-        <source>The playlist's file cannot be written. Make it writable and try again, or quit without these changes.</source>
+        <source>The playlist&apos;s file cannot be written. Make it writable and try again, or quit without these changes.</source>
         <translation>No se puede escribir el archivo de la lista. Haga que se pueda escribir e inténtelo de nuevo, o salga sin estos cambios.</translation>
     </message>
     <message>
@@ -576,9 +576,9 @@
         <translation>Credenciales rechazadas</translation>
     </message>
     <message>
-        <source>The provider rejected this playlist's username and password.
+        <source>The provider rejected this playlist&apos;s username and password.
 
-Open the playlist's edit menu and double-check the credentials, or contact your provider if you believe they should still work.</source>
+Open the playlist&apos;s edit menu and double-check the credentials, or contact your provider if you believe they should still work.</source>
         <translation>El proveedor ha rechazado el usuario y la contraseña de esta lista.
 
 Abre el menú de edición de la lista y revisa las credenciales, o contacta con tu proveedor si crees que deberían funcionar.</translation>
@@ -606,7 +606,7 @@ Abre el menú de edición de la lista y revisa las credenciales, o contacta con 
     <message>
         <source>The provider has permanently banned this account.
 
-Contact your provider to find out why. We can't open the playlist while the account is in this state.</source>
+Contact your provider to find out why. We can&apos;t open the playlist while the account is in this state.</source>
         <translation>El proveedor ha bloqueado esta cuenta de forma permanente.
 
 Contacta con tu proveedor para saber por qué. No podemos abrir la lista mientras la cuenta esté en este estado.</translation>
@@ -624,7 +624,7 @@ This usually clears once the provider re-enables it. Try again later, or contact
 Normalmente se soluciona cuando el proveedor la reactiva. Vuelve a intentarlo más tarde o contacta con él si persiste.</translation>
     </message>
     <message>
-        <source> ("%1")</source>
+        <source> (&quot;%1&quot;)</source>
         <translation> («%1»)</translation>
     </message>
     <message>
@@ -632,7 +632,7 @@ Normalmente se soluciona cuando el proveedor la reactiva. Vuelve a intentarlo m�
         <translation>Cuenta no activa</translation>
     </message>
     <message>
-        <source>The provider returned an unexpected status%1 for this account, so we can't open the playlist right now.</source>
+        <source>The provider returned an unexpected status%1 for this account, so we can&apos;t open the playlist right now.</source>
         <translation>El proveedor ha devuelto un estado inesperado%1 para esta cuenta, así que ahora mismo no podemos abrir la lista.</translation>
     </message>
     <message>
@@ -683,7 +683,7 @@ Mensaje del proveedor: %1</translation>
         <translation>Esta URL no parece una lista M3U válida.</translation>
     </message>
     <message>
-        <source>Couldn't import the playlist. The cache file may be locked or the disk may be full.</source>
+        <source>Couldn&apos;t import the playlist. The cache file may be locked or the disk may be full.</source>
         <translation>No se ha podido importar la lista. Puede que el archivo de caché esté bloqueado o el disco lleno.</translation>
     </message>
     <message>
@@ -757,7 +757,7 @@ Conéctate una vez para descargarlo; después estará disponible sin conexión.<
         <translation>Series</translation>
     </message>
     <message>
-        <source>Couldn't save %1 categories to the cache.</source>
+        <source>Couldn&apos;t save %1 categories to the cache.</source>
         <translation>No se han podido guardar las categorías de %1 en la caché.</translation>
     </message>
     <message>
@@ -769,7 +769,7 @@ Conéctate una vez para descargarlo; después estará disponible sin conexión.<
         <translation>GET get_live_streams</translation>
     </message>
     <message>
-        <source>Couldn't save Live TV channels to the cache. The cache file may be locked.</source>
+        <source>Couldn&apos;t save Live TV channels to the cache. The cache file may be locked.</source>
         <translation>No se han podido guardar los canales de TV en directo en la caché. Puede que el archivo de caché esté bloqueado.</translation>
     </message>
     <message>
@@ -781,7 +781,7 @@ Conéctate una vez para descargarlo; después estará disponible sin conexión.<
         <translation>GET get_vod_streams</translation>
     </message>
     <message>
-        <source>Couldn't save Movies to the cache. The cache file may be locked.</source>
+        <source>Couldn&apos;t save Movies to the cache. The cache file may be locked.</source>
         <translation>No se han podido guardar las películas en la caché. Puede que el archivo de caché esté bloqueado.</translation>
     </message>
     <message>
@@ -793,7 +793,7 @@ Conéctate una vez para descargarlo; después estará disponible sin conexión.<
         <translation>GET get_series</translation>
     </message>
     <message>
-        <source>Couldn't save Series to the cache. The cache file may be locked.</source>
+        <source>Couldn&apos;t save Series to the cache. The cache file may be locked.</source>
         <translation>No se han podido guardar las series en la caché. Puede que el archivo de caché esté bloqueado.</translation>
     </message>
     <message>
@@ -819,11 +819,11 @@ Conéctate una vez para descargarlo; después estará disponible sin conexión.<
         </translation>
     </message>
     <message>
-        <source>Couldn't save the playlist to the cache: the disk is full. Free some space and try again.</source>
+        <source>Couldn&apos;t save the playlist to the cache: the disk is full. Free some space and try again.</source>
         <translation>No se pudo guardar la playlist en la caché: el disco está lleno. Libera espacio e inténtalo de nuevo.</translation>
     </message>
     <message>
-        <source>Couldn't save the playlist to the cache: the cache file cannot be written. Check that its folder can be written to.</source>
+        <source>Couldn&apos;t save the playlist to the cache: the cache file cannot be written. Check that its folder can be written to.</source>
         <translation>No se pudo guardar la playlist en la caché: no se puede escribir el archivo de la caché. Comprueba que se pueda escribir en su carpeta.</translation>
     </message>
     <message>
@@ -842,17 +842,17 @@ Conéctate una vez para descargarlo; después estará disponible sin conexión.<
         <source>The saved copy of this playlist was damaged and has been set aside, but a new one cannot be written (the disk may be full). Free some space and open the playlist again; your favourites and watch positions are kept beside it and will be put back then.</source>
         <translation>La copia guardada de esta lista estaba dañada y se ha apartado, pero no se puede escribir una nueva (puede que el disco esté lleno). Libera espacio y vuelve a abrir la lista; tus favoritos y posiciones de reproducción se guardan aparte y se restaurarán entonces.</translation>
     </message>
-<message>
+    <message>
         <source>Some of your favourites and watch positions could not be kept: the damage took them.</source>
-        <translation type="unfinished" />
+        <translation>Algunos de tus favoritos y posiciones de reproducción no se han podido conservar: el daño se los llevó.</translation>
     </message>
     <message>
         <source>Some of your favourites could not be kept: the damage took them.</source>
-        <translation type="unfinished" />
+        <translation>Algunos de tus favoritos no se han podido conservar: el daño se los llevó.</translation>
     </message>
     <message>
         <source>Some of your watch positions could not be kept: the damage took them.</source>
-        <translation type="unfinished" />
+        <translation>Algunas de tus posiciones de reproducción no se han podido conservar: el daño se las llevó.</translation>
     </message>
 </context>
 <context>
@@ -893,7 +893,7 @@ Conéctate una vez para descargarlo; después estará disponible sin conexión.<
 <context>
     <name>dashboard_failure</name>
     <message>
-        <source>Couldn't reach the server</source>
+        <source>Couldn&apos;t reach the server</source>
         <translation>No se ha podido contactar con el servidor</translation>
     </message>
     <message>
@@ -917,7 +917,7 @@ Conéctate una vez para descargarlo; después estará disponible sin conexión.<
         <translation>El servicio está brevemente en mantenimiento. Vuelve a intentarlo en breve.</translation>
     </message>
     <message>
-        <source>Couldn't load your playlists</source>
+        <source>Couldn&apos;t load your playlists</source>
         <translation>No se han podido cargar tus listas</translation>
     </message>
 </context>
@@ -963,7 +963,7 @@ Conéctate una vez para descargarlo; después estará disponible sin conexión.<
 <context>
     <name>human</name>
     <message>
-        <source>Bad request format (HTTP 400). The server didn't understand the request.</source>
+        <source>Bad request format (HTTP 400). The server didn&apos;t understand the request.</source>
         <translation>Formato de solicitud incorrecto (HTTP 400). El servidor no ha entendido la solicitud.</translation>
     </message>
     <message>
@@ -983,11 +983,11 @@ Conéctate una vez para descargarlo; después estará disponible sin conexión.<
         <translation>No se ha encontrado la URL de la lista en el servidor (HTTP 404).</translation>
     </message>
     <message>
-        <source>The server doesn't allow this method (HTTP 405).</source>
+        <source>The server doesn&apos;t allow this method (HTTP 405).</source>
         <translation>El servidor no permite este método (HTTP 405).</translation>
     </message>
     <message>
-        <source>The server can't return the playlist in a usable format (HTTP 406).</source>
+        <source>The server can&apos;t return the playlist in a usable format (HTTP 406).</source>
         <translation>El servidor no puede devolver la lista en un formato utilizable (HTTP 406).</translation>
     </message>
     <message>
@@ -999,7 +999,7 @@ Conéctate una vez para descargarlo; después estará disponible sin conexión.<
         <translation>Se agotó el tiempo del servidor esperando la solicitud (HTTP 408).</translation>
     </message>
     <message>
-        <source>Request conflicts with the server's state (HTTP 409).</source>
+        <source>Request conflicts with the server&apos;s state (HTTP 409).</source>
         <translation>La solicitud entra en conflicto con el estado del servidor (HTTP 409).</translation>
     </message>
     <message>
@@ -1027,11 +1027,11 @@ Conéctate una vez para descargarlo; después estará disponible sin conexión.<
         <translation>Tipo de contenido no admitido (HTTP 415).</translation>
     </message>
     <message>
-        <source>Requested range can't be satisfied (HTTP 416).</source>
+        <source>Requested range can&apos;t be satisfied (HTTP 416).</source>
         <translation>No se puede satisfacer el rango solicitado (HTTP 416).</translation>
     </message>
     <message>
-        <source>The server couldn't meet the request's expectations (HTTP 417).</source>
+        <source>The server couldn&apos;t meet the request&apos;s expectations (HTTP 417).</source>
         <translation>El servidor no ha podido cumplir las expectativas de la solicitud (HTTP 417).</translation>
     </message>
     <message>
@@ -1039,7 +1039,7 @@ Conéctate una vez para descargarlo; después estará disponible sin conexión.<
         <translation>La solicitud se ha enviado al servidor equivocado (HTTP 421).</translation>
     </message>
     <message>
-        <source>The server understood the request but can't process it (HTTP 422).</source>
+        <source>The server understood the request but can&apos;t process it (HTTP 422).</source>
         <translation>El servidor ha entendido la solicitud, pero no puede procesarla (HTTP 422).</translation>
     </message>
     <message>
@@ -1047,7 +1047,7 @@ Conéctate una vez para descargarlo; después estará disponible sin conexión.<
         <translation>El recurso está bloqueado (HTTP 423).</translation>
     </message>
     <message>
-        <source>The server won't process an early request (HTTP 425).</source>
+        <source>The server won&apos;t process an early request (HTTP 425).</source>
         <translation>El servidor no procesará una solicitud anticipada (HTTP 425).</translation>
     </message>
     <message>
@@ -1075,7 +1075,7 @@ Conéctate una vez para descargarlo; después estará disponible sin conexión.<
         <translation>El servidor ha fallado al procesar la solicitud (HTTP 500). Vuelve a intentarlo más tarde.</translation>
     </message>
     <message>
-        <source>The server doesn't support this operation (HTTP 501).</source>
+        <source>The server doesn&apos;t support this operation (HTTP 501).</source>
         <translation>El servidor no admite esta operación (HTTP 501).</translation>
     </message>
     <message>
@@ -1143,15 +1143,15 @@ Conéctate una vez para descargarlo; después estará disponible sin conexión.<
         <translation>Error del servidor proxy. Comprueba la configuración del proxy.</translation>
     </message>
     <message>
-        <source>The requested operation isn't permitted on this content.</source>
+        <source>The requested operation isn&apos;t permitted on this content.</source>
         <translation>La operación solicitada no está permitida con este contenido.</translation>
     </message>
     <message>
-        <source>The server asked us to resend the request, which can't be done safely.</source>
+        <source>The server asked us to resend the request, which can&apos;t be done safely.</source>
         <translation>El servidor ha pedido reenviar la solicitud, lo que no se puede hacer de forma segura.</translation>
     </message>
     <message>
-        <source>Protocol error. The server's response is malformed.</source>
+        <source>Protocol error. The server&apos;s response is malformed.</source>
         <translation>Error de protocolo. La respuesta del servidor está mal formada.</translation>
     </message>
     <message>
@@ -1163,11 +1163,11 @@ Conéctate una vez para descargarlo; después estará disponible sin conexión.<
         <translation>Ha fallado la solicitud de red.</translation>
     </message>
     <message>
-        <source>The server could not be reached: it refused the connection. It may be down, or the playlist's address may be wrong.</source>
+        <source>The server could not be reached: it refused the connection. It may be down, or the playlist&apos;s address may be wrong.</source>
         <translation>No se pudo acceder al servidor: rechazó la conexión. Puede que esté caído o que la dirección de la playlist sea incorrecta.</translation>
     </message>
     <message>
-        <source>The server could not be reached: its name was not found. Check the playlist's address and your connection.</source>
+        <source>The server could not be reached: its name was not found. Check the playlist&apos;s address and your connection.</source>
         <translation>No se pudo acceder al servidor: no se encontró su nombre. Comprueba la dirección de la playlist y tu conexión.</translation>
     </message>
     <message>
@@ -1191,11 +1191,11 @@ Conéctate una vez para descargarlo; después estará disponible sin conexión.<
         <translation>El servidor redirigió a una dirección de este equipo o de su red local, que no se sigue.</translation>
     </message>
     <message>
-        <source>The server's answer was refused: it sent more header lines or interim answers than allowed.</source>
+        <source>The server&apos;s answer was refused: it sent more header lines or interim answers than allowed.</source>
         <translation>Se rechazó la respuesta del servidor: envió más líneas de cabecera o respuestas intermedias de las permitidas.</translation>
     </message>
     <message>
-        <source>The server's answer was refused: it sent more chunk framing than allowed.</source>
+        <source>The server&apos;s answer was refused: it sent more chunk framing than allowed.</source>
         <translation>Se rechazó la respuesta del servidor: envió más datos de fragmentación (chunks) de los permitidos.</translation>
     </message>
     <message>
@@ -1237,7 +1237,7 @@ Conéctate una vez para descargarlo; después estará disponible sin conexión.<
 <context>
     <name>net::SpeedTest</name>
     <message>
-        <source>Couldn't reach the speed test server.</source>
+        <source>Couldn&apos;t reach the speed test server.</source>
         <translation>No se ha podido contactar con el servidor del test de velocidad.</translation>
     </message>
     <message>
@@ -1375,7 +1375,7 @@ Conéctate una vez para descargarlo; después estará disponible sin conexión.<
         <translation>Inicia primero la reproducción</translation>
     </message>
     <message>
-        <source>Casting sends what you're watching to your TV. Open a channel or video first, then cast it. Devices on your network are discovered once playback starts.</source>
+        <source>Casting sends what you&apos;re watching to your TV. Open a channel or video first, then cast it. Devices on your network are discovered once playback starts.</source>
         <translation>El envío manda lo que estás viendo a tu TV. Abre primero un canal o un vídeo y después envíalo. Los dispositivos de tu red se detectan cuando empieza la reproducción.</translation>
     </message>
     <message>
@@ -1443,7 +1443,7 @@ Conéctate una vez para descargarlo; después estará disponible sin conexión.<
         <translation>Error en el envío</translation>
     </message>
     <message>
-        <source>Couldn't reach the device. Back to local playback.</source>
+        <source>Couldn&apos;t reach the device. Back to local playback.</source>
         <translation>No se ha podido contactar con el dispositivo. Se vuelve a la reproducción local.</translation>
     </message>
     <message>
@@ -1891,51 +1891,51 @@ Conéctate una vez para descargarlo; después estará disponible sin conexión.<
         <translation>Error de reproducción de VLC</translation>
     </message>
     <message>
-        <source>The stream's server sent the player to an address that is not a network stream.</source>
+        <source>The stream&apos;s server sent the player to an address that is not a network stream.</source>
         <translation>El servidor de la emisión envió el reproductor a una dirección que no es una emisión de red.</translation>
     </message>
     <message>
-        <source>The stream's server sent the player on to another kind of stream (%1), which the player does not follow.</source>
+        <source>The stream&apos;s server sent the player on to another kind of stream (%1), which the player does not follow.</source>
         <translation>El servidor de la emisión envió el reproductor a otro tipo de emisión (%1), que el reproductor no sigue.</translation>
     </message>
     <message>
-        <source>The stream's server redirected the player too many times, so the stream was not opened.</source>
+        <source>The stream&apos;s server redirected the player too many times, so the stream was not opened.</source>
         <translation>El servidor de la emisión redirigió el reproductor demasiadas veces, así que la emisión no se abrió.</translation>
     </message>
     <message>
-        <source>The stream's server did not answer in time, so the stream was not opened.</source>
+        <source>The stream&apos;s server did not answer in time, so the stream was not opened.</source>
         <translation>El servidor de la emisión no respondió a tiempo, así que la emisión no se abrió.</translation>
     </message>
     <message>
-        <source>The stream's server could not be reached, so the stream was not opened.</source>
+        <source>The stream&apos;s server could not be reached, so the stream was not opened.</source>
         <translation>No se pudo contactar con el servidor de la emisión, así que la emisión no se abrió.</translation>
     </message>
     <message>
-        <source>The secure connection to the stream's server failed, so the stream was not opened.</source>
+        <source>The secure connection to the stream&apos;s server failed, so the stream was not opened.</source>
         <translation>La conexión segura con el servidor de la emisión falló, así que la emisión no se abrió.</translation>
     </message>
     <message>
-        <source>The stream's server gave no usable answer, so the stream was not opened.</source>
+        <source>The stream&apos;s server gave no usable answer, so the stream was not opened.</source>
         <translation>El servidor de la emisión no dio ninguna respuesta utilizable, así que la emisión no se abrió.</translation>
     </message>
     <message>
-        <source>The stream's address is not a network stream the player opens.</source>
+        <source>The stream&apos;s address is not a network stream the player opens.</source>
         <translation>La dirección de la emisión no es una emisión de red que el reproductor abra.</translation>
     </message>
     <message>
-        <source>The stream's address is not a network stream the player opens (%1).</source>
+        <source>The stream&apos;s address is not a network stream the player opens (%1).</source>
         <translation>La dirección de la emisión no es una emisión de red que el reproductor abra (%1).</translation>
     </message>
     <message>
-        <source>The stream's server sent an answer with more header lines than the player reads, so the stream was not opened.</source>
+        <source>The stream&apos;s server sent an answer with more header lines than the player reads, so the stream was not opened.</source>
         <translation>El servidor de la emisión envió una respuesta con más líneas de cabecera de las que lee el reproductor, así que la emisión no se abrió.</translation>
     </message>
     <message>
-        <source>The stream's server sent something that is not a video or radio stream the player plays, so the stream was stopped.</source>
+        <source>The stream&apos;s server sent something that is not a video or radio stream the player plays, so the stream was stopped.</source>
         <translation>El servidor de la emisión envió algo que no es una emisión de vídeo o radio que el reproductor reproduzca, así que la emisión se detuvo.</translation>
     </message>
     <message>
-        <source>The stream's playlist is larger than any the player reads, so the stream was stopped.</source>
+        <source>The stream&apos;s playlist is larger than any the player reads, so the stream was stopped.</source>
         <translation>La lista de reproducción de la emisión es más grande que cualquiera que lea el reproductor, así que la emisión se detuvo.</translation>
     </message>
     <message>
@@ -1943,15 +1943,15 @@ Conéctate una vez para descargarlo; después estará disponible sin conexión.<
         <translation>El reproductor no pudo iniciar su lector de emisiones de red.</translation>
     </message>
     <message>
-        <source>The stream's server sent the player on to another address on this computer, which the player does not follow, so the stream was not opened.</source>
+        <source>The stream&apos;s server sent the player on to another address on this computer, which the player does not follow, so the stream was not opened.</source>
         <translation>El servidor de la emisión envió el reproductor a otra dirección de este ordenador, que el reproductor no sigue, así que la emisión no se abrió.</translation>
     </message>
     <message>
-        <source>The stream's server sent the player on to an address on the local network link, which the player does not follow, so the stream was not opened.</source>
+        <source>The stream&apos;s server sent the player on to an address on the local network link, which the player does not follow, so the stream was not opened.</source>
         <translation>El servidor de la emisión envió el reproductor a una dirección del enlace de red local, que el reproductor no sigue, así que la emisión no se abrió.</translation>
     </message>
     <message>
-        <source>The stream's server kept sending interim answers instead of the stream, so the stream was not opened.</source>
+        <source>The stream&apos;s server kept sending interim answers instead of the stream, so the stream was not opened.</source>
         <translation>El servidor de la emisión siguió enviando respuestas provisionales en lugar de la emisión, así que la emisión no se abrió.</translation>
     </message>
     <message>
@@ -1959,27 +1959,27 @@ Conéctate una vez para descargarlo; después estará disponible sin conexión.<
         <translation>La emisión indicó otra dirección que el reproductor no abre para ella, así que la emisión se detuvo.</translation>
     </message>
     <message>
-        <source>The connection to the stream's server closed before its answer was whole, so the stream was not opened.</source>
+        <source>The connection to the stream&apos;s server closed before its answer was whole, so the stream was not opened.</source>
         <translation>La conexión con el servidor de la emisión se cerró antes de que su respuesta estuviera completa, así que la emisión no se abrió.</translation>
     </message>
     <message>
-        <source>The stream's server sent an answer the player cannot read, so the stream was not opened.</source>
+        <source>The stream&apos;s server sent an answer the player cannot read, so the stream was not opened.</source>
         <translation>El servidor de la emisión envió una respuesta que el reproductor no puede leer, así que la emisión no se abrió.</translation>
     </message>
     <message>
         <source>The stream is an MMS stream (%1), which the player does not play.</source>
         <translation>La emisión es una emisión MMS (%1), que el reproductor no reproduce.</translation>
     </message>
-<message>
-        <source>The provider refused the stream because the account's connections are all in use. Stop a stream of this account on another screen or device, then try again.</source>
+    <message>
+        <source>The provider refused the stream because the account&apos;s connections are all in use. Stop a stream of this account on another screen or device, then try again.</source>
         <translation>El proveedor rechazó la transmisión porque todas las conexiones de la cuenta están en uso. Detenga una transmisión de esta cuenta en otra pantalla u otro dispositivo y vuelva a intentarlo.</translation>
     </message>
-<message>
-        <source>The stream's server sent the stream packed in a compressed file, which the player does not unpack, so the stream was stopped.</source>
+    <message>
+        <source>The stream&apos;s server sent the stream packed in a compressed file, which the player does not unpack, so the stream was stopped.</source>
         <translation>El servidor de la emisión la envió empaquetada en un archivo comprimido, que el reproductor no descomprime, así que la emisión se detuvo.</translation>
     </message>
     <message>
-        <source>The player could not read the stream's format, so the stream was stopped.</source>
+        <source>The player could not read the stream&apos;s format, so the stream was stopped.</source>
         <translation>El reproductor no pudo leer el formato de la emisión, así que la emisión se detuvo.</translation>
     </message>
 </context>
@@ -2220,11 +2220,11 @@ Conéctate una vez para descargarlo; después estará disponible sin conexión.<
         <translation>Aceptar certificados no válidos</translation>
     </message>
     <message>
-        <source>Warning: anyone on the network path could read or change this provider's traffic, including your account password. Turn on only for a provider you trust whose certificate is broken.</source>
+        <source>Warning: anyone on the network path could read or change this provider&apos;s traffic, including your account password. Turn on only for a provider you trust whose certificate is broken.</source>
         <translation>Advertencia: cualquiera en la ruta de red podría leer o modificar el tráfico de este proveedor, incluida la contraseña de tu cuenta. Actívalo solo para un proveedor de confianza cuyo certificado esté roto.</translation>
     </message>
     <message>
-        <source>Skips the TLS certificate check for this playlist's API, guide and artwork requests. Other playlists and the app's own services keep checking certificates.</source>
+        <source>Skips the TLS certificate check for this playlist&apos;s API, guide and artwork requests. Other playlists and the app&apos;s own services keep checking certificates.</source>
         <translation>Omite la comprobación del certificado TLS para las solicitudes de API, guía e imágenes de esta lista. Las demás listas y los servicios propios de la aplicación siguen comprobando certificados.</translation>
     </message>
     <message>
@@ -2424,7 +2424,7 @@ Conéctate una vez para descargarlo; después estará disponible sin conexión.<
         <translation>Cerrar reproductor</translation>
     </message>
     <message>
-        <source>This will stop the stream you're watching. Are you sure?</source>
+        <source>This will stop the stream you&apos;re watching. Are you sure?</source>
         <translation>Se detendrá la emisión que estás viendo. ¿Seguro?</translation>
     </message>
     <message>
@@ -2484,7 +2484,7 @@ Conéctate una vez para descargarlo; después estará disponible sin conexión.<
         <translation>Finalizado</translation>
     </message>
     <message>
-        <source>Could not build a URL for "%1".</source>
+        <source>Could not build a URL for &quot;%1&quot;.</source>
         <translation>No se ha podido crear una URL para «%1».</translation>
     </message>
     <message>
@@ -2508,11 +2508,11 @@ Conéctate una vez para descargarlo; después estará disponible sin conexión.<
         <translation>No se ha podido olvidar la posición de reanudación.</translation>
     </message>
     <message>
-        <source>Forget your resume positions for every episode of "%1"? This cannot be undone.</source>
+        <source>Forget your resume positions for every episode of &quot;%1&quot;? This cannot be undone.</source>
         <translation>¿Olvidar tus posiciones de reanudación de todos los episodios de «%1»? Esta acción no se puede deshacer.</translation>
     </message>
     <message>
-        <source>Forget your resume position for "%1"? This cannot be undone.</source>
+        <source>Forget your resume position for &quot;%1&quot;? This cannot be undone.</source>
         <translation>¿Olvidar tu posición de reanudación de «%1»? Esta acción no se puede deshacer.</translation>
     </message>
     <message>
@@ -2588,7 +2588,7 @@ Conéctate una vez para descargarlo; después estará disponible sin conexión.<
         <translation>Este canal no tiene identificador EPG, así que no hay datos de programación.</translation>
     </message>
     <message>
-        <source>Programme guide isn't available yet. Try again in a moment.</source>
+        <source>Programme guide isn&apos;t available yet. Try again in a moment.</source>
         <translation>La guía de TV aún no está disponible. Vuelve a intentarlo en un momento.</translation>
     </message>
     <message>
@@ -2622,7 +2622,7 @@ Conéctate una vez para descargarlo; después estará disponible sin conexión.<
         <translation>Forzar una nueva descarga ahora.</translation>
     </message>
     <message>
-        <source>Force the player to re-download the program guide for this playlist, even if the cache hasn't expired yet.</source>
+        <source>Force the player to re-download the program guide for this playlist, even if the cache hasn&apos;t expired yet.</source>
         <translation>Obliga al reproductor a volver a descargar la guía de TV de esta lista, aunque la caché aún no haya caducado.</translation>
     </message>
     <message>
@@ -2642,7 +2642,7 @@ Conéctate una vez para descargarlo; después estará disponible sin conexión.<
         <translation>Origen de la EPG</translation>
     </message>
     <message>
-        <source>Where this playlist's program guide comes from.</source>
+        <source>Where this playlist&apos;s program guide comes from.</source>
         <translation>De dónde procede la guía de TV de esta lista.</translation>
     </message>
     <message>
@@ -2686,7 +2686,7 @@ Conéctate una vez para descargarlo; después estará disponible sin conexión.<
         <translation>Programa actual bajo cada título.</translation>
     </message>
     <message>
-        <source>Display the current programme name and a thin progress bar under each live channel's title.</source>
+        <source>Display the current programme name and a thin progress bar under each live channel&apos;s title.</source>
         <translation>Muestra el nombre del programa actual y una fina barra de progreso bajo el título de cada canal en directo.</translation>
     </message>
     <message>
@@ -2698,7 +2698,7 @@ Conéctate una vez para descargarlo; después estará disponible sin conexión.<
         <translation>Zona horaria de las horas de los programas.</translation>
     </message>
     <message>
-        <source>Auto follows your system's timezone. Override only if the provider publishes times in a fixed timezone that differs from yours.</source>
+        <source>Auto follows your system&apos;s timezone. Override only if the provider publishes times in a fixed timezone that differs from yours.</source>
         <translation>«Automático» sigue la zona horaria de tu sistema. Cámbiala solo si el proveedor publica las horas en una zona horaria fija distinta de la tuya.</translation>
     </message>
     <message>
@@ -3420,7 +3420,7 @@ Conéctate una vez para descargarlo; después estará disponible sin conexión.<
         <translation>Registros guardados.</translation>
     </message>
     <message>
-        <source>The logs cannot be saved over the application's own log file.</source>
+        <source>The logs cannot be saved over the application&apos;s own log file.</source>
         <translation>Los registros no se pueden guardar sobre el propio archivo de registro de la aplicación.</translation>
     </message>
     <message>
@@ -3514,7 +3514,7 @@ Conéctate una vez para descargarlo; después estará disponible sin conexión.<
         <translation>Eliminar</translation>
     </message>
     <message>
-        <source>Type "%1" to confirm</source>
+        <source>Type &quot;%1&quot; to confirm</source>
         <translation>Escribe «%1» para confirmar</translation>
     </message>
     <message>
@@ -3545,7 +3545,7 @@ Conéctate una vez para descargarlo; después estará disponible sin conexión.<
         <translation>Introduce tu contraseña parental para ver esta categoría.</translation>
     </message>
     <message>
-        <source>Enter your parental password to view '%1'.</source>
+        <source>Enter your parental password to view &apos;%1&apos;.</source>
         <translation>Introduce tu contraseña parental para ver «%1».</translation>
     </message>
 </context>
@@ -3560,7 +3560,7 @@ Conéctate una vez para descargarlo; después estará disponible sin conexión.<
         <translation>Sustituye los valores predeterminados de VLC por tu fuente, tamaño, color, contorno y fondo.</translation>
     </message>
     <message>
-        <source>Off keeps VLC's built-in subtitle styling. Turn on only if you want to customize text subtitles (SRT, ASS, etc.). Saved styling applies the next time you start the app.</source>
+        <source>Off keeps VLC&apos;s built-in subtitle styling. Turn on only if you want to customize text subtitles (SRT, ASS, etc.). Saved styling applies the next time you start the app.</source>
         <translation>Desactivado, se mantiene el estilo de subtítulos integrado de VLC. Actívalo solo si quieres personalizar los subtítulos de texto (SRT, ASS, etc.). El estilo guardado se aplica la próxima vez que inicies la aplicación.</translation>
     </message>
     <message>
@@ -3896,15 +3896,15 @@ Conéctate una vez para descargarlo; después estará disponible sin conexión.<
         <translation>Continuar</translation>
     </message>
     <message>
-        <source>Could not build a URL for "%1".</source>
+        <source>Could not build a URL for &quot;%1&quot;.</source>
         <translation>No se ha podido crear una URL para «%1».</translation>
     </message>
     <message>
-        <source>Playing "%1" in Multi Screen (%2/%3).</source>
+        <source>Playing &quot;%1&quot; in Multi Screen (%2/%3).</source>
         <translation>Reproduciendo «%1» en multipantalla (%2/%3).</translation>
     </message>
     <message>
-        <source>"%1" is already playing in Multi Screen.</source>
+        <source>&quot;%1&quot; is already playing in Multi Screen.</source>
         <translation>«%1» ya se está reproduciendo en multipantalla.</translation>
     </message>
     <message>
@@ -4023,7 +4023,7 @@ Conéctate una vez para descargarlo; después estará disponible sin conexión.<
         <translation>Tus cambios aún no se han guardado: el disco está lleno. Se guardarán en cuanto haya espacio.</translation>
     </message>
     <message>
-        <source>Your changes are not saved yet: the playlist's file cannot be written. They will be saved as soon as it can.</source>
+        <source>Your changes are not saved yet: the playlist&apos;s file cannot be written. They will be saved as soon as it can.</source>
         <translation>Tus cambios aún no se han guardado: no se puede escribir en el archivo de la lista. Se guardarán en cuanto sea posible.</translation>
     </message>
     <message>
@@ -4195,7 +4195,7 @@ Conéctate una vez para descargarlo; después estará disponible sin conexión.<
         <translation>Abrir al instante desde la caché y actualizar sin molestar.</translation>
     </message>
     <message>
-        <source>When a cache already exists, the playlist opens right away and the catalog updates in the background. A small spinner in the header shows while it runs. Unavailable when "Refresh on every open" is on.</source>
+        <source>When a cache already exists, the playlist opens right away and the catalog updates in the background. A small spinner in the header shows while it runs. Unavailable when &quot;Refresh on every open&quot; is on.</source>
         <translation>Si ya hay caché, la lista se abre al momento y el catálogo se actualiza en segundo plano. Un pequeño indicador gira en la cabecera mientras tanto. No disponible si «Actualizar siempre al abrir» está activado.</translation>
     </message>
     <message>
@@ -4408,7 +4408,7 @@ Conéctate una vez para descargarlo; después estará disponible sin conexión.<
         <translation>Gracias por tu opinión.</translation>
     </message>
     <message>
-        <source>Couldn't send feedback</source>
+        <source>Couldn&apos;t send feedback</source>
         <translation>No se ha podido enviar tu opinión</translation>
     </message>
 </context>
@@ -4665,7 +4665,7 @@ Conéctate una vez para descargarlo; después estará disponible sin conexión.<
         <translation>Preguntar antes de cerrar la aplicación desde el panel o una lista.</translation>
     </message>
     <message>
-        <source>Disabled automatically when 'Close to tray' is on, since the X button won't actually quit and confirmation is unnecessary.</source>
+        <source>Disabled automatically when &apos;Close to tray&apos; is on, since the X button won&apos;t actually quit and confirmation is unnecessary.</source>
         <translation>Se desactiva automáticamente con «Cerrar a la bandeja», ya que el botón X no cierra realmente y no hace falta confirmar.</translation>
     </message>
     <message>
@@ -4850,9 +4850,9 @@ Conéctate una vez para descargarlo; después estará disponible sin conexión.<
     </message>
     <message>
         <source>On macOS a device may connect without the video starting on the TV. This is a macOS IPv6 issue, not the app. If it happens, open Terminal and run this (undo later with setv6automatic):
-sudo networksetup -setv6off "Wi-Fi"</source>
+sudo networksetup -setv6off &quot;Wi-Fi&quot;</source>
         <translation>En macOS, un dispositivo puede conectarse sin que el vídeo empiece en la TV. Es un problema de IPv6 de macOS, no de la aplicación. Si ocurre, abre Terminal y ejecuta esto (deshazlo después con setv6automatic):
-sudo networksetup -setv6off "Wi-Fi"</translation>
+sudo networksetup -setv6off &quot;Wi-Fi&quot;</translation>
     </message>
     <message>
         <source>Off</source>
@@ -5131,7 +5131,7 @@ sudo networksetup -setv6off "Wi-Fi"</translation>
         <translation>Info de la emisión</translation>
     </message>
     <message>
-        <source>Reading stream information for "%1"…</source>
+        <source>Reading stream information for &quot;%1&quot;…</source>
         <translation>Leyendo la información de la emisión de «%1»…</translation>
     </message>
     <message>
@@ -5314,7 +5314,7 @@ sudo networksetup -setv6off "Wi-Fi"</translation>
     </message>
     <message>
         <source>d MMMM yyyy</source>
-        <translation>d 'de' MMMM 'de' yyyy</translation>
+        <translation>d &apos;de&apos; MMMM &apos;de&apos; yyyy</translation>
     </message>
     <message>
         <source>Verifying download...</source>

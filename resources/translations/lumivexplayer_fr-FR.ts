@@ -4,7 +4,7 @@
 <context>
     <name>ApiClient</name>
     <message>
-        <source>The server's answer was stopped: it grew past %1, far beyond any answer of the service. A proxy or the server may be broken.</source>
+        <source>The server&apos;s answer was stopped: it grew past %1, far beyond any answer of the service. A proxy or the server may be broken.</source>
         <translation>La réponse du serveur a été arrêtée : elle dépassait %1, bien au-delà de toute réponse du service. Un proxy ou le serveur est peut-être défaillant.</translation>
     </message>
 </context>
@@ -28,7 +28,7 @@
     </message>
     <message>
         <source>Right-click the tray icon to quit.</source>
-        <translation>Faites un clic droit sur l'icône de la zone de notification pour quitter.</translation>
+        <translation>Faites un clic droit sur l&apos;icône de la zone de notification pour quitter.</translation>
     </message>
     <message>
         <source>Quit Lumivex Player</source>
@@ -36,7 +36,7 @@
     </message>
     <message>
         <source>Are you sure you want to quit?</source>
-        <translation>Voulez-vous vraiment quitter ?</translation>
+        <translation>Voulez-vous vraiment quitter&#xa0;?</translation>
     </message>
     <message>
         <source>Stay</source>
@@ -60,7 +60,7 @@
     </message>
     <message>
         <source>Delete the local cache for this playlist?&lt;br&gt;This clears channels, movies, series and the program guide (EPG), which are re-downloaded the next time you open it. Your favorites and settings are kept.</source>
-        <translation>Supprimer le cache local de cette playlist ?&lt;br&gt;Les chaînes, films, séries et le guide TV (EPG) seront effacés, puis téléchargés à nouveau à la prochaine ouverture. Vos favoris et paramètres sont conservés.</translation>
+        <translation>Supprimer le cache local de cette playlist&#xa0;?&lt;br&gt;Les chaînes, films, séries et le guide TV (EPG) seront effacés, puis téléchargés à nouveau à la prochaine ouverture. Vos favoris et paramètres sont conservés.</translation>
     </message>
     <message>
         <source>The cache for this playlist has been cleared. Open it to fetch fresh data from the server.</source>
@@ -72,7 +72,7 @@
     </message>
     <message>
         <source>Delete your saved settings for this playlist?&lt;br&gt;This removes favorites, watch history, parental locks, and player, EPG and connection preferences. The cached content is kept. EPG and stream settings cannot be restored from the server.</source>
-        <translation>Supprimer vos paramètres enregistrés pour cette playlist ?&lt;br&gt;Cela supprime les favoris, l'historique de visionnage, les verrouillages parentaux et les préférences du lecteur, de l'EPG et de connexion. Le contenu en cache est conservé. Les paramètres EPG et de flux ne peuvent pas être restaurés depuis le serveur.</translation>
+        <translation>Supprimer vos paramètres enregistrés pour cette playlist&#xa0;?&lt;br&gt;Cela supprime les favoris, l&apos;historique de visionnage, les verrouillages parentaux et les préférences du lecteur, de l&apos;EPG et de connexion. Le contenu en cache est conservé. Les paramètres EPG et de flux ne peuvent pas être restaurés depuis le serveur.</translation>
     </message>
     <message>
         <source>Your settings for this playlist have been removed.</source>
@@ -87,7 +87,7 @@
     <name>AppleOAuth</name>
     <message>
         <source>Failed to start local callback listener: %1</source>
-        <translation>Impossible de démarrer l'écoute locale de retour : %1</translation>
+        <translation>Impossible de démarrer l&apos;écoute locale de retour&#xa0;: %1</translation>
     </message>
     <message>
         <source>Invalid sign-in callback request.</source>
@@ -110,7 +110,7 @@
     <name>DashboardPage</name>
     <message>
         <source>No playlists yet.</source>
-        <translation>Aucune playlist pour l'instant.</translation>
+        <translation>Aucune playlist pour l&apos;instant.</translation>
     </message>
     <message>
         <source>Add your first playlist to get started.</source>
@@ -130,7 +130,7 @@
     </message>
     <message>
         <source>Manage and switch between your saved sources.</source>
-        <translation>Gérez vos sources enregistrées et passez de l'une à l'autre.</translation>
+        <translation>Gérez vos sources enregistrées et passez de l&apos;une à l&apos;autre.</translation>
     </message>
     <message>
         <source>Try again</source>
@@ -157,8 +157,8 @@
         <translation>Indisponible en mode hors ligne.</translation>
     </message>
     <message>
-        <source>"%1" has been added to your list.</source>
-        <translation>« %1 » a été ajoutée à votre liste.</translation>
+        <source>&quot;%1&quot; has been added to your list.</source>
+        <translation>«&#xa0;%1&#xa0;» a été ajoutée à votre liste.</translation>
     </message>
     <message>
         <source>edit</source>
@@ -182,14 +182,14 @@
     </message>
     <message>
         <source>Are you sure you want to delete &lt;b&gt;%1&lt;/b&gt;?&lt;br&gt;This will remove the playlist and its local cache.</source>
-        <translation>Voulez-vous vraiment supprimer &lt;b&gt;%1&lt;/b&gt; ?&lt;br&gt;La playlist et son cache local seront supprimés.</translation>
+        <translation>Voulez-vous vraiment supprimer &lt;b&gt;%1&lt;/b&gt;&#xa0;?&lt;br&gt;La playlist et son cache local seront supprimés.</translation>
     </message>
     <message>
         <source>Delete failed</source>
         <translation>Échec de la suppression</translation>
     </message>
     <message>
-        <source>&lt;p&gt;Deleting the settings also removes this playlist's parental locks.&lt;/p&gt;&lt;p&gt;Enter your parental password to delete the settings of &lt;b&gt;%1&lt;/b&gt;.&lt;/p&gt;</source>
+        <source>&lt;p&gt;Deleting the settings also removes this playlist&apos;s parental locks.&lt;/p&gt;&lt;p&gt;Enter your parental password to delete the settings of &lt;b&gt;%1&lt;/b&gt;.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Supprimer les paramètres supprime aussi les verrouillages parentaux de cette playlist.&lt;/p&gt;&lt;p&gt;Saisissez votre mot de passe parental pour supprimer les paramètres de &lt;b&gt;%1&lt;/b&gt;.&lt;/p&gt;</translation>
     </message>
     <message>
@@ -237,16 +237,16 @@
         <translation>Playlist non valide</translation>
     </message>
     <message>
-        <source>This playlist's URL is missing the username or password needed to authenticate with the provider.</source>
-        <translation>Il manque à l'URL de cette playlist le nom d'utilisateur ou le mot de passe nécessaire pour s'authentifier auprès du fournisseur.</translation>
+        <source>This playlist&apos;s URL is missing the username or password needed to authenticate with the provider.</source>
+        <translation>Il manque à l&apos;URL de cette playlist le nom d&apos;utilisateur ou le mot de passe nécessaire pour s&apos;authentifier auprès du fournisseur.</translation>
     </message>
     <message>
-        <source>Couldn't reach server</source>
+        <source>Couldn&apos;t reach server</source>
         <translation>Serveur injoignable</translation>
     </message>
     <message>
-        <source>We couldn't verify this playlist's account because the server didn't respond. Check your network and try again.%1</source>
-        <translation>Impossible de vérifier le compte de cette playlist, car le serveur n'a pas répondu. Vérifiez votre réseau et réessayez.%1</translation>
+        <source>We couldn&apos;t verify this playlist&apos;s account because the server didn&apos;t respond. Check your network and try again.%1</source>
+        <translation>Impossible de vérifier le compte de cette playlist, car le serveur n&apos;a pas répondu. Vérifiez votre réseau et réessayez.%1</translation>
     </message>
     <message numerus="yes">
         <source>You have %n playlists in total.</source>
@@ -260,7 +260,7 @@
     <name>GoogleOAuth</name>
     <message>
         <source>Failed to start local callback listener: %1</source>
-        <translation>Impossible de démarrer l'écoute locale de retour : %1</translation>
+        <translation>Impossible de démarrer l&apos;écoute locale de retour&#xa0;: %1</translation>
     </message>
     <message>
         <source>Invalid OAuth callback request.</source>
@@ -272,11 +272,11 @@
     </message>
     <message>
         <source>Token exchange failed: %1</source>
-        <translation>Échec de l'échange de jeton : %1</translation>
+        <translation>Échec de l&apos;échange de jeton&#xa0;: %1</translation>
     </message>
     <message>
         <source>Google did not return an id_token.</source>
-        <translation>Google n'a pas renvoyé d'id_token.</translation>
+        <translation>Google n&apos;a pas renvoyé d&apos;id_token.</translation>
     </message>
 </context>
 <context>
@@ -323,7 +323,7 @@
     </message>
     <message>
         <source>Email is required.</source>
-        <translation>L'adresse e-mail est obligatoire.</translation>
+        <translation>L&apos;adresse e-mail est obligatoire.</translation>
     </message>
     <message>
         <source>A valid email is required.</source>
@@ -370,12 +370,12 @@
         <translation>Échec de la connexion</translation>
     </message>
     <message>
-        <source>Don't have an account?</source>
-        <translation>Pas encore de compte ?</translation>
+        <source>Don&apos;t have an account?</source>
+        <translation>Pas encore de compte&#xa0;?</translation>
     </message>
     <message>
         <source>Sign up</source>
-        <translation>S'inscrire</translation>
+        <translation>S&apos;inscrire</translation>
     </message>
     <message>
         <source>Sign in with Apple</source>
@@ -415,7 +415,7 @@
     </message>
     <message>
         <source>Forgot password?</source>
-        <translation>Mot de passe oublié ?</translation>
+        <translation>Mot de passe oublié&#xa0;?</translation>
     </message>
     <message>
         <source>Go to homepage</source>
@@ -516,7 +516,7 @@
         <translation>Le disque est plein. Libérez de la place et réessayez, ou quittez sans ces modifications.</translation>
     </message>
     <message>
-        <source>The playlist's file cannot be written. Make it writable and try again, or quit without these changes.</source>
+        <source>The playlist&apos;s file cannot be written. Make it writable and try again, or quit without these changes.</source>
         <translation>Le fichier de la playlist ne peut pas être écrit. Rendez-le accessible en écriture et réessayez, ou quittez sans ces modifications.</translation>
     </message>
     <message>
@@ -547,15 +547,15 @@
     </message>
     <message>
         <source>%1 and %2 could not be saved.</source>
-        <translation>Non enregistré : %1 et %2.</translation>
+        <translation>Non enregistré&#xa0;: %1 et %2.</translation>
     </message>
     <message>
         <source>%1 could not be saved.</source>
-        <translation>Non enregistré : %1.</translation>
+        <translation>Non enregistré&#xa0;: %1.</translation>
     </message>
     <message>
         <source>They were made while the window closed, so this question comes after it.</source>
-        <translation>Ils ont été faits pendant la fermeture de la fenêtre : cette question vient donc après elle.</translation>
+        <translation>Ils ont été faits pendant la fermeture de la fenêtre&#xa0;: cette question vient donc après elle.</translation>
     </message>
 </context>
 <context>
@@ -576,12 +576,12 @@
         <translation>Identifiants refusés</translation>
     </message>
     <message>
-        <source>The provider rejected this playlist's username and password.
+        <source>The provider rejected this playlist&apos;s username and password.
 
-Open the playlist's edit menu and double-check the credentials, or contact your provider if you believe they should still work.</source>
-        <translation>Le fournisseur a refusé le nom d'utilisateur et le mot de passe de cette playlist.
+Open the playlist&apos;s edit menu and double-check the credentials, or contact your provider if you believe they should still work.</source>
+        <translation>Le fournisseur a refusé le nom d&apos;utilisateur et le mot de passe de cette playlist.
 
-Ouvrez le menu de modification de la playlist et vérifiez les identifiants, ou contactez votre fournisseur si vous pensez qu'ils devraient encore fonctionner.</translation>
+Ouvrez le menu de modification de la playlist et vérifiez les identifiants, ou contactez votre fournisseur si vous pensez qu&apos;ils devraient encore fonctionner.</translation>
     </message>
     <message>
         <source>Your subscription ended on %1.
@@ -606,7 +606,7 @@ Ouvrez le menu de modification de la playlist et vérifiez les identifiants, ou 
     <message>
         <source>The provider has permanently banned this account.
 
-Contact your provider to find out why. We can't open the playlist while the account is in this state.</source>
+Contact your provider to find out why. We can&apos;t open the playlist while the account is in this state.</source>
         <translation>Le fournisseur a banni définitivement ce compte.
 
 Contactez votre fournisseur pour en connaître la raison. Nous ne pouvons pas ouvrir la playlist tant que le compte est dans cet état.</translation>
@@ -624,16 +624,16 @@ This usually clears once the provider re-enables it. Try again later, or contact
 Cela se règle généralement dès que le fournisseur le réactive. Réessayez plus tard ou contactez-le si le problème persiste.</translation>
     </message>
     <message>
-        <source> ("%1")</source>
-        <translation> (« %1 »)</translation>
+        <source> (&quot;%1&quot;)</source>
+        <translation> («&#xa0;%1&#xa0;»)</translation>
     </message>
     <message>
         <source>Account not active</source>
         <translation>Compte inactif</translation>
     </message>
     <message>
-        <source>The provider returned an unexpected status%1 for this account, so we can't open the playlist right now.</source>
-        <translation>Le fournisseur a renvoyé un statut inattendu%1 pour ce compte ; nous ne pouvons donc pas ouvrir la playlist pour le moment.</translation>
+        <source>The provider returned an unexpected status%1 for this account, so we can&apos;t open the playlist right now.</source>
+        <translation>Le fournisseur a renvoyé un statut inattendu%1 pour ce compte&#xa0;; nous ne pouvons donc pas ouvrir la playlist pour le moment.</translation>
     </message>
     <message>
         <source>
@@ -641,14 +641,14 @@ Cela se règle généralement dès que le fournisseur le réactive. Réessayez p
 Provider message: %1</source>
         <translation>
 
-Message du fournisseur : %1</translation>
+Message du fournisseur&#xa0;: %1</translation>
     </message>
 </context>
 <context>
     <name>app::PlaylistSession</name>
     <message>
         <source>%1 / %2  ·  %3%</source>
-        <translation>%1 / %2  ·  %3 %</translation>
+        <translation>%1 / %2  ·  %3&#xa0;%</translation>
     </message>
     <message>
         <source>The playlist download was cut short or is damaged.</source>
@@ -656,7 +656,7 @@ Message du fournisseur : %1</translation>
     </message>
     <message>
         <source>This playlist URL is not valid.</source>
-        <translation>L'URL de cette playlist n'est pas valide.</translation>
+        <translation>L&apos;URL de cette playlist n&apos;est pas valide.</translation>
     </message>
     <message>
         <source>Downloading playlist</source>
@@ -683,8 +683,8 @@ Message du fournisseur : %1</translation>
         <translation>Cette URL ne semble pas être une playlist M3U valide.</translation>
     </message>
     <message>
-        <source>Couldn't import the playlist. The cache file may be locked or the disk may be full.</source>
-        <translation>Impossible d'importer la playlist. Le fichier de cache est peut-être verrouillé ou le disque plein.</translation>
+        <source>Couldn&apos;t import the playlist. The cache file may be locked or the disk may be full.</source>
+        <translation>Impossible d&apos;importer la playlist. Le fichier de cache est peut-être verrouillé ou le disque plein.</translation>
     </message>
     <message>
         <source>Finishing up</source>
@@ -704,13 +704,13 @@ Message du fournisseur : %1</translation>
     </message>
     <message>
         <source>Could not open the local cache for this playlist.</source>
-        <translation>Impossible d'ouvrir le cache local de cette playlist.</translation>
+        <translation>Impossible d&apos;ouvrir le cache local de cette playlist.</translation>
     </message>
     <message>
         <source>This playlist has no offline content yet.
 Connect once to download it, then it will be available offline.</source>
-        <translation>Cette playlist n'a pas encore de contenu hors ligne.
-Connectez-vous une fois pour la télécharger ; elle sera ensuite disponible hors ligne.</translation>
+        <translation>Cette playlist n&apos;a pas encore de contenu hors ligne.
+Connectez-vous une fois pour la télécharger&#xa0;; elle sera ensuite disponible hors ligne.</translation>
     </message>
     <message>
         <source>Connecting to server…</source>
@@ -757,8 +757,8 @@ Connectez-vous une fois pour la télécharger ; elle sera ensuite disponible ho
         <translation>Séries</translation>
     </message>
     <message>
-        <source>Couldn't save %1 categories to the cache.</source>
-        <translation>Impossible d'enregistrer les catégories %1 dans le cache.</translation>
+        <source>Couldn&apos;t save %1 categories to the cache.</source>
+        <translation>Impossible d&apos;enregistrer les catégories %1 dans le cache.</translation>
     </message>
     <message>
         <source>Loading channels</source>
@@ -769,8 +769,8 @@ Connectez-vous une fois pour la télécharger ; elle sera ensuite disponible ho
         <translation>GET get_live_streams</translation>
     </message>
     <message>
-        <source>Couldn't save Live TV channels to the cache. The cache file may be locked.</source>
-        <translation>Impossible d'enregistrer les chaînes en direct dans le cache. Le fichier de cache est peut-être verrouillé.</translation>
+        <source>Couldn&apos;t save Live TV channels to the cache. The cache file may be locked.</source>
+        <translation>Impossible d&apos;enregistrer les chaînes en direct dans le cache. Le fichier de cache est peut-être verrouillé.</translation>
     </message>
     <message>
         <source>Loading movies</source>
@@ -781,8 +781,8 @@ Connectez-vous une fois pour la télécharger ; elle sera ensuite disponible ho
         <translation>GET get_vod_streams</translation>
     </message>
     <message>
-        <source>Couldn't save Movies to the cache. The cache file may be locked.</source>
-        <translation>Impossible d'enregistrer les films dans le cache. Le fichier de cache est peut-être verrouillé.</translation>
+        <source>Couldn&apos;t save Movies to the cache. The cache file may be locked.</source>
+        <translation>Impossible d&apos;enregistrer les films dans le cache. Le fichier de cache est peut-être verrouillé.</translation>
     </message>
     <message>
         <source>Loading series</source>
@@ -793,8 +793,8 @@ Connectez-vous une fois pour la télécharger ; elle sera ensuite disponible ho
         <translation>GET get_series</translation>
     </message>
     <message>
-        <source>Couldn't save Series to the cache. The cache file may be locked.</source>
-        <translation>Impossible d'enregistrer les séries dans le cache. Le fichier de cache est peut-être verrouillé.</translation>
+        <source>Couldn&apos;t save Series to the cache. The cache file may be locked.</source>
+        <translation>Impossible d&apos;enregistrer les séries dans le cache. Le fichier de cache est peut-être verrouillé.</translation>
     </message>
     <message>
         <source>The server returned an error while syncing.</source>
@@ -819,16 +819,16 @@ Connectez-vous une fois pour la télécharger ; elle sera ensuite disponible ho
         </translation>
     </message>
     <message>
-        <source>Couldn't save the playlist to the cache: the disk is full. Free some space and try again.</source>
-        <translation>Impossible d'enregistrer la playlist dans le cache : le disque est plein. Libérez de l'espace et réessayez.</translation>
+        <source>Couldn&apos;t save the playlist to the cache: the disk is full. Free some space and try again.</source>
+        <translation>Impossible d&apos;enregistrer la playlist dans le cache : le disque est plein. Libérez de l&apos;espace et réessayez.</translation>
     </message>
     <message>
-        <source>Couldn't save the playlist to the cache: the cache file cannot be written. Check that its folder can be written to.</source>
-        <translation>Impossible d'enregistrer la playlist dans le cache : le fichier du cache ne peut pas être écrit. Vérifiez que son dossier est accessible en écriture.</translation>
+        <source>Couldn&apos;t save the playlist to the cache: the cache file cannot be written. Check that its folder can be written to.</source>
+        <translation>Impossible d&apos;enregistrer la playlist dans le cache : le fichier du cache ne peut pas être écrit. Vérifiez que son dossier est accessible en écriture.</translation>
     </message>
     <message>
         <source>The saved copy of this playlist is damaged and could not be repaired: nothing can be written beside it (the disk may be full). Free some space and open the playlist again; your favourites and watch positions are still in it.</source>
-        <translation>La copie enregistrée de cette playlist est endommagée et n'a pas pu être réparée : rien ne peut être écrit à côté (le disque est peut-être plein). Libérez de l'espace et rouvrez la playlist ; vos favoris et positions de lecture y sont toujours.</translation>
+        <translation>La copie enregistrée de cette playlist est endommagée et n&apos;a pas pu être réparée : rien ne peut être écrit à côté (le disque est peut-être plein). Libérez de l&apos;espace et rouvrez la playlist ; vos favoris et positions de lecture y sont toujours.</translation>
     </message>
     <message>
         <source>The saved copy of this playlist was damaged. It was set aside and the playlist is being downloaded again. Favourites kept: %1. Watch positions kept: %2.</source>
@@ -840,19 +840,19 @@ Connectez-vous une fois pour la télécharger ; elle sera ensuite disponible ho
     </message>
     <message>
         <source>The saved copy of this playlist was damaged and has been set aside, but a new one cannot be written (the disk may be full). Free some space and open the playlist again; your favourites and watch positions are kept beside it and will be put back then.</source>
-        <translation>La copie enregistrée de cette playlist était endommagée et a été mise de côté, mais une nouvelle copie ne peut pas être écrite (le disque est peut-être plein). Libérez de l'espace et rouvrez la playlist ; vos favoris et vos positions de lecture sont conservés à côté et seront remis en place à ce moment-là.</translation>
+        <translation>La copie enregistrée de cette playlist était endommagée et a été mise de côté, mais une nouvelle copie ne peut pas être écrite (le disque est peut-être plein). Libérez de l&apos;espace et rouvrez la playlist&#xa0;; vos favoris et vos positions de lecture sont conservés à côté et seront remis en place à ce moment-là.</translation>
     </message>
-<message>
+    <message>
         <source>Some of your favourites and watch positions could not be kept: the damage took them.</source>
-        <translation type="unfinished" />
+        <translation>Certains de vos favoris et positions de lecture n&apos;ont pas pu être conservés : les dommages les ont emportés.</translation>
     </message>
     <message>
         <source>Some of your favourites could not be kept: the damage took them.</source>
-        <translation type="unfinished" />
+        <translation>Certains de vos favoris n&apos;ont pas pu être conservés : les dommages les ont emportés.</translation>
     </message>
     <message>
         <source>Some of your watch positions could not be kept: the damage took them.</source>
-        <translation type="unfinished" />
+        <translation>Certaines de vos positions de lecture n&apos;ont pas pu être conservées : les dommages les ont emportées.</translation>
     </message>
 </context>
 <context>
@@ -867,7 +867,7 @@ Connectez-vous une fois pour la télécharger ; elle sera ensuite disponible ho
     </message>
     <message>
         <source>Could not write the download to disk (%1).</source>
-        <translation>Impossible d'écrire le téléchargement sur le disque (%1).</translation>
+        <translation>Impossible d&apos;écrire le téléchargement sur le disque (%1).</translation>
     </message>
     <message>
         <source>The download server responded with HTTP %1.</source>
@@ -883,17 +883,17 @@ Connectez-vous une fois pour la télécharger ; elle sera ensuite disponible ho
     </message>
     <message>
         <source>The downloaded file failed its integrity check.</source>
-        <translation>Le fichier téléchargé n'a pas passé le contrôle d'intégrité.</translation>
+        <translation>Le fichier téléchargé n&apos;a pas passé le contrôle d&apos;intégrité.</translation>
     </message>
     <message>
         <source>Could not save the installer (%1).</source>
-        <translation>Impossible d'enregistrer le programme d'installation (%1).</translation>
+        <translation>Impossible d&apos;enregistrer le programme d&apos;installation (%1).</translation>
     </message>
 </context>
 <context>
     <name>dashboard_failure</name>
     <message>
-        <source>Couldn't reach the server</source>
+        <source>Couldn&apos;t reach the server</source>
         <translation>Serveur injoignable</translation>
     </message>
     <message>
@@ -917,7 +917,7 @@ Connectez-vous une fois pour la télécharger ; elle sera ensuite disponible ho
         <translation>Le service est brièvement interrompu pour maintenance. Veuillez réessayer sous peu.</translation>
     </message>
     <message>
-        <source>Couldn't load your playlists</source>
+        <source>Couldn&apos;t load your playlists</source>
         <translation>Impossible de charger vos playlists</translation>
     </message>
 </context>
@@ -925,7 +925,7 @@ Connectez-vous une fois pour la télécharger ; elle sera ensuite disponible ho
     <name>guide::EpgWorker</name>
     <message>
         <source>Could not open local cache.</source>
-        <translation>Impossible d'ouvrir le cache local.</translation>
+        <translation>Impossible d&apos;ouvrir le cache local.</translation>
     </message>
     <message>
         <source>Invalid EPG URL.</source>
@@ -941,19 +941,19 @@ Connectez-vous une fois pour la télécharger ; elle sera ensuite disponible ho
     </message>
     <message>
         <source>The programme guide could not be saved: the disk is full. Free some space and it will be fetched again.</source>
-        <translation>Impossible d'enregistrer le guide des programmes : le disque est plein. Libérez de l'espace et il sera récupéré à nouveau.</translation>
+        <translation>Impossible d&apos;enregistrer le guide des programmes : le disque est plein. Libérez de l&apos;espace et il sera récupéré à nouveau.</translation>
     </message>
     <message>
         <source>The programme guide could not be saved: the cache file cannot be written.</source>
-        <translation>Impossible d'enregistrer le guide des programmes : le fichier du cache ne peut pas être écrit.</translation>
+        <translation>Impossible d&apos;enregistrer le guide des programmes : le fichier du cache ne peut pas être écrit.</translation>
     </message>
     <message>
         <source>The programme guide could not be saved: the cache file is damaged.</source>
-        <translation>Impossible d'enregistrer le guide des programmes : le fichier du cache est endommagé.</translation>
+        <translation>Impossible d&apos;enregistrer le guide des programmes : le fichier du cache est endommagé.</translation>
     </message>
     <message>
         <source>The programme guide could not be saved: the cache file was locked by other work. It will be fetched again.</source>
-        <translation>Impossible d'enregistrer le guide des programmes : le fichier du cache était verrouillé par une autre tâche. Il sera récupéré à nouveau.</translation>
+        <translation>Impossible d&apos;enregistrer le guide des programmes : le fichier du cache était verrouillé par une autre tâche. Il sera récupéré à nouveau.</translation>
     </message>
     <message>
         <source>The programme guide could not be saved: its temporary file cannot be written.</source>
@@ -963,12 +963,12 @@ Connectez-vous une fois pour la télécharger ; elle sera ensuite disponible ho
 <context>
     <name>human</name>
     <message>
-        <source>Bad request format (HTTP 400). The server didn't understand the request.</source>
-        <translation>Format de requête incorrect (HTTP 400). Le serveur n'a pas compris la requête.</translation>
+        <source>Bad request format (HTTP 400). The server didn&apos;t understand the request.</source>
+        <translation>Format de requête incorrect (HTTP 400). Le serveur n&apos;a pas compris la requête.</translation>
     </message>
     <message>
         <source>Authentication failed (HTTP 401). Check your username and password.</source>
-        <translation>Échec de l'authentification (HTTP 401). Vérifiez votre nom d'utilisateur et votre mot de passe.</translation>
+        <translation>Échec de l&apos;authentification (HTTP 401). Vérifiez votre nom d&apos;utilisateur et votre mot de passe.</translation>
     </message>
     <message>
         <source>Payment required (HTTP 402). Your subscription may be inactive.</source>
@@ -980,14 +980,14 @@ Connectez-vous une fois pour la télécharger ; elle sera ensuite disponible ho
     </message>
     <message>
         <source>The playlist URL was not found on the server (HTTP 404).</source>
-        <translation>L'URL de la playlist est introuvable sur le serveur (HTTP 404).</translation>
+        <translation>L&apos;URL de la playlist est introuvable sur le serveur (HTTP 404).</translation>
     </message>
     <message>
-        <source>The server doesn't allow this method (HTTP 405).</source>
-        <translation>Le serveur n'autorise pas cette méthode (HTTP 405).</translation>
+        <source>The server doesn&apos;t allow this method (HTTP 405).</source>
+        <translation>Le serveur n&apos;autorise pas cette méthode (HTTP 405).</translation>
     </message>
     <message>
-        <source>The server can't return the playlist in a usable format (HTTP 406).</source>
+        <source>The server can&apos;t return the playlist in a usable format (HTTP 406).</source>
         <translation>Le serveur ne peut pas fournir la playlist dans un format utilisable (HTTP 406).</translation>
     </message>
     <message>
@@ -999,8 +999,8 @@ Connectez-vous une fois pour la télécharger ; elle sera ensuite disponible ho
         <translation>Le serveur a expiré en attendant la requête (HTTP 408).</translation>
     </message>
     <message>
-        <source>Request conflicts with the server's state (HTTP 409).</source>
-        <translation>La requête est en conflit avec l'état du serveur (HTTP 409).</translation>
+        <source>Request conflicts with the server&apos;s state (HTTP 409).</source>
+        <translation>La requête est en conflit avec l&apos;état du serveur (HTTP 409).</translation>
     </message>
     <message>
         <source>The playlist is permanently gone from the server (HTTP 410).</source>
@@ -1027,19 +1027,19 @@ Connectez-vous une fois pour la télécharger ; elle sera ensuite disponible ho
         <translation>Type de contenu non pris en charge (HTTP 415).</translation>
     </message>
     <message>
-        <source>Requested range can't be satisfied (HTTP 416).</source>
+        <source>Requested range can&apos;t be satisfied (HTTP 416).</source>
         <translation>La plage demandée ne peut pas être satisfaite (HTTP 416).</translation>
     </message>
     <message>
-        <source>The server couldn't meet the request's expectations (HTTP 417).</source>
-        <translation>Le serveur n'a pas pu répondre aux attentes de la requête (HTTP 417).</translation>
+        <source>The server couldn&apos;t meet the request&apos;s expectations (HTTP 417).</source>
+        <translation>Le serveur n&apos;a pas pu répondre aux attentes de la requête (HTTP 417).</translation>
     </message>
     <message>
         <source>The request was sent to the wrong server (HTTP 421).</source>
         <translation>La requête a été envoyée au mauvais serveur (HTTP 421).</translation>
     </message>
     <message>
-        <source>The server understood the request but can't process it (HTTP 422).</source>
+        <source>The server understood the request but can&apos;t process it (HTTP 422).</source>
         <translation>Le serveur a compris la requête mais ne peut pas la traiter (HTTP 422).</translation>
     </message>
     <message>
@@ -1047,7 +1047,7 @@ Connectez-vous une fois pour la télécharger ; elle sera ensuite disponible ho
         <translation>La ressource est verrouillée (HTTP 423).</translation>
     </message>
     <message>
-        <source>The server won't process an early request (HTTP 425).</source>
+        <source>The server won&apos;t process an early request (HTTP 425).</source>
         <translation>Le serveur refuse de traiter une requête prématurée (HTTP 425).</translation>
     </message>
     <message>
@@ -1075,7 +1075,7 @@ Connectez-vous une fois pour la télécharger ; elle sera ensuite disponible ho
         <translation>Le serveur a planté en traitant la requête (HTTP 500). Réessayez plus tard.</translation>
     </message>
     <message>
-        <source>The server doesn't support this operation (HTTP 501).</source>
+        <source>The server doesn&apos;t support this operation (HTTP 501).</source>
         <translation>Le serveur ne prend pas en charge cette opération (HTTP 501).</translation>
     </message>
     <message>
@@ -1088,7 +1088,7 @@ Connectez-vous une fois pour la télécharger ; elle sera ensuite disponible ho
     </message>
     <message>
         <source>Gateway timed out (HTTP 504). Try again later.</source>
-        <translation>Délai d'attente de la passerelle dépassé (HTTP 504). Réessayez plus tard.</translation>
+        <translation>Délai d&apos;attente de la passerelle dépassé (HTTP 504). Réessayez plus tard.</translation>
     </message>
     <message>
         <source>HTTP version not supported by the server (HTTP 505).</source>
@@ -1100,7 +1100,7 @@ Connectez-vous une fois pour la télécharger ; elle sera ensuite disponible ho
     </message>
     <message>
         <source>The server is out of storage (HTTP 507).</source>
-        <translation>Le serveur n'a plus d'espace de stockage (HTTP 507).</translation>
+        <translation>Le serveur n&apos;a plus d&apos;espace de stockage (HTTP 507).</translation>
     </message>
     <message>
         <source>The server detected a request loop (HTTP 508).</source>
@@ -1136,39 +1136,39 @@ Connectez-vous une fois pour la télécharger ; elle sera ensuite disponible ho
     </message>
     <message>
         <source>The server redirected from HTTPS to HTTP, which is not allowed.</source>
-        <translation>Le serveur a redirigé de HTTPS vers HTTP, ce qui n'est pas autorisé.</translation>
+        <translation>Le serveur a redirigé de HTTPS vers HTTP, ce qui n&apos;est pas autorisé.</translation>
     </message>
     <message>
         <source>Proxy server error. Check your proxy settings.</source>
         <translation>Erreur du serveur proxy. Vérifiez vos paramètres de proxy.</translation>
     </message>
     <message>
-        <source>The requested operation isn't permitted on this content.</source>
-        <translation>L'opération demandée n'est pas autorisée sur ce contenu.</translation>
+        <source>The requested operation isn&apos;t permitted on this content.</source>
+        <translation>L&apos;opération demandée n&apos;est pas autorisée sur ce contenu.</translation>
     </message>
     <message>
-        <source>The server asked us to resend the request, which can't be done safely.</source>
+        <source>The server asked us to resend the request, which can&apos;t be done safely.</source>
         <translation>Le serveur demande de renvoyer la requête, ce qui ne peut pas se faire sans risque.</translation>
     </message>
     <message>
-        <source>Protocol error. The server's response is malformed.</source>
+        <source>Protocol error. The server&apos;s response is malformed.</source>
         <translation>Erreur de protocole. La réponse du serveur est mal formée.</translation>
     </message>
     <message>
         <source>An unknown network error occurred.</source>
-        <translation>Une erreur réseau inconnue s'est produite.</translation>
+        <translation>Une erreur réseau inconnue s&apos;est produite.</translation>
     </message>
     <message>
         <source>Network request failed.</source>
         <translation>Échec de la requête réseau.</translation>
     </message>
     <message>
-        <source>The server could not be reached: it refused the connection. It may be down, or the playlist's address may be wrong.</source>
-        <translation>Impossible de joindre le serveur : il a refusé la connexion. Il est peut-être hors service, ou l'adresse de la playlist est erronée.</translation>
+        <source>The server could not be reached: it refused the connection. It may be down, or the playlist&apos;s address may be wrong.</source>
+        <translation>Impossible de joindre le serveur : il a refusé la connexion. Il est peut-être hors service, ou l&apos;adresse de la playlist est erronée.</translation>
     </message>
     <message>
-        <source>The server could not be reached: its name was not found. Check the playlist's address and your connection.</source>
-        <translation>Impossible de joindre le serveur : son nom est introuvable. Vérifiez l'adresse de la playlist et votre connexion.</translation>
+        <source>The server could not be reached: its name was not found. Check the playlist&apos;s address and your connection.</source>
+        <translation>Impossible de joindre le serveur : son nom est introuvable. Vérifiez l&apos;adresse de la playlist et votre connexion.</translation>
     </message>
     <message>
         <source>The server stopped answering. It may be busy, or your connection may be failing. Try again later.</source>
@@ -1188,15 +1188,15 @@ Connectez-vous une fois pour la télécharger ; elle sera ensuite disponible ho
     </message>
     <message>
         <source>The server redirected to an address on this computer or its local network, which is not followed.</source>
-        <translation>Le serveur a redirigé vers une adresse de cet ordinateur ou de son réseau local, qui n'est pas suivie.</translation>
+        <translation>Le serveur a redirigé vers une adresse de cet ordinateur ou de son réseau local, qui n&apos;est pas suivie.</translation>
     </message>
     <message>
-        <source>The server's answer was refused: it sent more header lines or interim answers than allowed.</source>
-        <translation>La réponse du serveur a été refusée : il a envoyé plus de lignes d'en-tête ou de réponses intermédiaires que permis.</translation>
+        <source>The server&apos;s answer was refused: it sent more header lines or interim answers than allowed.</source>
+        <translation>La réponse du serveur a été refusée&#xa0;: il a envoyé plus de lignes d&apos;en-tête ou de réponses intermédiaires que permis.</translation>
     </message>
     <message>
-        <source>The server's answer was refused: it sent more chunk framing than allowed.</source>
-        <translation>La réponse du serveur a été refusée : il a envoyé plus de données de découpage (chunks) que permis.</translation>
+        <source>The server&apos;s answer was refused: it sent more chunk framing than allowed.</source>
+        <translation>La réponse du serveur a été refusée&#xa0;: il a envoyé plus de données de découpage (chunks) que permis.</translation>
     </message>
     <message>
         <source>The transfer was cancelled.</source>
@@ -1215,19 +1215,19 @@ Connectez-vous une fois pour la télécharger ; elle sera ensuite disponible ho
     </message>
     <message>
         <source>The download was stopped: it took longer than %1.</source>
-        <translation>Téléchargement arrêté : il a duré plus de %1.</translation>
+        <translation>Téléchargement arrêté&#xa0;: il a duré plus de %1.</translation>
     </message>
     <message>
         <source>The download was stopped: it grew past %1.</source>
-        <translation>Téléchargement arrêté : il a dépassé %1.</translation>
+        <translation>Téléchargement arrêté&#xa0;: il a dépassé %1.</translation>
     </message>
     <message>
         <source>The download was stopped: the server sent less than %1 in %2 s.</source>
-        <translation>Téléchargement arrêté : le serveur a envoyé moins de %1 en %2 s.</translation>
+        <translation>Téléchargement arrêté&#xa0;: le serveur a envoyé moins de %1 en %2 s.</translation>
     </message>
     <message>
         <source>The download was stopped: once unpacked it grew past %1.</source>
-        <translation>Téléchargement arrêté : une fois décompressé, il a dépassé %1.</translation>
+        <translation>Téléchargement arrêté&#xa0;: une fois décompressé, il a dépassé %1.</translation>
     </message>
     <message>
         <source>The download was stopped: at %1 a second it came in too slowly for its size.</source>
@@ -1237,7 +1237,7 @@ Connectez-vous une fois pour la télécharger ; elle sera ensuite disponible ho
 <context>
     <name>net::SpeedTest</name>
     <message>
-        <source>Couldn't reach the speed test server.</source>
+        <source>Couldn&apos;t reach the speed test server.</source>
         <translation>Impossible de joindre le serveur du test de débit.</translation>
     </message>
     <message>
@@ -1257,7 +1257,7 @@ Connectez-vous une fois pour la télécharger ; elle sera ensuite disponible ho
     </message>
     <message>
         <source>Searching for cast devices...</source>
-        <translation>Recherche d'appareils de diffusion...</translation>
+        <translation>Recherche d&apos;appareils de diffusion...</translation>
     </message>
     <message>
         <source>Connected</source>
@@ -1317,7 +1317,7 @@ Connectez-vous une fois pour la télécharger ; elle sera ensuite disponible ho
     <name>player::MultiScreenWindow</name>
     <message>
         <source>No Streams Yet</source>
-        <translation>Aucun flux pour l'instant</translation>
+        <translation>Aucun flux pour l&apos;instant</translation>
     </message>
     <message>
         <source>Multi Screen</source>
@@ -1326,8 +1326,8 @@ Connectez-vous une fois pour la télécharger ; elle sera ensuite disponible ho
     <message numerus="yes">
         <source>Right-click a live channel and choose Play in Multi Screen. Up to %n streams can play at once.</source>
         <translation>
-            <numerusform>Faites un clic droit sur une chaîne en direct et choisissez « Lire en multi-écran ». %n flux peut être lu à la fois.</numerusform>
-            <numerusform>Faites un clic droit sur une chaîne en direct et choisissez « Lire en multi-écran ». Jusqu'à %n flux peuvent être lus en même temps.</numerusform>
+            <numerusform>Faites un clic droit sur une chaîne en direct et choisissez «&#xa0;Lire en multi-écran&#xa0;». %n flux peut être lu à la fois.</numerusform>
+            <numerusform>Faites un clic droit sur une chaîne en direct et choisissez «&#xa0;Lire en multi-écran&#xa0;». Jusqu&apos;à %n flux peuvent être lus en même temps.</numerusform>
         </translation>
     </message>
 </context>
@@ -1335,14 +1335,14 @@ Connectez-vous une fois pour la télécharger ; elle sera ensuite disponible ho
     <name>player::PipPlaceholder</name>
     <message>
         <source>Playing in picture-in-picture</source>
-        <translation>Lecture en image dans l'image</translation>
+        <translation>Lecture en image dans l&apos;image</translation>
     </message>
 </context>
 <context>
     <name>player::PipWindow</name>
     <message>
         <source>Picture in Picture</source>
-        <translation>Image dans l'image</translation>
+        <translation>Image dans l&apos;image</translation>
     </message>
 </context>
 <context>
@@ -1372,11 +1372,11 @@ Connectez-vous une fois pour la télécharger ; elle sera ensuite disponible ho
     </message>
     <message>
         <source>Start playback first</source>
-        <translation>Lancez d'abord la lecture</translation>
+        <translation>Lancez d&apos;abord la lecture</translation>
     </message>
     <message>
-        <source>Casting sends what you're watching to your TV. Open a channel or video first, then cast it. Devices on your network are discovered once playback starts.</source>
-        <translation>La diffusion envoie ce que vous regardez sur votre TV. Ouvrez d'abord une chaîne ou une vidéo, puis diffusez-la. Les appareils de votre réseau sont détectés dès que la lecture commence.</translation>
+        <source>Casting sends what you&apos;re watching to your TV. Open a channel or video first, then cast it. Devices on your network are discovered once playback starts.</source>
+        <translation>La diffusion envoie ce que vous regardez sur votre TV. Ouvrez d&apos;abord une chaîne ou une vidéo, puis diffusez-la. Les appareils de votre réseau sont détectés dès que la lecture commence.</translation>
     </message>
     <message>
         <source>Casting is off</source>
@@ -1384,7 +1384,7 @@ Connectez-vous une fois pour la télécharger ; elle sera ensuite disponible ho
     </message>
     <message>
         <source>Turn on Chromecast in Settings, then restart the app.</source>
-        <translation>Activez Chromecast dans les paramètres, puis redémarrez l'application.</translation>
+        <translation>Activez Chromecast dans les paramètres, puis redémarrez l&apos;application.</translation>
     </message>
     <message>
         <source>Casting unavailable</source>
@@ -1392,11 +1392,11 @@ Connectez-vous une fois pour la télécharger ; elle sera ensuite disponible ho
     </message>
     <message>
         <source>Chromecast is turned off on the VLC 4.0 engine because that build is not yet stable. This is a VLC limitation, not the app. Switch to VLC 3.0 in Settings; VLC 4.0 support will return with its stable release.</source>
-        <translation>Chromecast est désactivé avec le moteur VLC 4.0, car cette version n'est pas encore stable. C'est une limite de VLC, pas de l'application. Passez à VLC 3.0 dans les paramètres ; la prise en charge de VLC 4.0 reviendra avec sa version stable.</translation>
+        <translation>Chromecast est désactivé avec le moteur VLC 4.0, car cette version n&apos;est pas encore stable. C&apos;est une limite de VLC, pas de l&apos;application. Passez à VLC 3.0 dans les paramètres&#xa0;; la prise en charge de VLC 4.0 reviendra avec sa version stable.</translation>
     </message>
     <message>
         <source>Chromecast is not available on the VLC 2.x engine. Switch to the VLC 3.0 engine in Settings to cast.</source>
-        <translation>Chromecast n'est pas disponible avec le moteur VLC 2.x. Passez au moteur VLC 3.0 dans les paramètres pour diffuser.</translation>
+        <translation>Chromecast n&apos;est pas disponible avec le moteur VLC 2.x. Passez au moteur VLC 3.0 dans les paramètres pour diffuser.</translation>
     </message>
     <message>
         <source>Restore</source>
@@ -1428,11 +1428,11 @@ Connectez-vous une fois pour la télécharger ; elle sera ensuite disponible ho
     </message>
     <message>
         <source>Stream did not start</source>
-        <translation>Le flux n'a pas démarré</translation>
+        <translation>Le flux n&apos;a pas démarré</translation>
     </message>
     <message>
         <source>Timed out waiting for the stream</source>
-        <translation>Délai d'attente du flux dépassé</translation>
+        <translation>Délai d&apos;attente du flux dépassé</translation>
     </message>
     <message>
         <source>Playback interrupted</source>
@@ -1443,12 +1443,12 @@ Connectez-vous une fois pour la télécharger ; elle sera ensuite disponible ho
         <translation>Échec de la diffusion</translation>
     </message>
     <message>
-        <source>Couldn't reach the device. Back to local playback.</source>
+        <source>Couldn&apos;t reach the device. Back to local playback.</source>
         <translation>Appareil injoignable. Retour à la lecture locale.</translation>
     </message>
     <message>
         <source>The stream stopped sending data.</source>
-        <translation>Le flux n'envoie plus de données.</translation>
+        <translation>Le flux n&apos;envoie plus de données.</translation>
     </message>
 </context>
 <context>
@@ -1582,11 +1582,11 @@ Connectez-vous une fois pour la télécharger ; elle sera ensuite disponible ho
     </message>
     <message>
         <source>Exit picture in picture</source>
-        <translation>Quitter l'image dans l'image</translation>
+        <translation>Quitter l&apos;image dans l&apos;image</translation>
     </message>
     <message>
         <source>Picture in picture</source>
-        <translation>Image dans l'image</translation>
+        <translation>Image dans l&apos;image</translation>
     </message>
 </context>
 <context>
@@ -1597,7 +1597,7 @@ Connectez-vous une fois pour la télécharger ; elle sera ensuite disponible ho
     </message>
     <message>
         <source>Would you like to watch it again?</source>
-        <translation>Voulez-vous le regarder à nouveau ?</translation>
+        <translation>Voulez-vous le regarder à nouveau&#xa0;?</translation>
     </message>
     <message>
         <source>Replay</source>
@@ -1647,7 +1647,7 @@ Connectez-vous une fois pour la télécharger ; elle sera ensuite disponible ho
     </message>
     <message>
         <source>Continue watching?</source>
-        <translation>Reprendre la lecture ?</translation>
+        <translation>Reprendre la lecture&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -1742,11 +1742,11 @@ Connectez-vous une fois pour la télécharger ; elle sera ensuite disponible ho
     </message>
     <message>
         <source>Aspect ratio</source>
-        <translation>Format d'image</translation>
+        <translation>Format d&apos;image</translation>
     </message>
     <message>
         <source>Frame rate</source>
-        <translation>Fréquence d'images</translation>
+        <translation>Fréquence d&apos;images</translation>
     </message>
     <message>
         <source>Video codec</source>
@@ -1762,11 +1762,11 @@ Connectez-vous une fois pour la télécharger ; elle sera ensuite disponible ho
     </message>
     <message>
         <source>Sample rate</source>
-        <translation>Fréquence d'échantillonnage</translation>
+        <translation>Fréquence d&apos;échantillonnage</translation>
     </message>
     <message>
         <source>Input bitrate</source>
-        <translation>Débit d'entrée</translation>
+        <translation>Débit d&apos;entrée</translation>
     </message>
     <message>
         <source>Demux bitrate</source>
@@ -1891,95 +1891,95 @@ Connectez-vous une fois pour la télécharger ; elle sera ensuite disponible ho
         <translation>Erreur de lecture VLC</translation>
     </message>
     <message>
-        <source>The stream's server sent the player to an address that is not a network stream.</source>
-        <translation>Le serveur du flux a renvoyé le lecteur vers une adresse qui n'est pas un flux réseau.</translation>
+        <source>The stream&apos;s server sent the player to an address that is not a network stream.</source>
+        <translation>Le serveur du flux a renvoyé le lecteur vers une adresse qui n&apos;est pas un flux réseau.</translation>
     </message>
     <message>
-        <source>The stream's server sent the player on to another kind of stream (%1), which the player does not follow.</source>
+        <source>The stream&apos;s server sent the player on to another kind of stream (%1), which the player does not follow.</source>
         <translation>Le serveur du flux a renvoyé le lecteur vers un autre type de flux (%1), que le lecteur ne suit pas.</translation>
     </message>
     <message>
-        <source>The stream's server redirected the player too many times, so the stream was not opened.</source>
-        <translation>Le serveur du flux a redirigé le lecteur trop de fois, le flux n'a donc pas été ouvert.</translation>
+        <source>The stream&apos;s server redirected the player too many times, so the stream was not opened.</source>
+        <translation>Le serveur du flux a redirigé le lecteur trop de fois, le flux n&apos;a donc pas été ouvert.</translation>
     </message>
     <message>
-        <source>The stream's server did not answer in time, so the stream was not opened.</source>
-        <translation>Le serveur du flux n'a pas répondu à temps, le flux n'a donc pas été ouvert.</translation>
+        <source>The stream&apos;s server did not answer in time, so the stream was not opened.</source>
+        <translation>Le serveur du flux n&apos;a pas répondu à temps, le flux n&apos;a donc pas été ouvert.</translation>
     </message>
     <message>
-        <source>The stream's server could not be reached, so the stream was not opened.</source>
-        <translation>Le serveur du flux est injoignable, le flux n'a donc pas été ouvert.</translation>
+        <source>The stream&apos;s server could not be reached, so the stream was not opened.</source>
+        <translation>Le serveur du flux est injoignable, le flux n&apos;a donc pas été ouvert.</translation>
     </message>
     <message>
-        <source>The secure connection to the stream's server failed, so the stream was not opened.</source>
-        <translation>La connexion sécurisée au serveur du flux a échoué, le flux n'a donc pas été ouvert.</translation>
+        <source>The secure connection to the stream&apos;s server failed, so the stream was not opened.</source>
+        <translation>La connexion sécurisée au serveur du flux a échoué, le flux n&apos;a donc pas été ouvert.</translation>
     </message>
     <message>
-        <source>The stream's server gave no usable answer, so the stream was not opened.</source>
-        <translation>Le serveur du flux n'a donné aucune réponse exploitable, le flux n'a donc pas été ouvert.</translation>
+        <source>The stream&apos;s server gave no usable answer, so the stream was not opened.</source>
+        <translation>Le serveur du flux n&apos;a donné aucune réponse exploitable, le flux n&apos;a donc pas été ouvert.</translation>
     </message>
     <message>
-        <source>The stream's address is not a network stream the player opens.</source>
-        <translation>L'adresse du flux n'est pas un flux réseau que le lecteur ouvre.</translation>
+        <source>The stream&apos;s address is not a network stream the player opens.</source>
+        <translation>L&apos;adresse du flux n&apos;est pas un flux réseau que le lecteur ouvre.</translation>
     </message>
     <message>
-        <source>The stream's address is not a network stream the player opens (%1).</source>
-        <translation>L'adresse du flux n'est pas un flux réseau que le lecteur ouvre (%1).</translation>
+        <source>The stream&apos;s address is not a network stream the player opens (%1).</source>
+        <translation>L&apos;adresse du flux n&apos;est pas un flux réseau que le lecteur ouvre (%1).</translation>
     </message>
     <message>
-        <source>The stream's server sent an answer with more header lines than the player reads, so the stream was not opened.</source>
-        <translation>Le serveur du flux a envoyé une réponse avec plus de lignes d'en-tête que le lecteur n'en lit, le flux n'a donc pas été ouvert.</translation>
+        <source>The stream&apos;s server sent an answer with more header lines than the player reads, so the stream was not opened.</source>
+        <translation>Le serveur du flux a envoyé une réponse avec plus de lignes d&apos;en-tête que le lecteur n&apos;en lit, le flux n&apos;a donc pas été ouvert.</translation>
     </message>
     <message>
-        <source>The stream's server sent something that is not a video or radio stream the player plays, so the stream was stopped.</source>
-        <translation>Le serveur du flux a envoyé autre chose qu'un flux vidéo ou radio que le lecteur lit, le flux a donc été arrêté.</translation>
+        <source>The stream&apos;s server sent something that is not a video or radio stream the player plays, so the stream was stopped.</source>
+        <translation>Le serveur du flux a envoyé autre chose qu&apos;un flux vidéo ou radio que le lecteur lit, le flux a donc été arrêté.</translation>
     </message>
     <message>
-        <source>The stream's playlist is larger than any the player reads, so the stream was stopped.</source>
+        <source>The stream&apos;s playlist is larger than any the player reads, so the stream was stopped.</source>
         <translation>La liste de lecture du flux est plus grande que toutes celles que le lecteur lit, le flux a donc été arrêté.</translation>
     </message>
     <message>
         <source>The player could not start its reader for network streams.</source>
-        <translation>Le lecteur n'a pas pu démarrer son lecteur de flux réseau.</translation>
+        <translation>Le lecteur n&apos;a pas pu démarrer son lecteur de flux réseau.</translation>
     </message>
     <message>
-        <source>The stream's server sent the player on to another address on this computer, which the player does not follow, so the stream was not opened.</source>
-        <translation>Le serveur du flux a renvoyé le lecteur vers une autre adresse de cet ordinateur, que le lecteur ne suit pas, le flux n'a donc pas été ouvert.</translation>
+        <source>The stream&apos;s server sent the player on to another address on this computer, which the player does not follow, so the stream was not opened.</source>
+        <translation>Le serveur du flux a renvoyé le lecteur vers une autre adresse de cet ordinateur, que le lecteur ne suit pas, le flux n&apos;a donc pas été ouvert.</translation>
     </message>
     <message>
-        <source>The stream's server sent the player on to an address on the local network link, which the player does not follow, so the stream was not opened.</source>
-        <translation>Le serveur du flux a renvoyé le lecteur vers une adresse du lien réseau local, que le lecteur ne suit pas, le flux n'a donc pas été ouvert.</translation>
+        <source>The stream&apos;s server sent the player on to an address on the local network link, which the player does not follow, so the stream was not opened.</source>
+        <translation>Le serveur du flux a renvoyé le lecteur vers une adresse du lien réseau local, que le lecteur ne suit pas, le flux n&apos;a donc pas été ouvert.</translation>
     </message>
     <message>
-        <source>The stream's server kept sending interim answers instead of the stream, so the stream was not opened.</source>
-        <translation>Le serveur du flux a continué d'envoyer des réponses provisoires au lieu du flux, le flux n'a donc pas été ouvert.</translation>
+        <source>The stream&apos;s server kept sending interim answers instead of the stream, so the stream was not opened.</source>
+        <translation>Le serveur du flux a continué d&apos;envoyer des réponses provisoires au lieu du flux, le flux n&apos;a donc pas été ouvert.</translation>
     </message>
     <message>
         <source>The stream named another address that the player does not open for it, so the stream was stopped.</source>
-        <translation>Le flux a désigné une autre adresse que le lecteur n'ouvre pas pour lui, le flux a donc été arrêté.</translation>
+        <translation>Le flux a désigné une autre adresse que le lecteur n&apos;ouvre pas pour lui, le flux a donc été arrêté.</translation>
     </message>
     <message>
-        <source>The connection to the stream's server closed before its answer was whole, so the stream was not opened.</source>
-        <translation>La connexion au serveur du flux s'est fermée avant que sa réponse soit complète, le flux n'a donc pas été ouvert.</translation>
+        <source>The connection to the stream&apos;s server closed before its answer was whole, so the stream was not opened.</source>
+        <translation>La connexion au serveur du flux s&apos;est fermée avant que sa réponse soit complète, le flux n&apos;a donc pas été ouvert.</translation>
     </message>
     <message>
-        <source>The stream's server sent an answer the player cannot read, so the stream was not opened.</source>
-        <translation>Le serveur du flux a envoyé une réponse que le lecteur ne peut pas lire, le flux n'a donc pas été ouvert.</translation>
+        <source>The stream&apos;s server sent an answer the player cannot read, so the stream was not opened.</source>
+        <translation>Le serveur du flux a envoyé une réponse que le lecteur ne peut pas lire, le flux n&apos;a donc pas été ouvert.</translation>
     </message>
     <message>
         <source>The stream is an MMS stream (%1), which the player does not play.</source>
         <translation>Le flux est un flux MMS (%1), que le lecteur ne lit pas.</translation>
     </message>
-<message>
-        <source>The provider refused the stream because the account's connections are all in use. Stop a stream of this account on another screen or device, then try again.</source>
+    <message>
+        <source>The provider refused the stream because the account&apos;s connections are all in use. Stop a stream of this account on another screen or device, then try again.</source>
         <translation>Le fournisseur a refusé le flux, car toutes les connexions du compte sont utilisées. Arrêtez un flux de ce compte sur un autre écran ou appareil, puis réessayez.</translation>
     </message>
-<message>
-        <source>The stream's server sent the stream packed in a compressed file, which the player does not unpack, so the stream was stopped.</source>
+    <message>
+        <source>The stream&apos;s server sent the stream packed in a compressed file, which the player does not unpack, so the stream was stopped.</source>
         <translation>Le serveur du flux l’a envoyé dans un fichier compressé, que le lecteur ne décompresse pas ; le flux a donc été arrêté.</translation>
     </message>
     <message>
-        <source>The player could not read the stream's format, so the stream was stopped.</source>
+        <source>The player could not read the stream&apos;s format, so the stream was stopped.</source>
         <translation>Le lecteur n’a pas pu lire le format du flux ; le flux a donc été arrêté.</translation>
     </message>
 </context>
@@ -1987,7 +1987,7 @@ Connectez-vous une fois pour la télécharger ; elle sera ensuite disponible ho
     <name>storage::SyncWorker</name>
     <message>
         <source>Clearing old cache</source>
-        <translation>Suppression de l'ancien cache</translation>
+        <translation>Suppression de l&apos;ancien cache</translation>
     </message>
     <message>
         <source>Saving categories</source>
@@ -2141,11 +2141,11 @@ Connectez-vous une fois pour la télécharger ; elle sera ensuite disponible ho
     </message>
     <message>
         <source>Endpoint the player connects to when streaming. The host you entered and the one the API reports can differ, in which case both are valid choices.</source>
-        <translation>Point d'accès auquel le lecteur se connecte pour la lecture. L'hôte saisi et celui indiqué par l'API peuvent différer ; les deux sont alors des choix valides.</translation>
+        <translation>Point d&apos;accès auquel le lecteur se connecte pour la lecture. L&apos;hôte saisi et celui indiqué par l&apos;API peuvent différer&#xa0;; les deux sont alors des choix valides.</translation>
     </message>
     <message>
         <source>Some providers expose a different host for streams than the API server you logged into. Pick the endpoint that actually plays for you. Changing host only affects live streams, not catalog sync.</source>
-        <translation>Certains fournisseurs utilisent pour les flux un autre hôte que le serveur API auquel vous êtes connecté. Choisissez le point d'accès qui fonctionne réellement chez vous. Changer d'hôte ne concerne que les flux en direct, pas la synchronisation du catalogue.</translation>
+        <translation>Certains fournisseurs utilisent pour les flux un autre hôte que le serveur API auquel vous êtes connecté. Choisissez le point d&apos;accès qui fonctionne réellement chez vous. Changer d&apos;hôte ne concerne que les flux en direct, pas la synchronisation du catalogue.</translation>
     </message>
     <message>
         <source>Stream format</source>
@@ -2153,7 +2153,7 @@ Connectez-vous une fois pour la télécharger ; elle sera ensuite disponible ho
     </message>
     <message>
         <source>MPEG-TS and HLS use the standard /live/ path with the matching extension. Compatibility drops /live/ and the extension, useful when an ISP blocks the /live/ route.</source>
-        <translation>MPEG-TS et HLS utilisent le chemin standard /live/ avec l'extension correspondante. Compatibilité supprime /live/ et l'extension, utile quand un FAI bloque la route /live/.</translation>
+        <translation>MPEG-TS et HLS utilisent le chemin standard /live/ avec l&apos;extension correspondante. Compatibilité supprime /live/ et l&apos;extension, utile quand un FAI bloque la route /live/.</translation>
     </message>
     <message>
         <source>Playlist API</source>
@@ -2165,7 +2165,7 @@ Connectez-vous une fois pour la télécharger ; elle sera ensuite disponible ho
     </message>
     <message>
         <source>HTTP User-Agent header sent when downloading the playlist and making API calls (live URLs, auth, catalog). Some providers block unknown agents; leave empty to use the app default.</source>
-        <translation>En-tête HTTP User-Agent envoyé lors du téléchargement de la playlist et des appels API (URL en direct, authentification, catalogue). Certains fournisseurs bloquent les agents inconnus ; laissez vide pour utiliser celui de l'application.</translation>
+        <translation>En-tête HTTP User-Agent envoyé lors du téléchargement de la playlist et des appels API (URL en direct, authentification, catalogue). Certains fournisseurs bloquent les agents inconnus&#xa0;; laissez vide pour utiliser celui de l&apos;application.</translation>
     </message>
     <message>
         <source>EPG</source>
@@ -2189,19 +2189,19 @@ Connectez-vous une fois pour la télécharger ; elle sera ensuite disponible ho
     </message>
     <message>
         <source>User-Agent for poster and channel logo requests. Useful when a CDN rejects the default agent.</source>
-        <translation>User-Agent pour les requêtes d'affiches et de logos de chaînes. Utile quand un CDN refuse l'agent par défaut.</translation>
+        <translation>User-Agent pour les requêtes d&apos;affiches et de logos de chaînes. Utile quand un CDN refuse l&apos;agent par défaut.</translation>
     </message>
     <message>
         <source>Give up on a playlist or API request if no data arrives in time.</source>
-        <translation>Abandonner une requête de playlist ou d'API si aucune donnée n'arrive à temps.</translation>
+        <translation>Abandonner une requête de playlist ou d&apos;API si aucune donnée n&apos;arrive à temps.</translation>
     </message>
     <message>
         <source>How long to wait for the first byte from a playlist or API request before treating it as failed. Increase on slow networks; zero uses the built-in default.</source>
-        <translation>Délai d'attente du premier octet d'une requête de playlist ou d'API avant de la considérer en échec. Augmentez-le sur les réseaux lents ; zéro utilise la valeur intégrée.</translation>
+        <translation>Délai d&apos;attente du premier octet d&apos;une requête de playlist ou d&apos;API avant de la considérer en échec. Augmentez-le sur les réseaux lents&#xa0;; zéro utilise la valeur intégrée.</translation>
     </message>
     <message>
         <source>Give up on a guide download if it stalls without data.</source>
-        <translation>Abandonner un téléchargement du guide TV s'il se bloque sans données.</translation>
+        <translation>Abandonner un téléchargement du guide TV s&apos;il se bloque sans données.</translation>
     </message>
     <message>
         <source>Same limit for guide downloads, which can be large and slow on busy providers.</source>
@@ -2209,23 +2209,23 @@ Connectez-vous une fois pour la télécharger ; elle sera ensuite disponible ho
     </message>
     <message>
         <source>Give up on an artwork download if it stalls without data.</source>
-        <translation>Abandonner un téléchargement d'image s'il se bloque sans données.</translation>
+        <translation>Abandonner un téléchargement d&apos;image s&apos;il se bloque sans données.</translation>
     </message>
     <message>
         <source>Same limit for artwork downloads. Lower values fail faster on dead image links.</source>
-        <translation>Même limite pour les téléchargements d'images. Des valeurs plus basses échouent plus vite sur les liens d'images morts.</translation>
+        <translation>Même limite pour les téléchargements d&apos;images. Des valeurs plus basses échouent plus vite sur les liens d&apos;images morts.</translation>
     </message>
     <message>
         <source>Accept invalid certificates</source>
         <translation>Accepter les certificats non valides</translation>
     </message>
     <message>
-        <source>Warning: anyone on the network path could read or change this provider's traffic, including your account password. Turn on only for a provider you trust whose certificate is broken.</source>
-        <translation>Attention : n'importe qui sur le chemin réseau pourrait lire ou modifier le trafic de ce fournisseur, y compris le mot de passe de votre compte. N'activez cette option que pour un fournisseur de confiance dont le certificat est défectueux.</translation>
+        <source>Warning: anyone on the network path could read or change this provider&apos;s traffic, including your account password. Turn on only for a provider you trust whose certificate is broken.</source>
+        <translation>Attention&#xa0;: n&apos;importe qui sur le chemin réseau pourrait lire ou modifier le trafic de ce fournisseur, y compris le mot de passe de votre compte. N&apos;activez cette option que pour un fournisseur de confiance dont le certificat est défectueux.</translation>
     </message>
     <message>
-        <source>Skips the TLS certificate check for this playlist's API, guide and artwork requests. Other playlists and the app's own services keep checking certificates.</source>
-        <translation>Ignore la vérification du certificat TLS pour les requêtes API, guide TV et images de cette playlist. Les autres playlists et les services propres à l'application continuent de vérifier les certificats.</translation>
+        <source>Skips the TLS certificate check for this playlist&apos;s API, guide and artwork requests. Other playlists and the app&apos;s own services keep checking certificates.</source>
+        <translation>Ignore la vérification du certificat TLS pour les requêtes API, guide TV et images de cette playlist. Les autres playlists et les services propres à l&apos;application continuent de vérifier les certificats.</translation>
     </message>
     <message>
         <source>MPEG-TS</source>
@@ -2257,7 +2257,7 @@ Connectez-vous une fois pour la télécharger ; elle sera ensuite disponible ho
     </message>
     <message>
         <source>Show info</source>
-        <translation>Afficher l'info</translation>
+        <translation>Afficher l&apos;info</translation>
     </message>
     <message>
         <source>Leave empty to use the default.</source>
@@ -2289,11 +2289,11 @@ Connectez-vous une fois pour la télécharger ; elle sera ensuite disponible ho
     </message>
     <message>
         <source>from playlist URL (HTTPS)</source>
-        <translation>depuis l'URL de la playlist (HTTPS)</translation>
+        <translation>depuis l&apos;URL de la playlist (HTTPS)</translation>
     </message>
     <message>
         <source>from playlist URL</source>
-        <translation>depuis l'URL de la playlist</translation>
+        <translation>depuis l&apos;URL de la playlist</translation>
     </message>
     <message>
         <source>from server</source>
@@ -2305,7 +2305,7 @@ Connectez-vous une fois pour la télécharger ; elle sera ensuite disponible ho
     </message>
     <message>
         <source>(no endpoint available)</source>
-        <translation>(aucun point d'accès disponible)</translation>
+        <translation>(aucun point d&apos;accès disponible)</translation>
     </message>
 </context>
 <context>
@@ -2316,11 +2316,11 @@ Connectez-vous une fois pour la télécharger ; elle sera ensuite disponible ho
     </message>
     <message>
         <source>How many matches each category shows for a search.</source>
-        <translation>Nombre de résultats affichés par catégorie lors d'une recherche.</translation>
+        <translation>Nombre de résultats affichés par catégorie lors d&apos;une recherche.</translation>
     </message>
     <message>
         <source>Caps how many results appear per category (Live, Movies, Series) when you search. Higher values or Unlimited can slow searches on very large playlists. Takes effect on your next search.</source>
-        <translation>Limite le nombre de résultats par catégorie (Direct, Films, Séries) lors d'une recherche. Des valeurs élevées ou Illimité peuvent ralentir la recherche dans les très grandes playlists. Prend effet à votre prochaine recherche.</translation>
+        <translation>Limite le nombre de résultats par catégorie (Direct, Films, Séries) lors d&apos;une recherche. Des valeurs élevées ou Illimité peuvent ralentir la recherche dans les très grandes playlists. Prend effet à votre prochaine recherche.</translation>
     </message>
     <message>
         <source>Confirm before closing the player</source>
@@ -2328,23 +2328,23 @@ Connectez-vous une fois pour la télécharger ; elle sera ensuite disponible ho
     </message>
     <message>
         <source>Ask before stopping a stream you are watching.</source>
-        <translation>Demander avant d'arrêter un flux en cours de lecture.</translation>
+        <translation>Demander avant d&apos;arrêter un flux en cours de lecture.</translation>
     </message>
     <message>
         <source>When on, closing a movie or series while it is playing asks for confirmation first. Turn it off to close right away.</source>
-        <translation>Si activé, fermer un film ou une série en cours de lecture demande d'abord une confirmation. Désactivez pour fermer immédiatement.</translation>
+        <translation>Si activé, fermer un film ou une série en cours de lecture demande d&apos;abord une confirmation. Désactivez pour fermer immédiatement.</translation>
     </message>
     <message>
         <source>Auto play next episode</source>
-        <translation>Lecture auto de l'épisode suivant</translation>
+        <translation>Lecture auto de l&apos;épisode suivant</translation>
     </message>
     <message>
         <source>Jump to the next episode automatically as the current one ends.</source>
-        <translation>Passer automatiquement à l'épisode suivant à la fin de l'épisode en cours.</translation>
+        <translation>Passer automatiquement à l&apos;épisode suivant à la fin de l&apos;épisode en cours.</translation>
     </message>
     <message>
         <source>When on, the next episode starts on its own shortly before the current one finishes. Applies to series, not movies or live.</source>
-        <translation>Si activé, l'épisode suivant démarre de lui-même peu avant la fin de l'épisode en cours. S'applique aux séries, pas aux films ni au direct.</translation>
+        <translation>Si activé, l&apos;épisode suivant démarre de lui-même peu avant la fin de l&apos;épisode en cours. S&apos;applique aux séries, pas aux films ni au direct.</translation>
     </message>
     <message>
         <source>Switch before the end</source>
@@ -2352,11 +2352,11 @@ Connectez-vous une fois pour la télécharger ; elle sera ensuite disponible ho
     </message>
     <message>
         <source>How many seconds before the end the next episode takes over.</source>
-        <translation>Nombre de secondes avant la fin où l'épisode suivant prend le relais.</translation>
+        <translation>Nombre de secondes avant la fin où l&apos;épisode suivant prend le relais.</translation>
     </message>
     <message>
         <source>The next episode takes over this many seconds before the current one ends, so there is no gap between them.</source>
-        <translation>L'épisode suivant prend le relais ce nombre de secondes avant la fin de l'épisode en cours, sans interruption entre les deux.</translation>
+        <translation>L&apos;épisode suivant prend le relais ce nombre de secondes avant la fin de l&apos;épisode en cours, sans interruption entre les deux.</translation>
     </message>
     <message>
         <source>Unlimited</source>
@@ -2380,7 +2380,7 @@ Connectez-vous une fois pour la télécharger ; elle sera ensuite disponible ho
     </message>
     <message>
         <source>Show info</source>
-        <translation>Afficher l'info</translation>
+        <translation>Afficher l&apos;info</translation>
     </message>
     <message>
         <source>Save</source>
@@ -2410,11 +2410,11 @@ Connectez-vous une fois pour la télécharger ; elle sera ensuite disponible ho
     <name>xui::DetailMovieInfoPanel</name>
     <message>
         <source>Cast: %1</source>
-        <translation>Distribution : %1</translation>
+        <translation>Distribution&#xa0;: %1</translation>
     </message>
     <message>
         <source>Director: %1</source>
-        <translation>Réalisation : %1</translation>
+        <translation>Réalisation&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -2424,8 +2424,8 @@ Connectez-vous une fois pour la télécharger ; elle sera ensuite disponible ho
         <translation>Fermer le lecteur</translation>
     </message>
     <message>
-        <source>This will stop the stream you're watching. Are you sure?</source>
-        <translation>Le flux que vous regardez va s'arrêter. Continuer ?</translation>
+        <source>This will stop the stream you&apos;re watching. Are you sure?</source>
+        <translation>Le flux que vous regardez va s&apos;arrêter. Continuer&#xa0;?</translation>
     </message>
     <message>
         <source>Close</source>
@@ -2449,7 +2449,7 @@ Connectez-vous une fois pour la télécharger ; elle sera ensuite disponible ho
     </message>
     <message>
         <source>Clear watch history</source>
-        <translation>Effacer l'historique</translation>
+        <translation>Effacer l&apos;historique</translation>
     </message>
     <message>
         <source>Scene preview</source>
@@ -2484,8 +2484,8 @@ Connectez-vous une fois pour la télécharger ; elle sera ensuite disponible ho
         <translation>Terminé</translation>
     </message>
     <message>
-        <source>Could not build a URL for "%1".</source>
-        <translation>Impossible de créer une URL pour « %1 ».</translation>
+        <source>Could not build a URL for &quot;%1&quot;.</source>
+        <translation>Impossible de créer une URL pour «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>Sleep timer · stops in %1</source>
@@ -2505,15 +2505,15 @@ Connectez-vous une fois pour la télécharger ; elle sera ensuite disponible ho
     </message>
     <message>
         <source>The resume position could not be forgotten.</source>
-        <translation>Impossible d'oublier la position de reprise.</translation>
+        <translation>Impossible d&apos;oublier la position de reprise.</translation>
     </message>
     <message>
-        <source>Forget your resume positions for every episode of "%1"? This cannot be undone.</source>
-        <translation>Oublier vos positions de reprise pour tous les épisodes de « %1 » ? Cette action est irréversible.</translation>
+        <source>Forget your resume positions for every episode of &quot;%1&quot;? This cannot be undone.</source>
+        <translation>Oublier vos positions de reprise pour tous les épisodes de «&#xa0;%1&#xa0;»&#xa0;? Cette action est irréversible.</translation>
     </message>
     <message>
-        <source>Forget your resume position for "%1"? This cannot be undone.</source>
-        <translation>Oublier votre position de reprise pour « %1 » ? Cette action est irréversible.</translation>
+        <source>Forget your resume position for &quot;%1&quot;? This cannot be undone.</source>
+        <translation>Oublier votre position de reprise pour «&#xa0;%1&#xa0;»&#xa0;? Cette action est irréversible.</translation>
     </message>
     <message>
         <source>Clear</source>
@@ -2529,7 +2529,7 @@ Connectez-vous une fois pour la télécharger ; elle sera ensuite disponible ho
     </message>
     <message>
         <source>Watch history could not be cleared.</source>
-        <translation>Impossible d'effacer l'historique de visionnage.</translation>
+        <translation>Impossible d&apos;effacer l&apos;historique de visionnage.</translation>
     </message>
 </context>
 <context>
@@ -2540,11 +2540,11 @@ Connectez-vous une fois pour la télécharger ; elle sera ensuite disponible ho
     </message>
     <message>
         <source>Cast: %1</source>
-        <translation>Distribution : %1</translation>
+        <translation>Distribution&#xa0;: %1</translation>
     </message>
     <message>
         <source>Director: %1</source>
-        <translation>Réalisation : %1</translation>
+        <translation>Réalisation&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -2573,7 +2573,7 @@ Connectez-vous une fois pour la télécharger ; elle sera ensuite disponible ho
     </message>
     <message>
         <source>Today</source>
-        <translation>Aujourd'hui</translation>
+        <translation>Aujourd&apos;hui</translation>
     </message>
     <message>
         <source>Tomorrow</source>
@@ -2585,11 +2585,11 @@ Connectez-vous une fois pour la télécharger ; elle sera ensuite disponible ho
     </message>
     <message>
         <source>This channel has no EPG identifier, so no programme data is available.</source>
-        <translation>Cette chaîne n'a pas d'identifiant EPG : aucune donnée de programme n'est disponible.</translation>
+        <translation>Cette chaîne n&apos;a pas d&apos;identifiant EPG&#xa0;: aucune donnée de programme n&apos;est disponible.</translation>
     </message>
     <message>
-        <source>Programme guide isn't available yet. Try again in a moment.</source>
-        <translation>Le guide TV n'est pas encore disponible. Réessayez dans un instant.</translation>
+        <source>Programme guide isn&apos;t available yet. Try again in a moment.</source>
+        <translation>Le guide TV n&apos;est pas encore disponible. Réessayez dans un instant.</translation>
     </message>
     <message>
         <source>No programmes for this day.</source>
@@ -2622,12 +2622,12 @@ Connectez-vous une fois pour la télécharger ; elle sera ensuite disponible ho
         <translation>Forcer un nouveau téléchargement maintenant.</translation>
     </message>
     <message>
-        <source>Force the player to re-download the program guide for this playlist, even if the cache hasn't expired yet.</source>
-        <translation>Force le lecteur à télécharger à nouveau le guide TV de cette playlist, même si le cache n'a pas encore expiré.</translation>
+        <source>Force the player to re-download the program guide for this playlist, even if the cache hasn&apos;t expired yet.</source>
+        <translation>Force le lecteur à télécharger à nouveau le guide TV de cette playlist, même si le cache n&apos;a pas encore expiré.</translation>
     </message>
     <message>
         <source>Enable EPG fetching</source>
-        <translation>Activer la récupération de l'EPG</translation>
+        <translation>Activer la récupération de l&apos;EPG</translation>
     </message>
     <message>
         <source>Download program guide data for this playlist.</source>
@@ -2635,27 +2635,27 @@ Connectez-vous une fois pour la télécharger ; elle sera ensuite disponible ho
     </message>
     <message>
         <source>Master switch for this playlist. When off the app stops downloading new program guide data but keeps anything already cached.</source>
-        <translation>Interrupteur général de cette playlist. Désactivé, l'application ne télécharge plus de nouvelles données du guide TV mais conserve tout ce qui est déjà en cache.</translation>
+        <translation>Interrupteur général de cette playlist. Désactivé, l&apos;application ne télécharge plus de nouvelles données du guide TV mais conserve tout ce qui est déjà en cache.</translation>
     </message>
     <message>
         <source>EPG source</source>
-        <translation>Source de l'EPG</translation>
+        <translation>Source de l&apos;EPG</translation>
     </message>
     <message>
-        <source>Where this playlist's program guide comes from.</source>
-        <translation>D'où provient le guide TV de cette playlist.</translation>
+        <source>Where this playlist&apos;s program guide comes from.</source>
+        <translation>D&apos;où provient le guide TV de cette playlist.</translation>
     </message>
     <message>
         <source>Provider EPG uses the guide served by your provider. XMLTV URL downloads guide data from a separate file you specify. Changing the source discards stale cache on the next refresh.</source>
-        <translation>« EPG du fournisseur » utilise le guide fourni par votre fournisseur. « URL XMLTV » télécharge les données du guide depuis un fichier distinct que vous indiquez. Changer de source supprime le cache périmé à la prochaine actualisation.</translation>
+        <translation>«&#xa0;EPG du fournisseur&#xa0;» utilise le guide fourni par votre fournisseur. «&#xa0;URL XMLTV&#xa0;» télécharge les données du guide depuis un fichier distinct que vous indiquez. Changer de source supprime le cache périmé à la prochaine actualisation.</translation>
     </message>
     <message>
         <source>Used when source is XMLTV URL.</source>
-        <translation>Utilisée quand la source est « URL XMLTV ».</translation>
+        <translation>Utilisée quand la source est «&#xa0;URL XMLTV&#xa0;».</translation>
     </message>
     <message>
         <source>Refresh interval</source>
-        <translation>Intervalle d'actualisation</translation>
+        <translation>Intervalle d&apos;actualisation</translation>
     </message>
     <message>
         <source>How often this device redownloads the guide.</source>
@@ -2671,11 +2671,11 @@ Connectez-vous une fois pour la télécharger ; elle sera ensuite disponible ho
     </message>
     <message>
         <source>Offset every programme time by this many hours.</source>
-        <translation>Décaler tous les horaires des programmes de ce nombre d'heures.</translation>
+        <translation>Décaler tous les horaires des programmes de ce nombre d&apos;heures.</translation>
     </message>
     <message>
         <source>Shifts every programme start and end time by the chosen offset. Use when guide times are consistently early or late compared to what actually airs.</source>
-        <translation>Décale l'heure de début et de fin de chaque programme du décalage choisi. À utiliser quand les horaires du guide sont toujours en avance ou en retard sur la diffusion réelle.</translation>
+        <translation>Décale l&apos;heure de début et de fin de chaque programme du décalage choisi. À utiliser quand les horaires du guide sont toujours en avance ou en retard sur la diffusion réelle.</translation>
     </message>
     <message>
         <source>Show now-playing on channel cards</source>
@@ -2686,20 +2686,20 @@ Connectez-vous une fois pour la télécharger ; elle sera ensuite disponible ho
         <translation>Programme en cours sous chaque titre.</translation>
     </message>
     <message>
-        <source>Display the current programme name and a thin progress bar under each live channel's title.</source>
+        <source>Display the current programme name and a thin progress bar under each live channel&apos;s title.</source>
         <translation>Affiche le nom du programme en cours et une fine barre de progression sous le titre de chaque chaîne en direct.</translation>
     </message>
     <message>
         <source>EPG time display</source>
-        <translation>Affichage de l'heure de l'EPG</translation>
+        <translation>Affichage de l&apos;heure de l&apos;EPG</translation>
     </message>
     <message>
         <source>Timezone for programme times.</source>
         <translation>Fuseau horaire des horaires des programmes.</translation>
     </message>
     <message>
-        <source>Auto follows your system's timezone. Override only if the provider publishes times in a fixed timezone that differs from yours.</source>
-        <translation>« Auto » suit le fuseau horaire de votre système. Modifiez-le uniquement si le fournisseur publie ses horaires dans un fuseau fixe différent du vôtre.</translation>
+        <source>Auto follows your system&apos;s timezone. Override only if the provider publishes times in a fixed timezone that differs from yours.</source>
+        <translation>«&#xa0;Auto&#xa0;» suit le fuseau horaire de votre système. Modifiez-le uniquement si le fournisseur publie ses horaires dans un fuseau fixe différent du vôtre.</translation>
     </message>
     <message>
         <source>Provider EPG</source>
@@ -2735,7 +2735,7 @@ Connectez-vous une fois pour la télécharger ; elle sera ensuite disponible ho
     </message>
     <message>
         <source>Show info</source>
-        <translation>Afficher l'info</translation>
+        <translation>Afficher l&apos;info</translation>
     </message>
     <message>
         <source>Save</source>
@@ -2767,11 +2767,11 @@ Connectez-vous une fois pour la télécharger ; elle sera ensuite disponible ho
     </message>
     <message>
         <source>Provider EPG URL</source>
-        <translation>URL de l'EPG du fournisseur</translation>
+        <translation>URL de l&apos;EPG du fournisseur</translation>
     </message>
     <message>
         <source>Supported formats: .xml, .xml.gz, .gz</source>
-        <translation>Formats pris en charge : .xml, .xml.gz, .gz</translation>
+        <translation>Formats pris en charge&#xa0;: .xml, .xml.gz, .gz</translation>
     </message>
     <message>
         <source>Read-only, provided by your provider.</source>
@@ -2823,11 +2823,11 @@ Connectez-vous une fois pour la télécharger ; elle sera ensuite disponible ho
     </message>
     <message>
         <source>Waiting for an EPG source</source>
-        <translation>En attente d'une source EPG</translation>
+        <translation>En attente d&apos;une source EPG</translation>
     </message>
     <message>
         <source>Last sync failed · retrying in %1s</source>
-        <translation>Échec de la dernière synchronisation · nouvel essai dans %1 s</translation>
+        <translation>Échec de la dernière synchronisation · nouvel essai dans %1&#xa0;s</translation>
     </message>
     <message>
         <source>Writing to local cache…</source>
@@ -2843,11 +2843,11 @@ Connectez-vous une fois pour la télécharger ; elle sera ensuite disponible ho
     </message>
     <message>
         <source>Downloading…  ·  %1 MB</source>
-        <translation>Téléchargement…  ·  %1 Mo</translation>
+        <translation>Téléchargement…  ·  %1&#xa0;Mo</translation>
     </message>
     <message>
         <source>Downloading… %1%  ·  %2 / %3 MB</source>
-        <translation>Téléchargement… %1 %  ·  %2 / %3 Mo</translation>
+        <translation>Téléchargement… %1&#xa0;%  ·  %2 / %3&#xa0;Mo</translation>
     </message>
     <message>
         <source>Saving programmes…</source>
@@ -2855,7 +2855,7 @@ Connectez-vous une fois pour la télécharger ; elle sera ensuite disponible ho
     </message>
     <message>
         <source>Writing… %1%  ·  %2 / %3 programmes</source>
-        <translation>Écriture… %1 %  ·  %2 / %3 programmes</translation>
+        <translation>Écriture… %1&#xa0;%  ·  %2 / %3 programmes</translation>
     </message>
     <message>
         <source>Canceled</source>
@@ -2863,7 +2863,7 @@ Connectez-vous une fois pour la télécharger ; elle sera ensuite disponible ho
     </message>
     <message>
         <source>Device clock: %1  (%2)</source>
-        <translation>Horloge de l'appareil : %1  (%2)</translation>
+        <translation>Horloge de l&apos;appareil&#xa0;: %1  (%2)</translation>
     </message>
     <message>
         <source>%1 ch  /  %2 pg  ·  the guide was larger; only the first %2 programmes were kept</source>
@@ -2893,15 +2893,15 @@ Connectez-vous une fois pour la télécharger ; elle sera ensuite disponible ho
     <name>xui::FavoritesView</name>
     <message>
         <source>No favorites yet</source>
-        <translation>Aucun favori pour l'instant</translation>
+        <translation>Aucun favori pour l&apos;instant</translation>
     </message>
     <message>
         <source>Tap the heart on a channel, movie, or series to save it here.</source>
-        <translation>Touchez le cœur d'une chaîne, d'un film ou d'une série pour l'enregistrer ici.</translation>
+        <translation>Touchez le cœur d&apos;une chaîne, d&apos;un film ou d&apos;une série pour l&apos;enregistrer ici.</translation>
     </message>
     <message>
         <source>Clear %1?</source>
-        <translation>Effacer les %1 ?</translation>
+        <translation>Effacer les %1&#xa0;?</translation>
     </message>
     <message>
         <source>This will remove all your saved %1 favorites. This cannot be undone.</source>
@@ -2967,7 +2967,7 @@ Connectez-vous une fois pour la télécharger ; elle sera ensuite disponible ho
     </message>
     <message>
         <source>Username</source>
-        <translation>Nom d'utilisateur</translation>
+        <translation>Nom d&apos;utilisateur</translation>
     </message>
     <message>
         <source>Password</source>
@@ -2975,7 +2975,7 @@ Connectez-vous une fois pour la télécharger ; elle sera ensuite disponible ho
     </message>
     <message>
         <source>Subscription expires</source>
-        <translation>Fin de l'abonnement</translation>
+        <translation>Fin de l&apos;abonnement</translation>
     </message>
     <message>
         <source>Created</source>
@@ -2983,7 +2983,7 @@ Connectez-vous une fois pour la télécharger ; elle sera ensuite disponible ho
     </message>
     <message>
         <source>Trial account</source>
-        <translation>Compte d'essai</translation>
+        <translation>Compte d&apos;essai</translation>
     </message>
     <message>
         <source>Max connections</source>
@@ -3090,11 +3090,11 @@ Connectez-vous une fois pour la télécharger ; elle sera ensuite disponible ho
     </message>
     <message>
         <source>Rating: high</source>
-        <translation>Note : élevée</translation>
+        <translation>Note&#xa0;: élevée</translation>
     </message>
     <message>
         <source>Rating: low</source>
-        <translation>Note : faible</translation>
+        <translation>Note&#xa0;: faible</translation>
     </message>
     <message>
         <source>Oldest added</source>
@@ -3142,7 +3142,7 @@ Connectez-vous une fois pour la télécharger ; elle sera ensuite disponible ho
     </message>
     <message>
         <source>This playlist has no Live, Movies, or Series categories to manage yet.</source>
-        <translation>Cette playlist n'a pas encore de catégories Direct, Films ou Séries à gérer.</translation>
+        <translation>Cette playlist n&apos;a pas encore de catégories Direct, Films ou Séries à gérer.</translation>
     </message>
     <message>
         <source>LIVE</source>
@@ -3370,7 +3370,7 @@ Connectez-vous une fois pour la télécharger ; elle sera ensuite disponible ho
     </message>
     <message>
         <source>Application Logs</source>
-        <translation>Journaux de l'application</translation>
+        <translation>Journaux de l&apos;application</translation>
     </message>
     <message>
         <source>Search logs</source>
@@ -3420,23 +3420,23 @@ Connectez-vous une fois pour la télécharger ; elle sera ensuite disponible ho
         <translation>Journaux enregistrés.</translation>
     </message>
     <message>
-        <source>The logs cannot be saved over the application's own log file.</source>
-        <translation>Les journaux ne peuvent pas remplacer le fichier journal de l'application.</translation>
+        <source>The logs cannot be saved over the application&apos;s own log file.</source>
+        <translation>Les journaux ne peuvent pas remplacer le fichier journal de l&apos;application.</translation>
     </message>
     <message>
         <source>The logs could not be saved there. Choose another folder.</source>
-        <translation>Impossible d'enregistrer les journaux à cet endroit. Choisissez un autre dossier.</translation>
+        <translation>Impossible d&apos;enregistrer les journaux à cet endroit. Choisissez un autre dossier.</translation>
     </message>
 </context>
 <context>
     <name>xui::M3uGeneratorDialog</name>
     <message>
         <source>Enter the server URL.</source>
-        <translation>Saisissez l'URL du serveur.</translation>
+        <translation>Saisissez l&apos;URL du serveur.</translation>
     </message>
     <message>
         <source>Enter the username.</source>
-        <translation>Saisissez le nom d'utilisateur.</translation>
+        <translation>Saisissez le nom d&apos;utilisateur.</translation>
     </message>
     <message>
         <source>Enter the password.</source>
@@ -3444,11 +3444,11 @@ Connectez-vous une fois pour la télécharger ; elle sera ensuite disponible ho
     </message>
     <message>
         <source>Generate Playlist URL</source>
-        <translation>Générer l'URL de la playlist</translation>
+        <translation>Générer l&apos;URL de la playlist</translation>
     </message>
     <message>
         <source>Generate playlist URL</source>
-        <translation>Générer l'URL de la playlist</translation>
+        <translation>Générer l&apos;URL de la playlist</translation>
     </message>
     <message>
         <source>Server URL</source>
@@ -3456,7 +3456,7 @@ Connectez-vous une fois pour la télécharger ; elle sera ensuite disponible ho
     </message>
     <message>
         <source>Username</source>
-        <translation>Nom d'utilisateur</translation>
+        <translation>Nom d&apos;utilisateur</translation>
     </message>
     <message>
         <source>Password</source>
@@ -3514,8 +3514,8 @@ Connectez-vous une fois pour la télécharger ; elle sera ensuite disponible ho
         <translation>Supprimer</translation>
     </message>
     <message>
-        <source>Type "%1" to confirm</source>
-        <translation>Saisissez « %1 » pour confirmer</translation>
+        <source>Type &quot;%1&quot; to confirm</source>
+        <translation>Saisissez «&#xa0;%1&#xa0;» pour confirmer</translation>
     </message>
     <message>
         <source>Value</source>
@@ -3545,8 +3545,8 @@ Connectez-vous une fois pour la télécharger ; elle sera ensuite disponible ho
         <translation>Saisissez votre mot de passe parental pour voir cette catégorie.</translation>
     </message>
     <message>
-        <source>Enter your parental password to view '%1'.</source>
-        <translation>Saisissez votre mot de passe parental pour voir « %1 ».</translation>
+        <source>Enter your parental password to view &apos;%1&apos;.</source>
+        <translation>Saisissez votre mot de passe parental pour voir «&#xa0;%1&#xa0;».</translation>
     </message>
 </context>
 <context>
@@ -3560,8 +3560,8 @@ Connectez-vous une fois pour la télécharger ; elle sera ensuite disponible ho
         <translation>Remplacer les réglages par défaut de VLC par une police, une taille, une couleur, un contour et un fond.</translation>
     </message>
     <message>
-        <source>Off keeps VLC's built-in subtitle styling. Turn on only if you want to customize text subtitles (SRT, ASS, etc.). Saved styling applies the next time you start the app.</source>
-        <translation>Désactivé, le style de sous-titres intégré de VLC est conservé. Activez-le uniquement pour personnaliser les sous-titres texte (SRT, ASS, etc.). Le style enregistré s'applique au prochain démarrage de l'application.</translation>
+        <source>Off keeps VLC&apos;s built-in subtitle styling. Turn on only if you want to customize text subtitles (SRT, ASS, etc.). Saved styling applies the next time you start the app.</source>
+        <translation>Désactivé, le style de sous-titres intégré de VLC est conservé. Activez-le uniquement pour personnaliser les sous-titres texte (SRT, ASS, etc.). Le style enregistré s&apos;applique au prochain démarrage de l&apos;application.</translation>
     </message>
     <message>
         <source>Font</source>
@@ -3625,11 +3625,11 @@ Connectez-vous une fois pour la télécharger ; elle sera ensuite disponible ho
     </message>
     <message>
         <source>libvlc options applied to every stream this playlist opens, one :key=value per row (leave the value empty for a flag). Takes effect the next time you open a stream, no restart needed.</source>
-        <translation>Options libvlc appliquées à chaque flux ouvert par cette playlist, une :key=value par ligne (laissez la valeur vide pour un simple indicateur). Prend effet à la prochaine ouverture d'un flux, sans redémarrage.</translation>
+        <translation>Options libvlc appliquées à chaque flux ouvert par cette playlist, une :key=value par ligne (laissez la valeur vide pour un simple indicateur). Prend effet à la prochaine ouverture d&apos;un flux, sans redémarrage.</translation>
     </message>
     <message>
         <source>Advanced libVLC media options passed to every stream opened from this playlist. Use one :key=value per line, or a flag name with no value. Wrong values can break playback; restore defaults if unsure.</source>
-        <translation>Options média libVLC avancées transmises à chaque flux ouvert depuis cette playlist. Utilisez une :key=value par ligne, ou un nom d'indicateur sans valeur. Des valeurs erronées peuvent empêcher la lecture ; en cas de doute, réinitialisez.</translation>
+        <translation>Options média libVLC avancées transmises à chaque flux ouvert depuis cette playlist. Utilisez une :key=value par ligne, ou un nom d&apos;indicateur sans valeur. Des valeurs erronées peuvent empêcher la lecture&#xa0;; en cas de doute, réinitialisez.</translation>
     </message>
     <message>
         <source>Auto-reconnect live streams</source>
@@ -3637,11 +3637,11 @@ Connectez-vous une fois pour la télécharger ; elle sera ensuite disponible ho
     </message>
     <message>
         <source>When a live stream is interrupted, try to reopen it automatically before showing an error.</source>
-        <translation>Quand un flux en direct est interrompu, essayer de le rouvrir automatiquement avant d'afficher une erreur.</translation>
+        <translation>Quand un flux en direct est interrompu, essayer de le rouvrir automatiquement avant d&apos;afficher une erreur.</translation>
     </message>
     <message>
         <source>If the provider drops a live stream, the player reopens the same channel a few times instead of freezing the picture. If every attempt fails, an error is shown so you are not left waiting.</source>
-        <translation>Si le fournisseur coupe un flux en direct, le lecteur rouvre la même chaîne plusieurs fois au lieu de figer l'image. Si toutes les tentatives échouent, une erreur s'affiche pour que vous n'attendiez pas en vain.</translation>
+        <translation>Si le fournisseur coupe un flux en direct, le lecteur rouvre la même chaîne plusieurs fois au lieu de figer l&apos;image. Si toutes les tentatives échouent, une erreur s&apos;affiche pour que vous n&apos;attendiez pas en vain.</translation>
     </message>
     <message>
         <source>Reconnect attempts</source>
@@ -3657,7 +3657,7 @@ Connectez-vous une fois pour la télécharger ; elle sera ensuite disponible ho
     </message>
     <message>
         <source>How long to wait before each retry.</source>
-        <translation>Temps d'attente avant chaque nouvelle tentative.</translation>
+        <translation>Temps d&apos;attente avant chaque nouvelle tentative.</translation>
     </message>
     <message>
         <source>Smaller</source>
@@ -3729,7 +3729,7 @@ Connectez-vous une fois pour la télécharger ; elle sera ensuite disponible ho
     </message>
     <message>
         <source>Show info</source>
-        <translation>Afficher l'info</translation>
+        <translation>Afficher l&apos;info</translation>
     </message>
     <message>
         <source>Save</source>
@@ -3760,7 +3760,7 @@ Connectez-vous une fois pour la télécharger ; elle sera ensuite disponible ho
     </message>
     <message>
         <source>Subtitle styling changed. The app needs to restart for it to apply in playback. Restart now?</source>
-        <translation>Le style des sous-titres a changé. L'application doit redémarrer pour l'appliquer à la lecture. Redémarrer maintenant ?</translation>
+        <translation>Le style des sous-titres a changé. L&apos;application doit redémarrer pour l&apos;appliquer à la lecture. Redémarrer maintenant&#xa0;?</translation>
     </message>
     <message>
         <source>Restart now</source>
@@ -3772,7 +3772,7 @@ Connectez-vous une fois pour la télécharger ; elle sera ensuite disponible ho
     </message>
     <message>
         <source>Please close and reopen the app manually.</source>
-        <translation>Veuillez fermer puis rouvrir l'application manuellement.</translation>
+        <translation>Veuillez fermer puis rouvrir l&apos;application manuellement.</translation>
     </message>
     <message>
         <source>Live reconnect settings saved.</source>
@@ -3791,11 +3791,11 @@ Connectez-vous une fois pour la télécharger ; elle sera ensuite disponible ho
     </message>
     <message>
         <source>Opens via provider API</source>
-        <translation>S'ouvre via l'API du fournisseur</translation>
+        <translation>S&apos;ouvre via l&apos;API du fournisseur</translation>
     </message>
     <message>
         <source>Opens as a raw M3U playlist</source>
-        <translation>S'ouvre comme playlist M3U brute</translation>
+        <translation>S&apos;ouvre comme playlist M3U brute</translation>
     </message>
     <message>
         <source>Add notes</source>
@@ -3807,7 +3807,7 @@ Connectez-vous une fois pour la télécharger ; elle sera ensuite disponible ho
     </message>
     <message>
         <source>Synced just now</source>
-        <translation>Synchronisée à l'instant</translation>
+        <translation>Synchronisée à l&apos;instant</translation>
     </message>
     <message>
         <source>Synced %1 min ago</source>
@@ -3831,7 +3831,7 @@ Connectez-vous une fois pour la télécharger ; elle sera ensuite disponible ho
     </message>
     <message>
         <source>More options</source>
-        <translation>Plus d'options</translation>
+        <translation>Plus d&apos;options</translation>
     </message>
 </context>
 <context>
@@ -3896,16 +3896,16 @@ Connectez-vous une fois pour la télécharger ; elle sera ensuite disponible ho
         <translation>Continuer</translation>
     </message>
     <message>
-        <source>Could not build a URL for "%1".</source>
-        <translation>Impossible de créer une URL pour « %1 ».</translation>
+        <source>Could not build a URL for &quot;%1&quot;.</source>
+        <translation>Impossible de créer une URL pour «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
-        <source>Playing "%1" in Multi Screen (%2/%3).</source>
-        <translation>Lecture de « %1 » en multi-écran (%2/%3).</translation>
+        <source>Playing &quot;%1&quot; in Multi Screen (%2/%3).</source>
+        <translation>Lecture de «&#xa0;%1&#xa0;» en multi-écran (%2/%3).</translation>
     </message>
     <message>
-        <source>"%1" is already playing in Multi Screen.</source>
-        <translation>« %1 » est déjà en lecture en multi-écran.</translation>
+        <source>&quot;%1&quot; is already playing in Multi Screen.</source>
+        <translation>«&#xa0;%1&#xa0;» est déjà en lecture en multi-écran.</translation>
     </message>
     <message>
         <source>Live TV</source>
@@ -3957,13 +3957,13 @@ Connectez-vous une fois pour la télécharger ; elle sera ensuite disponible ho
     </message>
     <message>
         <source>Since the last update, %1.</source>
-        <translation>Depuis la dernière mise à jour : %1.</translation>
+        <translation>Depuis la dernière mise à jour&#xa0;: %1.</translation>
     </message>
     <message numerus="yes">
         <source>Multi Screen is full (%n streams). Close one there first.</source>
         <translation>
-            <numerusform>Le multi-écran est plein (%n flux). Fermez-en d'abord un.</numerusform>
-            <numerusform>Le multi-écran est plein (%n flux). Fermez-en d'abord un.</numerusform>
+            <numerusform>Le multi-écran est plein (%n flux). Fermez-en d&apos;abord un.</numerusform>
+            <numerusform>Le multi-écran est plein (%n flux). Fermez-en d&apos;abord un.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -4020,15 +4020,15 @@ Connectez-vous une fois pour la télécharger ; elle sera ensuite disponible ho
     </message>
     <message>
         <source>Your changes are not saved yet: the disk is full. They will be saved as soon as there is room.</source>
-        <translation>Vos modifications ne sont pas encore enregistrées : le disque est plein. Elles seront enregistrées dès qu'il y aura de la place.</translation>
+        <translation>Vos modifications ne sont pas encore enregistrées : le disque est plein. Elles seront enregistrées dès qu&apos;il y aura de la place.</translation>
     </message>
     <message>
-        <source>Your changes are not saved yet: the playlist's file cannot be written. They will be saved as soon as it can.</source>
+        <source>Your changes are not saved yet: the playlist&apos;s file cannot be written. They will be saved as soon as it can.</source>
         <translation>Vos modifications ne sont pas encore enregistrées : le fichier de la playlist ne peut pas être écrit. Elles seront enregistrées dès que possible.</translation>
     </message>
     <message>
         <source>A change could not be saved. The page shows what is saved.</source>
-        <translation>Une modification n'a pas pu être enregistrée. La page montre ce qui est enregistré.</translation>
+        <translation>Une modification n&apos;a pas pu être enregistrée. La page montre ce qui est enregistré.</translation>
     </message>
 </context>
 <context>
@@ -4059,7 +4059,7 @@ Connectez-vous une fois pour la télécharger ; elle sera ensuite disponible ho
     </message>
     <message>
         <source>Playlist URL cannot be empty.</source>
-        <translation>L'URL de la playlist ne peut pas être vide.</translation>
+        <translation>L&apos;URL de la playlist ne peut pas être vide.</translation>
     </message>
     <message>
         <source>Could not update playlist</source>
@@ -4067,7 +4067,7 @@ Connectez-vous une fois pour la télécharger ; elle sera ensuite disponible ho
     </message>
     <message>
         <source>Could not add playlist</source>
-        <translation>Impossible d'ajouter la playlist</translation>
+        <translation>Impossible d&apos;ajouter la playlist</translation>
     </message>
     <message>
         <source>Updating…</source>
@@ -4119,11 +4119,11 @@ Connectez-vous une fois pour la télécharger ; elle sera ensuite disponible ho
     </message>
     <message>
         <source>UI-level extra password, asked when opening this playlist on a native player. Leave empty for no lock.</source>
-        <translation>Mot de passe supplémentaire demandé à l'ouverture de cette playlist dans un lecteur natif. Laissez vide pour ne pas verrouiller.</translation>
+        <translation>Mot de passe supplémentaire demandé à l&apos;ouverture de cette playlist dans un lecteur natif. Laissez vide pour ne pas verrouiller.</translation>
     </message>
     <message>
         <source>Provider API support</source>
-        <translation>Prise en charge de l'API du fournisseur</translation>
+        <translation>Prise en charge de l&apos;API du fournisseur</translation>
     </message>
     <message>
         <source>Enable if your provider supports a playlist API. Disable for plain M3U URLs.</source>
@@ -4164,7 +4164,7 @@ Connectez-vous une fois pour la télécharger ; elle sera ensuite disponible ho
     <name>xui::PlaylistSettingsPanel</name>
     <message>
         <source>Refresh interval</source>
-        <translation>Intervalle d'actualisation</translation>
+        <translation>Intervalle d&apos;actualisation</translation>
     </message>
     <message>
         <source>How long the local catalog is considered fresh.</source>
@@ -4195,8 +4195,8 @@ Connectez-vous une fois pour la télécharger ; elle sera ensuite disponible ho
         <translation>Ouvrir instantanément depuis le cache, puis actualiser discrètement.</translation>
     </message>
     <message>
-        <source>When a cache already exists, the playlist opens right away and the catalog updates in the background. A small spinner in the header shows while it runs. Unavailable when "Refresh on every open" is on.</source>
-        <translation>Si un cache existe déjà, la playlist s'ouvre immédiatement et le catalogue se met à jour en arrière-plan. Un petit indicateur tourne dans l'en-tête pendant l'opération. Indisponible quand « Actualiser à chaque ouverture » est activé.</translation>
+        <source>When a cache already exists, the playlist opens right away and the catalog updates in the background. A small spinner in the header shows while it runs. Unavailable when &quot;Refresh on every open&quot; is on.</source>
+        <translation>Si un cache existe déjà, la playlist s&apos;ouvre immédiatement et le catalogue se met à jour en arrière-plan. Un petit indicateur tourne dans l&apos;en-tête pendant l&apos;opération. Indisponible quand «&#xa0;Actualiser à chaque ouverture&#xa0;» est activé.</translation>
     </message>
     <message>
         <source>Continue watching</source>
@@ -4220,7 +4220,7 @@ Connectez-vous une fois pour la télécharger ; elle sera ensuite disponible ho
     </message>
     <message>
         <source>Clears stored watch progress for this playlist only. Movies and episodes forget where you stopped; the continue prompt and progress bars reset. Does not affect catalog cache or favorites.</source>
-        <translation>Efface la progression enregistrée pour cette playlist uniquement. Les films et épisodes oublient où vous vous êtes arrêté ; la proposition de reprise et les barres de progression sont réinitialisées. N'affecte ni le cache du catalogue ni les favoris.</translation>
+        <translation>Efface la progression enregistrée pour cette playlist uniquement. Les films et épisodes oublient où vous vous êtes arrêté&#xa0;; la proposition de reprise et les barres de progression sont réinitialisées. N&apos;affecte ni le cache du catalogue ni les favoris.</translation>
     </message>
     <message>
         <source>Playlist data</source>
@@ -4232,11 +4232,11 @@ Connectez-vous une fois pour la télécharger ; elle sera ensuite disponible ho
     </message>
     <message>
         <source>Show info</source>
-        <translation>Afficher l'info</translation>
+        <translation>Afficher l&apos;info</translation>
     </message>
     <message>
         <source>Clear watch history</source>
-        <translation>Effacer l'historique</translation>
+        <translation>Effacer l&apos;historique</translation>
     </message>
     <message>
         <source>Save</source>
@@ -4256,7 +4256,7 @@ Connectez-vous une fois pour la télécharger ; elle sera ensuite disponible ho
     </message>
     <message>
         <source>Forget your resume positions for every movie and episode in this playlist? This cannot be undone.</source>
-        <translation>Oublier vos positions de reprise pour tous les films et épisodes de cette playlist ? Cette action est irréversible.</translation>
+        <translation>Oublier vos positions de reprise pour tous les films et épisodes de cette playlist&#xa0;? Cette action est irréversible.</translation>
     </message>
     <message>
         <source>Clear</source>
@@ -4268,7 +4268,7 @@ Connectez-vous une fois pour la télécharger ; elle sera ensuite disponible ho
     </message>
     <message>
         <source>Could not clear the watch history.</source>
-        <translation>Impossible d'effacer l'historique de visionnage.</translation>
+        <translation>Impossible d&apos;effacer l&apos;historique de visionnage.</translation>
     </message>
     <message>
         <source>Watch history cleared.</source>
@@ -4280,7 +4280,7 @@ Connectez-vous une fois pour la télécharger ; elle sera ensuite disponible ho
     </message>
     <message>
         <source>Stop remembering where you left off and clear the saved positions for every movie and episode in this playlist? This cannot be undone.</source>
-        <translation>Ne plus mémoriser où vous vous êtes arrêté et effacer les positions enregistrées de tous les films et épisodes de cette playlist ? Cette action est irréversible.</translation>
+        <translation>Ne plus mémoriser où vous vous êtes arrêté et effacer les positions enregistrées de tous les films et épisodes de cette playlist&#xa0;? Cette action est irréversible.</translation>
     </message>
     <message>
         <source>Turn off</source>
@@ -4288,7 +4288,7 @@ Connectez-vous une fois pour la télécharger ; elle sera ensuite disponible ho
     </message>
     <message>
         <source>Continue watching turned off, but the saved positions could not be cleared.</source>
-        <translation>Reprise de lecture désactivée, mais les positions enregistrées n'ont pas pu être effacées.</translation>
+        <translation>Reprise de lecture désactivée, mais les positions enregistrées n&apos;ont pas pu être effacées.</translation>
     </message>
     <message>
         <source>Continue watching turned off.</source>
@@ -4315,7 +4315,7 @@ Connectez-vous une fois pour la télécharger ; elle sera ensuite disponible ho
     </message>
     <message>
         <source>Describe what happened and the steps to reproduce it.</source>
-        <translation>Décrivez ce qui s'est passé et les étapes pour le reproduire.</translation>
+        <translation>Décrivez ce qui s&apos;est passé et les étapes pour le reproduire.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -4327,11 +4327,11 @@ Connectez-vous une fois pour la télécharger ; elle sera ensuite disponible ho
     </message>
     <message>
         <source>Attach app screenshot</source>
-        <translation>Joindre une capture de l'application</translation>
+        <translation>Joindre une capture de l&apos;application</translation>
     </message>
     <message>
         <source>Click to preview</source>
-        <translation>Cliquez pour l'aperçu</translation>
+        <translation>Cliquez pour l&apos;aperçu</translation>
     </message>
     <message>
         <source>Remove screenshot</source>
@@ -4339,7 +4339,7 @@ Connectez-vous une fois pour la télécharger ; elle sera ensuite disponible ho
     </message>
     <message>
         <source>This form is for app issues only. Reports are sent to %1, not to your playlist provider. Your app.log file is attached to this report to help us investigate.</source>
-        <translation>Ce formulaire concerne uniquement les problèmes de l'application. Les signalements sont envoyés à %1, pas à votre fournisseur de playlist. Votre fichier app.log est joint au signalement pour nous aider à enquêter.</translation>
+        <translation>Ce formulaire concerne uniquement les problèmes de l&apos;application. Les signalements sont envoyés à %1, pas à votre fournisseur de playlist. Votre fichier app.log est joint au signalement pour nous aider à enquêter.</translation>
     </message>
     <message>
         <source>Sending…</source>
@@ -4351,7 +4351,7 @@ Connectez-vous une fois pour la télécharger ; elle sera ensuite disponible ho
     </message>
     <message>
         <source>Could not send report</source>
-        <translation>Impossible d'envoyer le signalement</translation>
+        <translation>Impossible d&apos;envoyer le signalement</translation>
     </message>
     <message numerus="yes">
         <source>Minimum %n characters</source>
@@ -4365,7 +4365,7 @@ Connectez-vous une fois pour la télécharger ; elle sera ensuite disponible ho
     <name>xui::ReviewDialog</name>
     <message>
         <source>Enjoying Lumivex Player?</source>
-        <translation>Vous aimez Lumivex Player ?</translation>
+        <translation>Vous aimez Lumivex Player&#xa0;?</translation>
     </message>
     <message>
         <source>Rate your experience</source>
@@ -4373,7 +4373,7 @@ Connectez-vous une fois pour la télécharger ; elle sera ensuite disponible ho
     </message>
     <message>
         <source>Your feedback helps us make the app better.</source>
-        <translation>Votre avis nous aide à améliorer l'application.</translation>
+        <translation>Votre avis nous aide à améliorer l&apos;application.</translation>
     </message>
     <message>
         <source>Tell us more (optional)</source>
@@ -4381,7 +4381,7 @@ Connectez-vous une fois pour la télécharger ; elle sera ensuite disponible ho
     </message>
     <message>
         <source>What do you love, or what could be better?</source>
-        <translation>Qu'est-ce qui vous plaît, ou que pourrait-on améliorer ?</translation>
+        <translation>Qu&apos;est-ce qui vous plaît, ou que pourrait-on améliorer&#xa0;?</translation>
     </message>
     <message>
         <source>Not now</source>
@@ -4408,8 +4408,8 @@ Connectez-vous une fois pour la télécharger ; elle sera ensuite disponible ho
         <translation>Merci pour votre avis.</translation>
     </message>
     <message>
-        <source>Couldn't send feedback</source>
-        <translation>Impossible d'envoyer votre avis</translation>
+        <source>Couldn&apos;t send feedback</source>
+        <translation>Impossible d&apos;envoyer votre avis</translation>
     </message>
 </context>
 <context>
@@ -4453,7 +4453,7 @@ Connectez-vous une fois pour la télécharger ; elle sera ensuite disponible ho
     </message>
     <message>
         <source>Saved: %1</source>
-        <translation>Enregistré : %1</translation>
+        <translation>Enregistré&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -4464,7 +4464,7 @@ Connectez-vous une fois pour la télécharger ; elle sera ensuite disponible ho
     </message>
     <message>
         <source>First %1 of many</source>
-        <translation>Les %1 premiers d'une longue liste</translation>
+        <translation>Les %1 premiers d&apos;une longue liste</translation>
     </message>
     <message>
         <source>Find a channel</source>
@@ -4546,7 +4546,7 @@ Connectez-vous une fois pour la télécharger ; elle sera ensuite disponible ho
     </message>
     <message>
         <source>Show info</source>
-        <translation>Afficher l'info</translation>
+        <translation>Afficher l&apos;info</translation>
     </message>
     <message>
         <source>Allow casting through Windows Firewall</source>
@@ -4554,7 +4554,7 @@ Connectez-vous une fois pour la télécharger ; elle sera ensuite disponible ho
     </message>
     <message>
         <source>To let casting work without repeated prompts, Windows needs to allow Lumivex Player through the firewall. You will see a permission request. Continue?</source>
-        <translation>Pour que la diffusion fonctionne sans demandes répétées, Windows doit autoriser Lumivex Player dans le pare-feu. Une demande d'autorisation va s'afficher. Continuer ?</translation>
+        <translation>Pour que la diffusion fonctionne sans demandes répétées, Windows doit autoriser Lumivex Player dans le pare-feu. Une demande d&apos;autorisation va s&apos;afficher. Continuer&#xa0;?</translation>
     </message>
     <message>
         <source>Continue</source>
@@ -4566,7 +4566,7 @@ Connectez-vous une fois pour la télécharger ; elle sera ensuite disponible ho
     </message>
     <message>
         <source>Casting is on. If Windows asks for firewall access the first time you cast, choose Allow.</source>
-        <translation>La diffusion est activée. Si Windows demande l'accès au pare-feu lors de la première diffusion, choisissez Autoriser.</translation>
+        <translation>La diffusion est activée. Si Windows demande l&apos;accès au pare-feu lors de la première diffusion, choisissez Autoriser.</translation>
     </message>
     <message>
         <source>Restart required</source>
@@ -4574,7 +4574,7 @@ Connectez-vous une fois pour la télécharger ; elle sera ensuite disponible ho
     </message>
     <message>
         <source>VLC engine settings changed. The app needs to restart for them to take effect. Restart now?</source>
-        <translation>Les paramètres du moteur VLC ont changé. L'application doit redémarrer pour les appliquer. Redémarrer maintenant ?</translation>
+        <translation>Les paramètres du moteur VLC ont changé. L&apos;application doit redémarrer pour les appliquer. Redémarrer maintenant&#xa0;?</translation>
     </message>
     <message>
         <source>Restart now</source>
@@ -4586,7 +4586,7 @@ Connectez-vous une fois pour la télécharger ; elle sera ensuite disponible ho
     </message>
     <message>
         <source>Please close and reopen the app manually.</source>
-        <translation>Veuillez fermer puis rouvrir l'application manuellement.</translation>
+        <translation>Veuillez fermer puis rouvrir l&apos;application manuellement.</translation>
     </message>
     <message>
         <source>Global parameters</source>
@@ -4594,7 +4594,7 @@ Connectez-vous une fois pour la télécharger ; elle sera ensuite disponible ho
     </message>
     <message>
         <source>libvlc options passed when the engine starts, one --key=value per row (leave the value empty for a flag). Applies to every playlist after an app restart.</source>
-        <translation>Options libvlc transmises au démarrage du moteur, une --key=value par ligne (laissez la valeur vide pour un simple indicateur). S'applique à toutes les playlists après un redémarrage de l'application.</translation>
+        <translation>Options libvlc transmises au démarrage du moteur, une --key=value par ligne (laissez la valeur vide pour un simple indicateur). S&apos;applique à toutes les playlists après un redémarrage de l&apos;application.</translation>
     </message>
     <message>
         <source>Restore defaults</source>
@@ -4602,7 +4602,7 @@ Connectez-vous une fois pour la télécharger ; elle sera ensuite disponible ho
     </message>
     <message>
         <source>Reset the list to the stock engine parameters, then Save to apply</source>
-        <translation>Rétablir la liste des paramètres d'origine du moteur, puis enregistrer pour appliquer</translation>
+        <translation>Rétablir la liste des paramètres d&apos;origine du moteur, puis enregistrer pour appliquer</translation>
     </message>
     <message>
         <source>Current password</source>
@@ -4638,11 +4638,11 @@ Connectez-vous une fois pour la télécharger ; elle sera ensuite disponible ho
     </message>
     <message>
         <source>Only allow one Lumivex Player window at a time.</source>
-        <translation>N'autoriser qu'une seule fenêtre Lumivex Player à la fois.</translation>
+        <translation>N&apos;autoriser qu&apos;une seule fenêtre Lumivex Player à la fois.</translation>
     </message>
     <message>
         <source>When enabled, launching the app again brings the existing window to the front instead of opening a second copy.</source>
-        <translation>Si activé, relancer l'application ramène la fenêtre existante au premier plan au lieu d'en ouvrir une seconde.</translation>
+        <translation>Si activé, relancer l&apos;application ramène la fenêtre existante au premier plan au lieu d&apos;en ouvrir une seconde.</translation>
     </message>
     <message>
         <source>Close to tray</source>
@@ -4654,7 +4654,7 @@ Connectez-vous une fois pour la télécharger ; elle sera ensuite disponible ho
     </message>
     <message>
         <source>When enabled, pressing the X button minimises Lumivex Player to the system tray. Use the tray icon menu to quit fully.</source>
-        <translation>Si activé, le bouton X réduit Lumivex Player dans la zone de notification. Utilisez le menu de l'icône pour quitter complètement.</translation>
+        <translation>Si activé, le bouton X réduit Lumivex Player dans la zone de notification. Utilisez le menu de l&apos;icône pour quitter complètement.</translation>
     </message>
     <message>
         <source>Confirm before quit</source>
@@ -4662,11 +4662,11 @@ Connectez-vous une fois pour la télécharger ; elle sera ensuite disponible ho
     </message>
     <message>
         <source>Ask before closing the app from the dashboard or playlist.</source>
-        <translation>Demander avant de fermer l'application depuis l'accueil ou une playlist.</translation>
+        <translation>Demander avant de fermer l&apos;application depuis l&apos;accueil ou une playlist.</translation>
     </message>
     <message>
-        <source>Disabled automatically when 'Close to tray' is on, since the X button won't actually quit and confirmation is unnecessary.</source>
-        <translation>Désactivé automatiquement quand « Fermer dans la zone de notification » est actif, puisque le bouton X ne quitte pas vraiment et qu'aucune confirmation n'est nécessaire.</translation>
+        <source>Disabled automatically when &apos;Close to tray&apos; is on, since the X button won&apos;t actually quit and confirmation is unnecessary.</source>
+        <translation>Désactivé automatiquement quand «&#xa0;Fermer dans la zone de notification&#xa0;» est actif, puisque le bouton X ne quitte pas vraiment et qu&apos;aucune confirmation n&apos;est nécessaire.</translation>
     </message>
     <message>
         <source>Screenshot button</source>
@@ -4682,11 +4682,11 @@ Connectez-vous une fois pour la télécharger ; elle sera ensuite disponible ho
     </message>
     <message>
         <source>Image Cache</source>
-        <translation>Cache d'images</translation>
+        <translation>Cache d&apos;images</translation>
     </message>
     <message>
         <source>Image cache size</source>
-        <translation>Taille du cache d'images</translation>
+        <translation>Taille du cache d&apos;images</translation>
     </message>
     <message>
         <source>RAM for images.</source>
@@ -4694,7 +4694,7 @@ Connectez-vous une fois pour la télécharger ; elle sera ensuite disponible ho
     </message>
     <message>
         <source>How much RAM to keep images in memory for instant display. Higher = fewer disk reads when revisiting categories.</source>
-        <translation>Quantité de mémoire vive pour garder les images prêtes à l'affichage. Plus élevée = moins de lectures disque en revenant sur les catégories.</translation>
+        <translation>Quantité de mémoire vive pour garder les images prêtes à l&apos;affichage. Plus élevée = moins de lectures disque en revenant sur les catégories.</translation>
     </message>
     <message>
         <source>Disk cache limit</source>
@@ -4718,7 +4718,7 @@ Connectez-vous une fois pour la télécharger ; elle sera ensuite disponible ho
     </message>
     <message>
         <source>Accent color</source>
-        <translation>Couleur d'accent</translation>
+        <translation>Couleur d&apos;accent</translation>
     </message>
     <message>
         <source>Customization</source>
@@ -4726,11 +4726,11 @@ Connectez-vous une fois pour la télécharger ; elle sera ensuite disponible ho
     </message>
     <message>
         <source>System theme, recommended window size, and Coral accent color.</source>
-        <translation>Thème système, taille de fenêtre recommandée et couleur d'accent Corail.</translation>
+        <translation>Thème système, taille de fenêtre recommandée et couleur d&apos;accent Corail.</translation>
     </message>
     <message>
         <source>Sets theme to System, accent to Coral, and clears saved window size. Changes apply when you press Apply.</source>
-        <translation>Règle le thème sur Système, l'accent sur Corail et efface la taille de fenêtre enregistrée. Les changements s'appliquent quand vous cliquez sur Appliquer.</translation>
+        <translation>Règle le thème sur Système, l&apos;accent sur Corail et efface la taille de fenêtre enregistrée. Les changements s&apos;appliquent quand vous cliquez sur Appliquer.</translation>
     </message>
     <message>
         <source>Parental password</source>
@@ -4738,15 +4738,15 @@ Connectez-vous une fois pour la télécharger ; elle sera ensuite disponible ho
     </message>
     <message>
         <source>Lock categories behind a password. It is kept only on this device and applies to every playlist.</source>
-        <translation>Verrouillez des catégories par un mot de passe. Il est conservé uniquement sur cet appareil et s'applique à toutes les playlists.</translation>
+        <translation>Verrouillez des catégories par un mot de passe. Il est conservé uniquement sur cet appareil et s&apos;applique à toutes les playlists.</translation>
     </message>
     <message>
         <source>Email my password</source>
-        <translation>M'envoyer mon mot de passe</translation>
+        <translation>M&apos;envoyer mon mot de passe</translation>
     </message>
     <message>
         <source>Send the password to your account email if you forget it.</source>
-        <translation>Envoyer le mot de passe à l'adresse e-mail de votre compte en cas d'oubli.</translation>
+        <translation>Envoyer le mot de passe à l&apos;adresse e-mail de votre compte en cas d&apos;oubli.</translation>
     </message>
     <message>
         <source>Remove protection</source>
@@ -4830,11 +4830,11 @@ Connectez-vous une fois pour la télécharger ; elle sera ensuite disponible ho
     </message>
     <message>
         <source>Choose the engine that decodes and renders video. The default suits most setups. Takes effect after the app restarts.</source>
-        <translation>Choisissez le moteur qui décode et affiche la vidéo. Le réglage par défaut convient à la plupart des configurations. Prend effet après le redémarrage de l'application.</translation>
+        <translation>Choisissez le moteur qui décode et affiche la vidéo. Le réglage par défaut convient à la plupart des configurations. Prend effet après le redémarrage de l&apos;application.</translation>
     </message>
     <message>
         <source>Zero-copy rendering: VLC 4.0 keeps each decoded frame on the GPU instead of copying it through system memory, lowering latency and CPU load.</source>
-        <translation>Rendu sans copie : VLC 4.0 garde chaque image décodée sur le GPU au lieu de la copier via la mémoire système, ce qui réduit la latence et la charge du processeur.</translation>
+        <translation>Rendu sans copie&#xa0;: VLC 4.0 garde chaque image décodée sur le GPU au lieu de la copier via la mémoire système, ce qui réduit la latence et la charge du processeur.</translation>
     </message>
     <message>
         <source>Chromecast</source>
@@ -4842,17 +4842,17 @@ Connectez-vous une fois pour la télécharger ; elle sera ensuite disponible ho
     </message>
     <message>
         <source>Discover and stream to Chromecast devices on your network. Subtitles are not supported while casting; audio tracks are.</source>
-        <translation>Détecter les appareils Chromecast de votre réseau et y diffuser. Les sous-titres ne sont pas pris en charge pendant la diffusion ; les pistes audio, si.</translation>
+        <translation>Détecter les appareils Chromecast de votre réseau et y diffuser. Les sous-titres ne sont pas pris en charge pendant la diffusion&#xa0;; les pistes audio, si.</translation>
     </message>
     <message>
         <source>Casting works only with the VLC 3.0 engine. It is not possible on VLC 2.x, and it is turned off on VLC 4.0 because that build is not yet stable. This is a VLC limitation, not the app; VLC 4.0 support will return with its stable release. Disabled by default and takes effect after the app restarts.</source>
-        <translation>La diffusion ne fonctionne qu'avec le moteur VLC 3.0. Elle est impossible avec VLC 2.x et désactivée avec VLC 4.0, car cette version n'est pas encore stable. C'est une limite de VLC, pas de l'application ; la prise en charge de VLC 4.0 reviendra avec sa version stable. Désactivée par défaut ; prend effet après le redémarrage de l'application.</translation>
+        <translation>La diffusion ne fonctionne qu&apos;avec le moteur VLC 3.0. Elle est impossible avec VLC 2.x et désactivée avec VLC 4.0, car cette version n&apos;est pas encore stable. C&apos;est une limite de VLC, pas de l&apos;application&#xa0;; la prise en charge de VLC 4.0 reviendra avec sa version stable. Désactivée par défaut&#xa0;; prend effet après le redémarrage de l&apos;application.</translation>
     </message>
     <message>
         <source>On macOS a device may connect without the video starting on the TV. This is a macOS IPv6 issue, not the app. If it happens, open Terminal and run this (undo later with setv6automatic):
-sudo networksetup -setv6off "Wi-Fi"</source>
-        <translation>Sous macOS, un appareil peut se connecter sans que la vidéo démarre sur la TV. Il s'agit d'un problème IPv6 de macOS, pas de l'application. Dans ce cas, ouvrez le Terminal et exécutez ceci (à annuler plus tard avec setv6automatic) :
-sudo networksetup -setv6off "Wi-Fi"</translation>
+sudo networksetup -setv6off &quot;Wi-Fi&quot;</source>
+        <translation>Sous macOS, un appareil peut se connecter sans que la vidéo démarre sur la TV. Il s&apos;agit d&apos;un problème IPv6 de macOS, pas de l&apos;application. Dans ce cas, ouvrez le Terminal et exécutez ceci (à annuler plus tard avec setv6automatic)&#xa0;:
+sudo networksetup -setv6off &quot;Wi-Fi&quot;</translation>
     </message>
     <message>
         <source>Off</source>
@@ -4880,7 +4880,7 @@ sudo networksetup -setv6off "Wi-Fi"</translation>
     </message>
     <message>
         <source>Errors and warnings is the default. Verbose captures the full VLC trace for troubleshooting; Off disables player logging. Takes effect on the next channel.</source>
-        <translation>« Erreurs et avertissements » est la valeur par défaut. « Détaillé » enregistre la trace VLC complète pour le dépannage ; « Désactivé » coupe la journalisation du lecteur. Prend effet à la chaîne suivante.</translation>
+        <translation>«&#xa0;Erreurs et avertissements&#xa0;» est la valeur par défaut. «&#xa0;Détaillé&#xa0;» enregistre la trace VLC complète pour le dépannage&#xa0;; «&#xa0;Désactivé&#xa0;» coupe la journalisation du lecteur. Prend effet à la chaîne suivante.</translation>
     </message>
     <message>
         <source>Renderer</source>
@@ -4924,7 +4924,7 @@ sudo networksetup -setv6off "Wi-Fi"</translation>
     </message>
     <message>
         <source>Rec. 709 fits most HD content. Only the 2.2 and 3.0 engines apply this; 4.0 lets the GPU decide. Takes effect on the next channel.</source>
-        <translation>Rec. 709 convient à la plupart des contenus HD. Seuls les moteurs 2.2 et 3.0 l'appliquent ; avec 4.0, le GPU décide. Prend effet à la chaîne suivante.</translation>
+        <translation>Rec. 709 convient à la plupart des contenus HD. Seuls les moteurs 2.2 et 3.0 l&apos;appliquent&#xa0;; avec 4.0, le GPU décide. Prend effet à la chaîne suivante.</translation>
     </message>
     <message>
         <source>Limited</source>
@@ -4940,11 +4940,11 @@ sudo networksetup -setv6off "Wi-Fi"</translation>
     </message>
     <message>
         <source>How luma and chroma levels map to display values.</source>
-        <translation>Correspondance des niveaux de luminance et de chrominance avec les valeurs d'affichage.</translation>
+        <translation>Correspondance des niveaux de luminance et de chrominance avec les valeurs d&apos;affichage.</translation>
     </message>
     <message>
         <source>Limited (16-235) matches broadcast video. Only the 2.2 and 3.0 engines apply this; 4.0 lets the GPU decide. Takes effect on the next channel.</source>
-        <translation>Limitée (16–235) correspond à la vidéo de diffusion. Seuls les moteurs 2.2 et 3.0 l'appliquent ; avec 4.0, le GPU décide. Prend effet à la chaîne suivante.</translation>
+        <translation>Limitée (16–235) correspond à la vidéo de diffusion. Seuls les moteurs 2.2 et 3.0 l&apos;appliquent&#xa0;; avec 4.0, le GPU décide. Prend effet à la chaîne suivante.</translation>
     </message>
     <message>
         <source>System libVLC</source>
@@ -5007,11 +5007,11 @@ sudo networksetup -setv6off "Wi-Fi"</translation>
     </message>
     <message>
         <source>Rate the App</source>
-        <translation>Noter l'application</translation>
+        <translation>Noter l&apos;application</translation>
     </message>
     <message>
         <source>App version: v%1 - </source>
-        <translation>Version de l'app : v%1 - </translation>
+        <translation>Version de l&apos;app&#xa0;: v%1 - </translation>
     </message>
     <message>
         <source>About</source>
@@ -5030,7 +5030,7 @@ sudo networksetup -setv6off "Wi-Fi"</translation>
     </message>
     <message>
         <source>Playback stops when the timer ends.</source>
-        <translation>La lecture s'arrête à la fin du minuteur.</translation>
+        <translation>La lecture s&apos;arrête à la fin du minuteur.</translation>
     </message>
     <message>
         <source>Turn off</source>
@@ -5042,7 +5042,7 @@ sudo networksetup -setv6off "Wi-Fi"</translation>
     </message>
     <message>
         <source>Playback will stop in %1.</source>
-        <translation>La lecture s'arrêtera dans %1.</translation>
+        <translation>La lecture s&apos;arrêtera dans %1.</translation>
     </message>
     <message>
         <source>Sleep timer turned off.</source>
@@ -5053,7 +5053,7 @@ sudo networksetup -setv6off "Wi-Fi"</translation>
     <name>xui::SpeedTestDialog</name>
     <message>
         <source>Server: %1</source>
-        <translation>Serveur : %1</translation>
+        <translation>Serveur&#xa0;: %1</translation>
     </message>
     <message>
         <source>Speed test</source>
@@ -5061,7 +5061,7 @@ sudo networksetup -setv6off "Wi-Fi"</translation>
     </message>
     <message>
         <source>Ready when you are</source>
-        <translation>Prêt quand vous l'êtes</translation>
+        <translation>Prêt quand vous l&apos;êtes</translation>
     </message>
     <message>
         <source>DOWNLOAD</source>
@@ -5131,8 +5131,8 @@ sudo networksetup -setv6off "Wi-Fi"</translation>
         <translation>Infos du flux</translation>
     </message>
     <message>
-        <source>Reading stream information for "%1"…</source>
-        <translation>Lecture des informations du flux pour « %1 »…</translation>
+        <source>Reading stream information for &quot;%1&quot;…</source>
+        <translation>Lecture des informations du flux pour «&#xa0;%1&#xa0;»…</translation>
     </message>
     <message>
         <source>Close</source>
@@ -5282,7 +5282,7 @@ sudo networksetup -setv6off "Wi-Fi"</translation>
     </message>
     <message>
         <source>The update could not be installed</source>
-        <translation>La mise à jour n'a pas pu être installée</translation>
+        <translation>La mise à jour n&apos;a pas pu être installée</translation>
     </message>
     <message>
         <source>Open download page</source>
@@ -5322,11 +5322,11 @@ sudo networksetup -setv6off "Wi-Fi"</translation>
     </message>
     <message>
         <source>Starting installer...</source>
-        <translation>Lancement du programme d'installation...</translation>
+        <translation>Lancement du programme d&apos;installation...</translation>
     </message>
     <message>
         <source>The installer was downloaded but could not be started. You can download the update manually from our website.</source>
-        <translation>Le programme d'installation a été téléchargé mais n'a pas pu être lancé. Vous pouvez télécharger la mise à jour manuellement sur notre site.</translation>
+        <translation>Le programme d&apos;installation a été téléchargé mais n&apos;a pas pu être lancé. Vous pouvez télécharger la mise à jour manuellement sur notre site.</translation>
     </message>
     <message>
         <source>The file was saved as %1.</source>
@@ -5369,7 +5369,7 @@ sudo networksetup -setv6off "Wi-Fi"</translation>
     </message>
     <message>
         <source>Accent color</source>
-        <translation>Couleur d'accent</translation>
+        <translation>Couleur d&apos;accent</translation>
     </message>
     <message>
         <source>Reset to defaults</source>
@@ -5384,7 +5384,7 @@ sudo networksetup -setv6off "Wi-Fi"</translation>
     <name>xui::account</name>
     <message>
         <source>Show info</source>
-        <translation>Afficher l'info</translation>
+        <translation>Afficher l&apos;info</translation>
     </message>
     <message>
         <source>Pending changes · click Save to apply</source>

@@ -4,7 +4,7 @@
 <context>
     <name>ApiClient</name>
     <message>
-        <source>The server's answer was stopped: it grew past %1, far beyond any answer of the service. A proxy or the server may be broken.</source>
+        <source>The server&apos;s answer was stopped: it grew past %1, far beyond any answer of the service. A proxy or the server may be broken.</source>
         <translation>La risposta del server è stata interrotta: ha superato %1, ben oltre qualsiasi risposta del servizio. Un proxy o il server potrebbe essere guasto.</translation>
     </message>
 </context>
@@ -24,11 +24,11 @@
     </message>
     <message>
         <source>Still running in the notification area</source>
-        <translation>Ancora attivo nell'area di notifica</translation>
+        <translation>Ancora attivo nell&apos;area di notifica</translation>
     </message>
     <message>
         <source>Right-click the tray icon to quit.</source>
-        <translation>Fai clic destro sull'icona nell'area di notifica per uscire.</translation>
+        <translation>Fai clic destro sull&apos;icona nell&apos;area di notifica per uscire.</translation>
     </message>
     <message>
         <source>Quit Lumivex Player</source>
@@ -103,7 +103,7 @@
     </message>
     <message>
         <source>Sign in timed out. Please try again.</source>
-        <translation>Tempo scaduto per l'accesso. Riprova.</translation>
+        <translation>Tempo scaduto per l&apos;accesso. Riprova.</translation>
     </message>
 </context>
 <context>
@@ -130,7 +130,7 @@
     </message>
     <message>
         <source>Manage and switch between your saved sources.</source>
-        <translation>Gestisci le fonti salvate e passa dall'una all'altra.</translation>
+        <translation>Gestisci le fonti salvate e passa dall&apos;una all&apos;altra.</translation>
     </message>
     <message>
         <source>Try again</source>
@@ -157,7 +157,7 @@
         <translation>Non disponibile in modalità offline.</translation>
     </message>
     <message>
-        <source>"%1" has been added to your list.</source>
+        <source>&quot;%1&quot; has been added to your list.</source>
         <translation>«%1» è stata aggiunta al tuo elenco.</translation>
     </message>
     <message>
@@ -189,7 +189,7 @@
         <translation>Eliminazione non riuscita</translation>
     </message>
     <message>
-        <source>&lt;p&gt;Deleting the settings also removes this playlist's parental locks.&lt;/p&gt;&lt;p&gt;Enter your parental password to delete the settings of &lt;b&gt;%1&lt;/b&gt;.&lt;/p&gt;</source>
+        <source>&lt;p&gt;Deleting the settings also removes this playlist&apos;s parental locks.&lt;/p&gt;&lt;p&gt;Enter your parental password to delete the settings of &lt;b&gt;%1&lt;/b&gt;.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Eliminando le impostazioni vengono rimossi anche i blocchi parentali di questa playlist.&lt;/p&gt;&lt;p&gt;Inserisci la password parentale per eliminare le impostazioni di &lt;b&gt;%1&lt;/b&gt;.&lt;/p&gt;</translation>
     </message>
     <message>
@@ -237,16 +237,16 @@
         <translation>Playlist non valida</translation>
     </message>
     <message>
-        <source>This playlist's URL is missing the username or password needed to authenticate with the provider.</source>
-        <translation>Nell'URL di questa playlist mancano il nome utente o la password necessari per l'autenticazione presso il provider.</translation>
+        <source>This playlist&apos;s URL is missing the username or password needed to authenticate with the provider.</source>
+        <translation>Nell&apos;URL di questa playlist mancano il nome utente o la password necessari per l&apos;autenticazione presso il provider.</translation>
     </message>
     <message>
-        <source>Couldn't reach server</source>
+        <source>Couldn&apos;t reach server</source>
         <translation>Server non raggiungibile</translation>
     </message>
     <message>
-        <source>We couldn't verify this playlist's account because the server didn't respond. Check your network and try again.%1</source>
-        <translation>Non è stato possibile verificare l'account di questa playlist perché il server non ha risposto. Controlla la rete e riprova.%1</translation>
+        <source>We couldn&apos;t verify this playlist&apos;s account because the server didn&apos;t respond. Check your network and try again.%1</source>
+        <translation>Non è stato possibile verificare l&apos;account di questa playlist perché il server non ha risposto. Controlla la rete e riprova.%1</translation>
     </message>
     <message numerus="yes">
         <source>You have %n playlists in total.</source>
@@ -319,11 +319,11 @@
     </message>
     <message>
         <source>Finish signing in in your browser.</source>
-        <translation>Completa l'accesso nel browser.</translation>
+        <translation>Completa l&apos;accesso nel browser.</translation>
     </message>
     <message>
         <source>Email is required.</source>
-        <translation>L'email è obbligatoria.</translation>
+        <translation>L&apos;email è obbligatoria.</translation>
     </message>
     <message>
         <source>A valid email is required.</source>
@@ -370,7 +370,7 @@
         <translation>Accesso non riuscito</translation>
     </message>
     <message>
-        <source>Don't have an account?</source>
+        <source>Don&apos;t have an account?</source>
         <translation>Non hai un account?</translation>
     </message>
     <message>
@@ -391,7 +391,7 @@
     </message>
     <message>
         <source>or continue with email</source>
-        <translation>oppure continua con l'email</translation>
+        <translation>oppure continua con l&apos;email</translation>
     </message>
     <message>
         <source>Email address</source>
@@ -516,7 +516,7 @@
         <translation>Il disco è pieno. Libera spazio e riprova, oppure esci senza queste modifiche.</translation>
     </message>
     <message>
-        <source>The playlist's file cannot be written. Make it writable and try again, or quit without these changes.</source>
+        <source>The playlist&apos;s file cannot be written. Make it writable and try again, or quit without these changes.</source>
         <translation>Il file della playlist non può essere scritto. Rendilo scrivibile e riprova, oppure esci senza queste modifiche.</translation>
     </message>
     <message>
@@ -576,9 +576,9 @@
         <translation>Credenziali rifiutate</translation>
     </message>
     <message>
-        <source>The provider rejected this playlist's username and password.
+        <source>The provider rejected this playlist&apos;s username and password.
 
-Open the playlist's edit menu and double-check the credentials, or contact your provider if you believe they should still work.</source>
+Open the playlist&apos;s edit menu and double-check the credentials, or contact your provider if you believe they should still work.</source>
         <translation>Il provider ha rifiutato nome utente e password di questa playlist.
 
 Apri il menu di modifica della playlist e ricontrolla le credenziali, oppure contatta il provider se pensi che dovrebbero ancora funzionare.</translation>
@@ -606,10 +606,10 @@ Apri il menu di modifica della playlist e ricontrolla le credenziali, oppure con
     <message>
         <source>The provider has permanently banned this account.
 
-Contact your provider to find out why. We can't open the playlist while the account is in this state.</source>
+Contact your provider to find out why. We can&apos;t open the playlist while the account is in this state.</source>
         <translation>Il provider ha bloccato definitivamente questo account.
 
-Contatta il provider per sapere perché. Non possiamo aprire la playlist finché l'account è in questo stato.</translation>
+Contatta il provider per sapere perché. Non possiamo aprire la playlist finché l&apos;account è in questo stato.</translation>
     </message>
     <message>
         <source>Account disabled</source>
@@ -624,7 +624,7 @@ This usually clears once the provider re-enables it. Try again later, or contact
 Di solito si risolve quando il provider lo riattiva. Riprova più tardi o contattalo se il problema persiste.</translation>
     </message>
     <message>
-        <source> ("%1")</source>
+        <source> (&quot;%1&quot;)</source>
         <translation> («%1»)</translation>
     </message>
     <message>
@@ -632,7 +632,7 @@ Di solito si risolve quando il provider lo riattiva. Riprova più tardi o contat
         <translation>Account non attivo</translation>
     </message>
     <message>
-        <source>The provider returned an unexpected status%1 for this account, so we can't open the playlist right now.</source>
+        <source>The provider returned an unexpected status%1 for this account, so we can&apos;t open the playlist right now.</source>
         <translation>Il provider ha restituito uno stato inatteso%1 per questo account, quindi al momento non possiamo aprire la playlist.</translation>
     </message>
     <message>
@@ -656,7 +656,7 @@ Messaggio del provider: %1</translation>
     </message>
     <message>
         <source>This playlist URL is not valid.</source>
-        <translation>L'URL di questa playlist non è valido.</translation>
+        <translation>L&apos;URL di questa playlist non è valido.</translation>
     </message>
     <message>
         <source>Downloading playlist</source>
@@ -683,7 +683,7 @@ Messaggio del provider: %1</translation>
         <translation>Questo URL non sembra una playlist M3U valida.</translation>
     </message>
     <message>
-        <source>Couldn't import the playlist. The cache file may be locked or the disk may be full.</source>
+        <source>Couldn&apos;t import the playlist. The cache file may be locked or the disk may be full.</source>
         <translation>Impossibile importare la playlist. Il file di cache potrebbe essere bloccato o il disco pieno.</translation>
     </message>
     <message>
@@ -696,11 +696,11 @@ Messaggio del provider: %1</translation>
     </message>
     <message>
         <source>This playlist is missing a public identifier from the server. Refresh the playlists list and try again.</source>
-        <translation>In questa playlist manca un identificativo pubblico del server. Aggiorna l'elenco delle playlist e riprova.</translation>
+        <translation>In questa playlist manca un identificativo pubblico del server. Aggiorna l&apos;elenco delle playlist e riprova.</translation>
     </message>
     <message>
         <source>This playlist has an invalid identifier from the server. Refresh the playlists list and try again.</source>
-        <translation>Questa playlist ha un identificativo del server non valido. Aggiorna l'elenco delle playlist e riprova.</translation>
+        <translation>Questa playlist ha un identificativo del server non valido. Aggiorna l&apos;elenco delle playlist e riprova.</translation>
     </message>
     <message>
         <source>Could not open the local cache for this playlist.</source>
@@ -757,7 +757,7 @@ Connettiti una volta per scaricarli, poi sarà disponibile offline.</translation
         <translation>Serie</translation>
     </message>
     <message>
-        <source>Couldn't save %1 categories to the cache.</source>
+        <source>Couldn&apos;t save %1 categories to the cache.</source>
         <translation>Impossibile salvare le categorie %1 nella cache.</translation>
     </message>
     <message>
@@ -769,7 +769,7 @@ Connettiti una volta per scaricarli, poi sarà disponibile offline.</translation
         <translation>GET get_live_streams</translation>
     </message>
     <message>
-        <source>Couldn't save Live TV channels to the cache. The cache file may be locked.</source>
+        <source>Couldn&apos;t save Live TV channels to the cache. The cache file may be locked.</source>
         <translation>Impossibile salvare i canali TV in diretta nella cache. Il file di cache potrebbe essere bloccato.</translation>
     </message>
     <message>
@@ -781,7 +781,7 @@ Connettiti una volta per scaricarli, poi sarà disponibile offline.</translation
         <translation>GET get_vod_streams</translation>
     </message>
     <message>
-        <source>Couldn't save Movies to the cache. The cache file may be locked.</source>
+        <source>Couldn&apos;t save Movies to the cache. The cache file may be locked.</source>
         <translation>Impossibile salvare i film nella cache. Il file di cache potrebbe essere bloccato.</translation>
     </message>
     <message>
@@ -793,7 +793,7 @@ Connettiti una volta per scaricarli, poi sarà disponibile offline.</translation
         <translation>GET get_series</translation>
     </message>
     <message>
-        <source>Couldn't save Series to the cache. The cache file may be locked.</source>
+        <source>Couldn&apos;t save Series to the cache. The cache file may be locked.</source>
         <translation>Impossibile salvare le serie nella cache. Il file di cache potrebbe essere bloccato.</translation>
     </message>
     <message>
@@ -819,11 +819,11 @@ Connettiti una volta per scaricarli, poi sarà disponibile offline.</translation
         </translation>
     </message>
     <message>
-        <source>Couldn't save the playlist to the cache: the disk is full. Free some space and try again.</source>
+        <source>Couldn&apos;t save the playlist to the cache: the disk is full. Free some space and try again.</source>
         <translation>Impossibile salvare la playlist nella cache: il disco è pieno. Libera spazio e riprova.</translation>
     </message>
     <message>
-        <source>Couldn't save the playlist to the cache: the cache file cannot be written. Check that its folder can be written to.</source>
+        <source>Couldn&apos;t save the playlist to the cache: the cache file cannot be written. Check that its folder can be written to.</source>
         <translation>Impossibile salvare la playlist nella cache: il file della cache non può essere scritto. Verifica che la sua cartella sia scrivibile.</translation>
     </message>
     <message>
@@ -842,17 +842,17 @@ Connettiti una volta per scaricarli, poi sarà disponibile offline.</translation
         <source>The saved copy of this playlist was damaged and has been set aside, but a new one cannot be written (the disk may be full). Free some space and open the playlist again; your favourites and watch positions are kept beside it and will be put back then.</source>
         <translation>La copia salvata di questa playlist era danneggiata ed è stata messa da parte, ma non è possibile scriverne una nuova (il disco potrebbe essere pieno). Libera spazio e riapri la playlist; i tuoi preferiti e le posizioni di visione sono conservati accanto e verranno ripristinati allora.</translation>
     </message>
-<message>
+    <message>
         <source>Some of your favourites and watch positions could not be kept: the damage took them.</source>
-        <translation type="unfinished" />
+        <translation>Alcuni dei tuoi preferiti e delle posizioni di riproduzione non è stato possibile conservarli: il danno li ha cancellati.</translation>
     </message>
     <message>
         <source>Some of your favourites could not be kept: the damage took them.</source>
-        <translation type="unfinished" />
+        <translation>Alcuni dei tuoi preferiti non è stato possibile conservarli: il danno li ha cancellati.</translation>
     </message>
     <message>
         <source>Some of your watch positions could not be kept: the damage took them.</source>
-        <translation type="unfinished" />
+        <translation>Alcune delle tue posizioni di riproduzione non è stato possibile conservarle: il danno le ha cancellate.</translation>
     </message>
 </context>
 <context>
@@ -893,7 +893,7 @@ Connettiti una volta per scaricarli, poi sarà disponibile offline.</translation
 <context>
     <name>dashboard_failure</name>
     <message>
-        <source>Couldn't reach the server</source>
+        <source>Couldn&apos;t reach the server</source>
         <translation>Server non raggiungibile</translation>
     </message>
     <message>
@@ -917,7 +917,7 @@ Connettiti una volta per scaricarli, poi sarà disponibile offline.</translation
         <translation>Il servizio è temporaneamente in manutenzione. Riprova a breve.</translation>
     </message>
     <message>
-        <source>Couldn't load your playlists</source>
+        <source>Couldn&apos;t load your playlists</source>
         <translation>Impossibile caricare le tue playlist</translation>
     </message>
 </context>
@@ -953,7 +953,7 @@ Connettiti una volta per scaricarli, poi sarà disponibile offline.</translation
     </message>
     <message>
         <source>The programme guide could not be saved: the cache file was locked by other work. It will be fetched again.</source>
-        <translation>Impossibile salvare la guida dei programmi: il file della cache era bloccato da un'altra operazione. Verrà scaricata di nuovo.</translation>
+        <translation>Impossibile salvare la guida dei programmi: il file della cache era bloccato da un&apos;altra operazione. Verrà scaricata di nuovo.</translation>
     </message>
     <message>
         <source>The programme guide could not be saved: its temporary file cannot be written.</source>
@@ -963,7 +963,7 @@ Connettiti una volta per scaricarli, poi sarà disponibile offline.</translation
 <context>
     <name>human</name>
     <message>
-        <source>Bad request format (HTTP 400). The server didn't understand the request.</source>
+        <source>Bad request format (HTTP 400). The server didn&apos;t understand the request.</source>
         <translation>Formato della richiesta non valido (HTTP 400). Il server non ha capito la richiesta.</translation>
     </message>
     <message>
@@ -976,18 +976,18 @@ Connettiti una volta per scaricarli, poi sarà disponibile offline.</translation
     </message>
     <message>
         <source>Access denied (HTTP 403). Your account may be expired or your IP may be blocked.</source>
-        <translation>Accesso negato (HTTP 403). L'account potrebbe essere scaduto o il tuo IP bloccato.</translation>
+        <translation>Accesso negato (HTTP 403). L&apos;account potrebbe essere scaduto o il tuo IP bloccato.</translation>
     </message>
     <message>
         <source>The playlist URL was not found on the server (HTTP 404).</source>
-        <translation>L'URL della playlist non è stato trovato sul server (HTTP 404).</translation>
+        <translation>L&apos;URL della playlist non è stato trovato sul server (HTTP 404).</translation>
     </message>
     <message>
-        <source>The server doesn't allow this method (HTTP 405).</source>
+        <source>The server doesn&apos;t allow this method (HTTP 405).</source>
         <translation>Il server non consente questo metodo (HTTP 405).</translation>
     </message>
     <message>
-        <source>The server can't return the playlist in a usable format (HTTP 406).</source>
+        <source>The server can&apos;t return the playlist in a usable format (HTTP 406).</source>
         <translation>Il server non può restituire la playlist in un formato utilizzabile (HTTP 406).</translation>
     </message>
     <message>
@@ -999,7 +999,7 @@ Connettiti una volta per scaricarli, poi sarà disponibile offline.</translation
         <translation>Il server è andato in timeout in attesa della richiesta (HTTP 408).</translation>
     </message>
     <message>
-        <source>Request conflicts with the server's state (HTTP 409).</source>
+        <source>Request conflicts with the server&apos;s state (HTTP 409).</source>
         <translation>La richiesta è in conflitto con lo stato del server (HTTP 409).</translation>
     </message>
     <message>
@@ -1027,11 +1027,11 @@ Connettiti una volta per scaricarli, poi sarà disponibile offline.</translation
         <translation>Tipo di contenuto non supportato (HTTP 415).</translation>
     </message>
     <message>
-        <source>Requested range can't be satisfied (HTTP 416).</source>
-        <translation>Impossibile soddisfare l'intervallo richiesto (HTTP 416).</translation>
+        <source>Requested range can&apos;t be satisfied (HTTP 416).</source>
+        <translation>Impossibile soddisfare l&apos;intervallo richiesto (HTTP 416).</translation>
     </message>
     <message>
-        <source>The server couldn't meet the request's expectations (HTTP 417).</source>
+        <source>The server couldn&apos;t meet the request&apos;s expectations (HTTP 417).</source>
         <translation>Il server non ha potuto soddisfare le aspettative della richiesta (HTTP 417).</translation>
     </message>
     <message>
@@ -1039,7 +1039,7 @@ Connettiti una volta per scaricarli, poi sarà disponibile offline.</translation
         <translation>La richiesta è stata inviata al server sbagliato (HTTP 421).</translation>
     </message>
     <message>
-        <source>The server understood the request but can't process it (HTTP 422).</source>
+        <source>The server understood the request but can&apos;t process it (HTTP 422).</source>
         <translation>Il server ha capito la richiesta ma non può elaborarla (HTTP 422).</translation>
     </message>
     <message>
@@ -1047,7 +1047,7 @@ Connettiti una volta per scaricarli, poi sarà disponibile offline.</translation
         <translation>La risorsa è bloccata (HTTP 423).</translation>
     </message>
     <message>
-        <source>The server won't process an early request (HTTP 425).</source>
+        <source>The server won&apos;t process an early request (HTTP 425).</source>
         <translation>Il server non elabora una richiesta anticipata (HTTP 425).</translation>
     </message>
     <message>
@@ -1072,10 +1072,10 @@ Connettiti una volta per scaricarli, poi sarà disponibile offline.</translation
     </message>
     <message>
         <source>The server crashed while processing the request (HTTP 500). Try again later.</source>
-        <translation>Il server si è bloccato durante l'elaborazione della richiesta (HTTP 500). Riprova più tardi.</translation>
+        <translation>Il server si è bloccato durante l&apos;elaborazione della richiesta (HTTP 500). Riprova più tardi.</translation>
     </message>
     <message>
-        <source>The server doesn't support this operation (HTTP 501).</source>
+        <source>The server doesn&apos;t support this operation (HTTP 501).</source>
         <translation>Il server non supporta questa operazione (HTTP 501).</translation>
     </message>
     <message>
@@ -1143,15 +1143,15 @@ Connettiti una volta per scaricarli, poi sarà disponibile offline.</translation
         <translation>Errore del server proxy. Controlla le impostazioni del proxy.</translation>
     </message>
     <message>
-        <source>The requested operation isn't permitted on this content.</source>
-        <translation>L'operazione richiesta non è consentita su questo contenuto.</translation>
+        <source>The requested operation isn&apos;t permitted on this content.</source>
+        <translation>L&apos;operazione richiesta non è consentita su questo contenuto.</translation>
     </message>
     <message>
-        <source>The server asked us to resend the request, which can't be done safely.</source>
+        <source>The server asked us to resend the request, which can&apos;t be done safely.</source>
         <translation>Il server ha chiesto di reinviare la richiesta, cosa che non si può fare in modo sicuro.</translation>
     </message>
     <message>
-        <source>Protocol error. The server's response is malformed.</source>
+        <source>Protocol error. The server&apos;s response is malformed.</source>
         <translation>Errore di protocollo. La risposta del server non è valida.</translation>
     </message>
     <message>
@@ -1163,12 +1163,12 @@ Connettiti una volta per scaricarli, poi sarà disponibile offline.</translation
         <translation>Richiesta di rete non riuscita.</translation>
     </message>
     <message>
-        <source>The server could not be reached: it refused the connection. It may be down, or the playlist's address may be wrong.</source>
-        <translation>Impossibile raggiungere il server: ha rifiutato la connessione. Potrebbe essere fuori servizio, oppure l'indirizzo della playlist potrebbe essere errato.</translation>
+        <source>The server could not be reached: it refused the connection. It may be down, or the playlist&apos;s address may be wrong.</source>
+        <translation>Impossibile raggiungere il server: ha rifiutato la connessione. Potrebbe essere fuori servizio, oppure l&apos;indirizzo della playlist potrebbe essere errato.</translation>
     </message>
     <message>
-        <source>The server could not be reached: its name was not found. Check the playlist's address and your connection.</source>
-        <translation>Impossibile raggiungere il server: il suo nome non è stato trovato. Controlla l'indirizzo della playlist e la connessione.</translation>
+        <source>The server could not be reached: its name was not found. Check the playlist&apos;s address and your connection.</source>
+        <translation>Impossibile raggiungere il server: il suo nome non è stato trovato. Controlla l&apos;indirizzo della playlist e la connessione.</translation>
     </message>
     <message>
         <source>The server stopped answering. It may be busy, or your connection may be failing. Try again later.</source>
@@ -1191,11 +1191,11 @@ Connettiti una volta per scaricarli, poi sarà disponibile offline.</translation
         <translation>Il server ha reindirizzato a un indirizzo di questo computer o della sua rete locale, che non viene seguito.</translation>
     </message>
     <message>
-        <source>The server's answer was refused: it sent more header lines or interim answers than allowed.</source>
+        <source>The server&apos;s answer was refused: it sent more header lines or interim answers than allowed.</source>
         <translation>La risposta del server è stata rifiutata: ha inviato più righe di intestazione o risposte intermedie del consentito.</translation>
     </message>
     <message>
-        <source>The server's answer was refused: it sent more chunk framing than allowed.</source>
+        <source>The server&apos;s answer was refused: it sent more chunk framing than allowed.</source>
         <translation>La risposta del server è stata rifiutata: ha inviato più dati di suddivisione in blocchi (chunk) del consentito.</translation>
     </message>
     <message>
@@ -1237,7 +1237,7 @@ Connettiti una volta per scaricarli, poi sarà disponibile offline.</translation
 <context>
     <name>net::SpeedTest</name>
     <message>
-        <source>Couldn't reach the speed test server.</source>
+        <source>Couldn&apos;t reach the speed test server.</source>
         <translation>Impossibile raggiungere il server del test di velocità.</translation>
     </message>
     <message>
@@ -1375,7 +1375,7 @@ Connettiti una volta per scaricarli, poi sarà disponibile offline.</translation
         <translation>Avvia prima la riproduzione</translation>
     </message>
     <message>
-        <source>Casting sends what you're watching to your TV. Open a channel or video first, then cast it. Devices on your network are discovered once playback starts.</source>
+        <source>Casting sends what you&apos;re watching to your TV. Open a channel or video first, then cast it. Devices on your network are discovered once playback starts.</source>
         <translation>La trasmissione invia alla TV ciò che stai guardando. Apri prima un canale o un video, poi trasmettilo. I dispositivi della rete vengono rilevati quando inizia la riproduzione.</translation>
     </message>
     <message>
@@ -1384,7 +1384,7 @@ Connettiti una volta per scaricarli, poi sarà disponibile offline.</translation
     </message>
     <message>
         <source>Turn on Chromecast in Settings, then restart the app.</source>
-        <translation>Attiva Chromecast nelle impostazioni, poi riavvia l'app.</translation>
+        <translation>Attiva Chromecast nelle impostazioni, poi riavvia l&apos;app.</translation>
     </message>
     <message>
         <source>Casting unavailable</source>
@@ -1392,7 +1392,7 @@ Connettiti una volta per scaricarli, poi sarà disponibile offline.</translation
     </message>
     <message>
         <source>Chromecast is turned off on the VLC 4.0 engine because that build is not yet stable. This is a VLC limitation, not the app. Switch to VLC 3.0 in Settings; VLC 4.0 support will return with its stable release.</source>
-        <translation>Chromecast è disattivato con il motore VLC 4.0 perché quella versione non è ancora stabile. È un limite di VLC, non dell'app. Passa a VLC 3.0 nelle impostazioni; il supporto a VLC 4.0 tornerà con la sua versione stabile.</translation>
+        <translation>Chromecast è disattivato con il motore VLC 4.0 perché quella versione non è ancora stabile. È un limite di VLC, non dell&apos;app. Passa a VLC 3.0 nelle impostazioni; il supporto a VLC 4.0 tornerà con la sua versione stabile.</translation>
     </message>
     <message>
         <source>Chromecast is not available on the VLC 2.x engine. Switch to the VLC 3.0 engine in Settings to cast.</source>
@@ -1443,7 +1443,7 @@ Connettiti una volta per scaricarli, poi sarà disponibile offline.</translation
         <translation>Trasmissione non riuscita</translation>
     </message>
     <message>
-        <source>Couldn't reach the device. Back to local playback.</source>
+        <source>Couldn&apos;t reach the device. Back to local playback.</source>
         <translation>Dispositivo non raggiungibile. Si torna alla riproduzione locale.</translation>
     </message>
     <message>
@@ -1891,51 +1891,51 @@ Connettiti una volta per scaricarli, poi sarà disponibile offline.</translation
         <translation>Errore di riproduzione VLC</translation>
     </message>
     <message>
-        <source>The stream's server sent the player to an address that is not a network stream.</source>
+        <source>The stream&apos;s server sent the player to an address that is not a network stream.</source>
         <translation>Il server dello stream ha indirizzato il lettore a un indirizzo che non è uno stream di rete.</translation>
     </message>
     <message>
-        <source>The stream's server sent the player on to another kind of stream (%1), which the player does not follow.</source>
+        <source>The stream&apos;s server sent the player on to another kind of stream (%1), which the player does not follow.</source>
         <translation>Il server del flusso ha rimandato il lettore a un altro tipo di flusso (%1), che il lettore non segue.</translation>
     </message>
     <message>
-        <source>The stream's server redirected the player too many times, so the stream was not opened.</source>
+        <source>The stream&apos;s server redirected the player too many times, so the stream was not opened.</source>
         <translation>Il server del flusso ha reindirizzato il lettore troppe volte, quindi il flusso non è stato aperto.</translation>
     </message>
     <message>
-        <source>The stream's server did not answer in time, so the stream was not opened.</source>
+        <source>The stream&apos;s server did not answer in time, so the stream was not opened.</source>
         <translation>Il server del flusso non ha risposto in tempo, quindi il flusso non è stato aperto.</translation>
     </message>
     <message>
-        <source>The stream's server could not be reached, so the stream was not opened.</source>
+        <source>The stream&apos;s server could not be reached, so the stream was not opened.</source>
         <translation>Il server del flusso non è raggiungibile, quindi il flusso non è stato aperto.</translation>
     </message>
     <message>
-        <source>The secure connection to the stream's server failed, so the stream was not opened.</source>
+        <source>The secure connection to the stream&apos;s server failed, so the stream was not opened.</source>
         <translation>La connessione sicura al server del flusso non è riuscita, quindi il flusso non è stato aperto.</translation>
     </message>
     <message>
-        <source>The stream's server gave no usable answer, so the stream was not opened.</source>
+        <source>The stream&apos;s server gave no usable answer, so the stream was not opened.</source>
         <translation>Il server del flusso non ha dato una risposta utilizzabile, quindi il flusso non è stato aperto.</translation>
     </message>
     <message>
-        <source>The stream's address is not a network stream the player opens.</source>
-        <translation>L'indirizzo del flusso non è un flusso di rete che il lettore apre.</translation>
+        <source>The stream&apos;s address is not a network stream the player opens.</source>
+        <translation>L&apos;indirizzo del flusso non è un flusso di rete che il lettore apre.</translation>
     </message>
     <message>
-        <source>The stream's address is not a network stream the player opens (%1).</source>
-        <translation>L'indirizzo del flusso non è un flusso di rete che il lettore apre (%1).</translation>
+        <source>The stream&apos;s address is not a network stream the player opens (%1).</source>
+        <translation>L&apos;indirizzo del flusso non è un flusso di rete che il lettore apre (%1).</translation>
     </message>
     <message>
-        <source>The stream's server sent an answer with more header lines than the player reads, so the stream was not opened.</source>
+        <source>The stream&apos;s server sent an answer with more header lines than the player reads, so the stream was not opened.</source>
         <translation>Il server del flusso ha inviato una risposta con più righe di intestazione di quante il lettore ne legga, quindi il flusso non è stato aperto.</translation>
     </message>
     <message>
-        <source>The stream's server sent something that is not a video or radio stream the player plays, so the stream was stopped.</source>
+        <source>The stream&apos;s server sent something that is not a video or radio stream the player plays, so the stream was stopped.</source>
         <translation>Il server del flusso ha inviato qualcosa che non è un flusso video o radio riprodotto dal lettore, quindi il flusso è stato interrotto.</translation>
     </message>
     <message>
-        <source>The stream's playlist is larger than any the player reads, so the stream was stopped.</source>
+        <source>The stream&apos;s playlist is larger than any the player reads, so the stream was stopped.</source>
         <translation>La playlist del flusso è più grande di qualsiasi playlist letta dal lettore, quindi il flusso è stato interrotto.</translation>
     </message>
     <message>
@@ -1943,15 +1943,15 @@ Connettiti una volta per scaricarli, poi sarà disponibile offline.</translation
         <translation>Il lettore non è riuscito ad avviare il proprio lettore dei flussi di rete.</translation>
     </message>
     <message>
-        <source>The stream's server sent the player on to another address on this computer, which the player does not follow, so the stream was not opened.</source>
+        <source>The stream&apos;s server sent the player on to another address on this computer, which the player does not follow, so the stream was not opened.</source>
         <translation>Il server del flusso ha rimandato il lettore a un altro indirizzo di questo computer, che il lettore non segue, quindi il flusso non è stato aperto.</translation>
     </message>
     <message>
-        <source>The stream's server sent the player on to an address on the local network link, which the player does not follow, so the stream was not opened.</source>
+        <source>The stream&apos;s server sent the player on to an address on the local network link, which the player does not follow, so the stream was not opened.</source>
         <translation>Il server del flusso ha rimandato il lettore a un indirizzo del collegamento di rete locale, che il lettore non segue, quindi il flusso non è stato aperto.</translation>
     </message>
     <message>
-        <source>The stream's server kept sending interim answers instead of the stream, so the stream was not opened.</source>
+        <source>The stream&apos;s server kept sending interim answers instead of the stream, so the stream was not opened.</source>
         <translation>Il server del flusso ha continuato a inviare risposte provvisorie invece del flusso, quindi il flusso non è stato aperto.</translation>
     </message>
     <message>
@@ -1959,27 +1959,27 @@ Connettiti una volta per scaricarli, poi sarà disponibile offline.</translation
         <translation>Il flusso ha indicato un altro indirizzo che il lettore non apre per esso, quindi il flusso è stato interrotto.</translation>
     </message>
     <message>
-        <source>The connection to the stream's server closed before its answer was whole, so the stream was not opened.</source>
+        <source>The connection to the stream&apos;s server closed before its answer was whole, so the stream was not opened.</source>
         <translation>La connessione al server del flusso si è chiusa prima che la sua risposta fosse completa, quindi il flusso non è stato aperto.</translation>
     </message>
     <message>
-        <source>The stream's server sent an answer the player cannot read, so the stream was not opened.</source>
+        <source>The stream&apos;s server sent an answer the player cannot read, so the stream was not opened.</source>
         <translation>Il server del flusso ha inviato una risposta che il lettore non può leggere, quindi il flusso non è stato aperto.</translation>
     </message>
     <message>
         <source>The stream is an MMS stream (%1), which the player does not play.</source>
         <translation>Il flusso è un flusso MMS (%1), che il lettore non riproduce.</translation>
     </message>
-<message>
-        <source>The provider refused the stream because the account's connections are all in use. Stop a stream of this account on another screen or device, then try again.</source>
-        <translation>Il provider ha rifiutato lo stream perché tutte le connessioni dell'account sono in uso. Interrompi uno stream di questo account su un altro schermo o dispositivo, quindi riprova.</translation>
+    <message>
+        <source>The provider refused the stream because the account&apos;s connections are all in use. Stop a stream of this account on another screen or device, then try again.</source>
+        <translation>Il provider ha rifiutato lo stream perché tutte le connessioni dell&apos;account sono in uso. Interrompi uno stream di questo account su un altro schermo o dispositivo, quindi riprova.</translation>
     </message>
-<message>
-        <source>The stream's server sent the stream packed in a compressed file, which the player does not unpack, so the stream was stopped.</source>
+    <message>
+        <source>The stream&apos;s server sent the stream packed in a compressed file, which the player does not unpack, so the stream was stopped.</source>
         <translation>Il server dello stream lo ha inviato in un file compresso, che il lettore non decomprime, quindi lo stream è stato interrotto.</translation>
     </message>
     <message>
-        <source>The player could not read the stream's format, so the stream was stopped.</source>
+        <source>The player could not read the stream&apos;s format, so the stream was stopped.</source>
         <translation>Il lettore non è riuscito a leggere il formato dello stream, quindi lo stream è stato interrotto.</translation>
     </message>
 </context>
@@ -2141,11 +2141,11 @@ Connettiti una volta per scaricarli, poi sarà disponibile offline.</translation
     </message>
     <message>
         <source>Endpoint the player connects to when streaming. The host you entered and the one the API reports can differ, in which case both are valid choices.</source>
-        <translation>Endpoint a cui il player si collega per lo streaming. L'host inserito e quello indicato dall'API possono essere diversi; in tal caso entrambi sono scelte valide.</translation>
+        <translation>Endpoint a cui il player si collega per lo streaming. L&apos;host inserito e quello indicato dall&apos;API possono essere diversi; in tal caso entrambi sono scelte valide.</translation>
     </message>
     <message>
         <source>Some providers expose a different host for streams than the API server you logged into. Pick the endpoint that actually plays for you. Changing host only affects live streams, not catalog sync.</source>
-        <translation>Alcuni provider usano per gli stream un host diverso dal server API a cui hai effettuato l'accesso. Scegli l'endpoint che funziona davvero per te. Cambiare host riguarda solo gli stream in diretta, non la sincronizzazione del catalogo.</translation>
+        <translation>Alcuni provider usano per gli stream un host diverso dal server API a cui hai effettuato l&apos;accesso. Scegli l&apos;endpoint che funziona davvero per te. Cambiare host riguarda solo gli stream in diretta, non la sincronizzazione del catalogo.</translation>
     </message>
     <message>
         <source>Stream format</source>
@@ -2153,7 +2153,7 @@ Connettiti una volta per scaricarli, poi sarà disponibile offline.</translation
     </message>
     <message>
         <source>MPEG-TS and HLS use the standard /live/ path with the matching extension. Compatibility drops /live/ and the extension, useful when an ISP blocks the /live/ route.</source>
-        <translation>MPEG-TS e HLS usano il percorso standard /live/ con l'estensione corrispondente. Compatibilità omette /live/ e l'estensione, utile quando un ISP blocca il percorso /live/.</translation>
+        <translation>MPEG-TS e HLS usano il percorso standard /live/ con l&apos;estensione corrispondente. Compatibilità omette /live/ e l&apos;estensione, utile quando un ISP blocca il percorso /live/.</translation>
     </message>
     <message>
         <source>Playlist API</source>
@@ -2165,7 +2165,7 @@ Connettiti una volta per scaricarli, poi sarà disponibile offline.</translation
     </message>
     <message>
         <source>HTTP User-Agent header sent when downloading the playlist and making API calls (live URLs, auth, catalog). Some providers block unknown agents; leave empty to use the app default.</source>
-        <translation>Intestazione HTTP User-Agent inviata durante il download della playlist e le chiamate API (URL in diretta, autenticazione, catalogo). Alcuni provider bloccano agent sconosciuti; lascia vuoto per usare quello predefinito dell'app.</translation>
+        <translation>Intestazione HTTP User-Agent inviata durante il download della playlist e le chiamate API (URL in diretta, autenticazione, catalogo). Alcuni provider bloccano agent sconosciuti; lascia vuoto per usare quello predefinito dell&apos;app.</translation>
     </message>
     <message>
         <source>EPG</source>
@@ -2189,7 +2189,7 @@ Connettiti una volta per scaricarli, poi sarà disponibile offline.</translation
     </message>
     <message>
         <source>User-Agent for poster and channel logo requests. Useful when a CDN rejects the default agent.</source>
-        <translation>User-Agent per le richieste di locandine e loghi dei canali. Utile quando una CDN rifiuta l'agent predefinito.</translation>
+        <translation>User-Agent per le richieste di locandine e loghi dei canali. Utile quando una CDN rifiuta l&apos;agent predefinito.</translation>
     </message>
     <message>
         <source>Give up on a playlist or API request if no data arrives in time.</source>
@@ -2220,12 +2220,12 @@ Connettiti una volta per scaricarli, poi sarà disponibile offline.</translation
         <translation>Accetta certificati non validi</translation>
     </message>
     <message>
-        <source>Warning: anyone on the network path could read or change this provider's traffic, including your account password. Turn on only for a provider you trust whose certificate is broken.</source>
+        <source>Warning: anyone on the network path could read or change this provider&apos;s traffic, including your account password. Turn on only for a provider you trust whose certificate is broken.</source>
         <translation>Attenzione: chiunque lungo il percorso di rete potrebbe leggere o modificare il traffico di questo provider, compresa la password del tuo account. Attiva solo per un provider affidabile il cui certificato è difettoso.</translation>
     </message>
     <message>
-        <source>Skips the TLS certificate check for this playlist's API, guide and artwork requests. Other playlists and the app's own services keep checking certificates.</source>
-        <translation>Salta il controllo del certificato TLS per le richieste API, guida e immagini di questa playlist. Le altre playlist e i servizi dell'app continuano a controllare i certificati.</translation>
+        <source>Skips the TLS certificate check for this playlist&apos;s API, guide and artwork requests. Other playlists and the app&apos;s own services keep checking certificates.</source>
+        <translation>Salta il controllo del certificato TLS per le richieste API, guida e immagini di questa playlist. Le altre playlist e i servizi dell&apos;app continuano a controllare i certificati.</translation>
     </message>
     <message>
         <source>MPEG-TS</source>
@@ -2289,11 +2289,11 @@ Connettiti una volta per scaricarli, poi sarà disponibile offline.</translation
     </message>
     <message>
         <source>from playlist URL (HTTPS)</source>
-        <translation>dall'URL della playlist (HTTPS)</translation>
+        <translation>dall&apos;URL della playlist (HTTPS)</translation>
     </message>
     <message>
         <source>from playlist URL</source>
-        <translation>dall'URL della playlist</translation>
+        <translation>dall&apos;URL della playlist</translation>
     </message>
     <message>
         <source>from server</source>
@@ -2340,11 +2340,11 @@ Connettiti una volta per scaricarli, poi sarà disponibile offline.</translation
     </message>
     <message>
         <source>Jump to the next episode automatically as the current one ends.</source>
-        <translation>Passa automaticamente all'episodio successivo quando finisce quello attuale.</translation>
+        <translation>Passa automaticamente all&apos;episodio successivo quando finisce quello attuale.</translation>
     </message>
     <message>
         <source>When on, the next episode starts on its own shortly before the current one finishes. Applies to series, not movies or live.</source>
-        <translation>Se attivo, l'episodio successivo parte da solo poco prima della fine di quello attuale. Vale per le serie, non per film o diretta.</translation>
+        <translation>Se attivo, l&apos;episodio successivo parte da solo poco prima della fine di quello attuale. Vale per le serie, non per film o diretta.</translation>
     </message>
     <message>
         <source>Switch before the end</source>
@@ -2352,11 +2352,11 @@ Connettiti una volta per scaricarli, poi sarà disponibile offline.</translation
     </message>
     <message>
         <source>How many seconds before the end the next episode takes over.</source>
-        <translation>Quanti secondi prima della fine parte l'episodio successivo.</translation>
+        <translation>Quanti secondi prima della fine parte l&apos;episodio successivo.</translation>
     </message>
     <message>
         <source>The next episode takes over this many seconds before the current one ends, so there is no gap between them.</source>
-        <translation>L'episodio successivo parte questo numero di secondi prima della fine di quello attuale, senza pause tra i due.</translation>
+        <translation>L&apos;episodio successivo parte questo numero di secondi prima della fine di quello attuale, senza pause tra i due.</translation>
     </message>
     <message>
         <source>Unlimited</source>
@@ -2424,7 +2424,7 @@ Connettiti una volta per scaricarli, poi sarà disponibile offline.</translation
         <translation>Chiudi player</translation>
     </message>
     <message>
-        <source>This will stop the stream you're watching. Are you sure?</source>
+        <source>This will stop the stream you&apos;re watching. Are you sure?</source>
         <translation>Lo stream che stai guardando verrà interrotto. Sei sicuro?</translation>
     </message>
     <message>
@@ -2484,7 +2484,7 @@ Connettiti una volta per scaricarli, poi sarà disponibile offline.</translation
         <translation>Terminato</translation>
     </message>
     <message>
-        <source>Could not build a URL for "%1".</source>
+        <source>Could not build a URL for &quot;%1&quot;.</source>
         <translation>Impossibile creare un URL per «%1».</translation>
     </message>
     <message>
@@ -2508,12 +2508,12 @@ Connettiti una volta per scaricarli, poi sarà disponibile offline.</translation
         <translation>Impossibile dimenticare la posizione di ripresa.</translation>
     </message>
     <message>
-        <source>Forget your resume positions for every episode of "%1"? This cannot be undone.</source>
-        <translation>Dimenticare le posizioni di ripresa di tutti gli episodi di «%1»? L'operazione non può essere annullata.</translation>
+        <source>Forget your resume positions for every episode of &quot;%1&quot;? This cannot be undone.</source>
+        <translation>Dimenticare le posizioni di ripresa di tutti gli episodi di «%1»? L&apos;operazione non può essere annullata.</translation>
     </message>
     <message>
-        <source>Forget your resume position for "%1"? This cannot be undone.</source>
-        <translation>Dimenticare la posizione di ripresa di «%1»? L'operazione non può essere annullata.</translation>
+        <source>Forget your resume position for &quot;%1&quot;? This cannot be undone.</source>
+        <translation>Dimenticare la posizione di ripresa di «%1»? L&apos;operazione non può essere annullata.</translation>
     </message>
     <message>
         <source>Clear</source>
@@ -2588,7 +2588,7 @@ Connettiti una volta per scaricarli, poi sarà disponibile offline.</translation
         <translation>Questo canale non ha un identificativo EPG, quindi non sono disponibili dati sui programmi.</translation>
     </message>
     <message>
-        <source>Programme guide isn't available yet. Try again in a moment.</source>
+        <source>Programme guide isn&apos;t available yet. Try again in a moment.</source>
         <translation>La guida TV non è ancora disponibile. Riprova tra un momento.</translation>
     </message>
     <message>
@@ -2622,12 +2622,12 @@ Connettiti una volta per scaricarli, poi sarà disponibile offline.</translation
         <translation>Forza subito un nuovo download.</translation>
     </message>
     <message>
-        <source>Force the player to re-download the program guide for this playlist, even if the cache hasn't expired yet.</source>
+        <source>Force the player to re-download the program guide for this playlist, even if the cache hasn&apos;t expired yet.</source>
         <translation>Obbliga il player a scaricare di nuovo la guida TV di questa playlist, anche se la cache non è ancora scaduta.</translation>
     </message>
     <message>
         <source>Enable EPG fetching</source>
-        <translation>Attiva il download dell'EPG</translation>
+        <translation>Attiva il download dell&apos;EPG</translation>
     </message>
     <message>
         <source>Download program guide data for this playlist.</source>
@@ -2635,14 +2635,14 @@ Connettiti una volta per scaricarli, poi sarà disponibile offline.</translation
     </message>
     <message>
         <source>Master switch for this playlist. When off the app stops downloading new program guide data but keeps anything already cached.</source>
-        <translation>Interruttore generale per questa playlist. Se disattivato, l'app smette di scaricare nuovi dati della guida TV ma conserva quelli già in cache.</translation>
+        <translation>Interruttore generale per questa playlist. Se disattivato, l&apos;app smette di scaricare nuovi dati della guida TV ma conserva quelli già in cache.</translation>
     </message>
     <message>
         <source>EPG source</source>
-        <translation>Origine dell'EPG</translation>
+        <translation>Origine dell&apos;EPG</translation>
     </message>
     <message>
-        <source>Where this playlist's program guide comes from.</source>
+        <source>Where this playlist&apos;s program guide comes from.</source>
         <translation>Da dove proviene la guida TV di questa playlist.</translation>
     </message>
     <message>
@@ -2651,7 +2651,7 @@ Connettiti una volta per scaricarli, poi sarà disponibile offline.</translation
     </message>
     <message>
         <source>Used when source is XMLTV URL.</source>
-        <translation>Usato quando l'origine è «URL XMLTV».</translation>
+        <translation>Usato quando l&apos;origine è «URL XMLTV».</translation>
     </message>
     <message>
         <source>Refresh interval</source>
@@ -2663,7 +2663,7 @@ Connettiti una volta per scaricarli, poi sarà disponibile offline.</translation
     </message>
     <message>
         <source>Minimum wait before this device automatically re-downloads the program guide in the background. Manual refresh can always fetch sooner.</source>
-        <translation>Attesa minima prima che questo dispositivo scarichi di nuovo automaticamente la guida TV in background. Con l'aggiornamento manuale puoi sempre scaricarla prima.</translation>
+        <translation>Attesa minima prima che questo dispositivo scarichi di nuovo automaticamente la guida TV in background. Con l&apos;aggiornamento manuale puoi sempre scaricarla prima.</translation>
     </message>
     <message>
         <source>Time shift</source>
@@ -2675,7 +2675,7 @@ Connettiti una volta per scaricarli, poi sarà disponibile offline.</translation
     </message>
     <message>
         <source>Shifts every programme start and end time by the chosen offset. Use when guide times are consistently early or late compared to what actually airs.</source>
-        <translation>Sposta l'orario di inizio e di fine di ogni programma dello sfasamento scelto. Usalo quando gli orari della guida sono sempre in anticipo o in ritardo rispetto a ciò che va effettivamente in onda.</translation>
+        <translation>Sposta l&apos;orario di inizio e di fine di ogni programma dello sfasamento scelto. Usalo quando gli orari della guida sono sempre in anticipo o in ritardo rispetto a ciò che va effettivamente in onda.</translation>
     </message>
     <message>
         <source>Show now-playing on channel cards</source>
@@ -2686,19 +2686,19 @@ Connettiti una volta per scaricarli, poi sarà disponibile offline.</translation
         <translation>Programma attuale sotto ogni titolo.</translation>
     </message>
     <message>
-        <source>Display the current programme name and a thin progress bar under each live channel's title.</source>
+        <source>Display the current programme name and a thin progress bar under each live channel&apos;s title.</source>
         <translation>Mostra il nome del programma attuale e una sottile barra di avanzamento sotto il titolo di ogni canale in diretta.</translation>
     </message>
     <message>
         <source>EPG time display</source>
-        <translation>Orari dell'EPG</translation>
+        <translation>Orari dell&apos;EPG</translation>
     </message>
     <message>
         <source>Timezone for programme times.</source>
         <translation>Fuso orario degli orari dei programmi.</translation>
     </message>
     <message>
-        <source>Auto follows your system's timezone. Override only if the provider publishes times in a fixed timezone that differs from yours.</source>
+        <source>Auto follows your system&apos;s timezone. Override only if the provider publishes times in a fixed timezone that differs from yours.</source>
         <translation>«Automatico» segue il fuso orario del tuo sistema. Cambialo solo se il provider pubblica gli orari in un fuso orario fisso diverso dal tuo.</translation>
     </message>
     <message>
@@ -2767,7 +2767,7 @@ Connettiti una volta per scaricarli, poi sarà disponibile offline.</translation
     </message>
     <message>
         <source>Provider EPG URL</source>
-        <translation>URL dell'EPG del provider</translation>
+        <translation>URL dell&apos;EPG del provider</translation>
     </message>
     <message>
         <source>Supported formats: .xml, .xml.gz, .gz</source>
@@ -2823,7 +2823,7 @@ Connettiti una volta per scaricarli, poi sarà disponibile offline.</translation
     </message>
     <message>
         <source>Waiting for an EPG source</source>
-        <translation>In attesa di un'origine EPG</translation>
+        <translation>In attesa di un&apos;origine EPG</translation>
     </message>
     <message>
         <source>Last sync failed · retrying in %1s</source>
@@ -2905,7 +2905,7 @@ Connettiti una volta per scaricarli, poi sarà disponibile offline.</translation
     </message>
     <message>
         <source>This will remove all your saved %1 favorites. This cannot be undone.</source>
-        <translation>Verranno rimossi tutti i preferiti salvati (%1). L'operazione non può essere annullata.</translation>
+        <translation>Verranno rimossi tutti i preferiti salvati (%1). L&apos;operazione non può essere annullata.</translation>
     </message>
     <message>
         <source>Clear</source>
@@ -3370,7 +3370,7 @@ Connettiti una volta per scaricarli, poi sarà disponibile offline.</translation
     </message>
     <message>
         <source>Application Logs</source>
-        <translation>Log dell'applicazione</translation>
+        <translation>Log dell&apos;applicazione</translation>
     </message>
     <message>
         <source>Search logs</source>
@@ -3420,19 +3420,19 @@ Connettiti una volta per scaricarli, poi sarà disponibile offline.</translation
         <translation>Log salvati.</translation>
     </message>
     <message>
-        <source>The logs cannot be saved over the application's own log file.</source>
-        <translation>I log non possono essere salvati sopra il file di log dell'applicazione stessa.</translation>
+        <source>The logs cannot be saved over the application&apos;s own log file.</source>
+        <translation>I log non possono essere salvati sopra il file di log dell&apos;applicazione stessa.</translation>
     </message>
     <message>
         <source>The logs could not be saved there. Choose another folder.</source>
-        <translation>Impossibile salvare i log in quella posizione. Scegli un'altra cartella.</translation>
+        <translation>Impossibile salvare i log in quella posizione. Scegli un&apos;altra cartella.</translation>
     </message>
 </context>
 <context>
     <name>xui::M3uGeneratorDialog</name>
     <message>
         <source>Enter the server URL.</source>
-        <translation>Inserisci l'URL del server.</translation>
+        <translation>Inserisci l&apos;URL del server.</translation>
     </message>
     <message>
         <source>Enter the username.</source>
@@ -3514,7 +3514,7 @@ Connettiti una volta per scaricarli, poi sarà disponibile offline.</translation
         <translation>Elimina</translation>
     </message>
     <message>
-        <source>Type "%1" to confirm</source>
+        <source>Type &quot;%1&quot; to confirm</source>
         <translation>Digita «%1» per confermare</translation>
     </message>
     <message>
@@ -3545,7 +3545,7 @@ Connettiti una volta per scaricarli, poi sarà disponibile offline.</translation
         <translation>Inserisci la password parentale per vedere questa categoria.</translation>
     </message>
     <message>
-        <source>Enter your parental password to view '%1'.</source>
+        <source>Enter your parental password to view &apos;%1&apos;.</source>
         <translation>Inserisci la password parentale per vedere «%1».</translation>
     </message>
 </context>
@@ -3560,8 +3560,8 @@ Connettiti una volta per scaricarli, poi sarà disponibile offline.</translation
         <translation>Sostituisci le impostazioni predefinite di VLC con carattere, dimensione, colore, contorno e sfondo.</translation>
     </message>
     <message>
-        <source>Off keeps VLC's built-in subtitle styling. Turn on only if you want to customize text subtitles (SRT, ASS, etc.). Saved styling applies the next time you start the app.</source>
-        <translation>Se disattivato, resta lo stile dei sottotitoli integrato in VLC. Attivalo solo se vuoi personalizzare i sottotitoli di testo (SRT, ASS, ecc.). Lo stile salvato si applica al prossimo avvio dell'app.</translation>
+        <source>Off keeps VLC&apos;s built-in subtitle styling. Turn on only if you want to customize text subtitles (SRT, ASS, etc.). Saved styling applies the next time you start the app.</source>
+        <translation>Se disattivato, resta lo stile dei sottotitoli integrato in VLC. Attivalo solo se vuoi personalizzare i sottotitoli di testo (SRT, ASS, ecc.). Lo stile salvato si applica al prossimo avvio dell&apos;app.</translation>
     </message>
     <message>
         <source>Font</source>
@@ -3641,7 +3641,7 @@ Connettiti una volta per scaricarli, poi sarà disponibile offline.</translation
     </message>
     <message>
         <source>If the provider drops a live stream, the player reopens the same channel a few times instead of freezing the picture. If every attempt fails, an error is shown so you are not left waiting.</source>
-        <translation>Se il provider interrompe uno stream in diretta, il player riapre lo stesso canale alcune volte invece di bloccare l'immagine. Se tutti i tentativi falliscono, viene mostrato un errore così non resti ad aspettare.</translation>
+        <translation>Se il provider interrompe uno stream in diretta, il player riapre lo stesso canale alcune volte invece di bloccare l&apos;immagine. Se tutti i tentativi falliscono, viene mostrato un errore così non resti ad aspettare.</translation>
     </message>
     <message>
         <source>Reconnect attempts</source>
@@ -3760,7 +3760,7 @@ Connettiti una volta per scaricarli, poi sarà disponibile offline.</translation
     </message>
     <message>
         <source>Subtitle styling changed. The app needs to restart for it to apply in playback. Restart now?</source>
-        <translation>Lo stile dei sottotitoli è cambiato. L'app deve riavviarsi per applicarlo alla riproduzione. Riavviare ora?</translation>
+        <translation>Lo stile dei sottotitoli è cambiato. L&apos;app deve riavviarsi per applicarlo alla riproduzione. Riavviare ora?</translation>
     </message>
     <message>
         <source>Restart now</source>
@@ -3772,7 +3772,7 @@ Connettiti una volta per scaricarli, poi sarà disponibile offline.</translation
     </message>
     <message>
         <source>Please close and reopen the app manually.</source>
-        <translation>Chiudi e riapri l'app manualmente.</translation>
+        <translation>Chiudi e riapri l&apos;app manualmente.</translation>
     </message>
     <message>
         <source>Live reconnect settings saved.</source>
@@ -3791,7 +3791,7 @@ Connettiti una volta per scaricarli, poi sarà disponibile offline.</translation
     </message>
     <message>
         <source>Opens via provider API</source>
-        <translation>Si apre tramite l'API del provider</translation>
+        <translation>Si apre tramite l&apos;API del provider</translation>
     </message>
     <message>
         <source>Opens as a raw M3U playlist</source>
@@ -3881,7 +3881,7 @@ Connettiti una volta per scaricarli, poi sarà disponibile offline.</translation
     </message>
     <message>
         <source>Show app logs</source>
-        <translation>Mostra i log dell'app</translation>
+        <translation>Mostra i log dell&apos;app</translation>
     </message>
     <message>
         <source>Playlist updated</source>
@@ -3896,15 +3896,15 @@ Connettiti una volta per scaricarli, poi sarà disponibile offline.</translation
         <translation>Continua</translation>
     </message>
     <message>
-        <source>Could not build a URL for "%1".</source>
+        <source>Could not build a URL for &quot;%1&quot;.</source>
         <translation>Impossibile creare un URL per «%1».</translation>
     </message>
     <message>
-        <source>Playing "%1" in Multi Screen (%2/%3).</source>
+        <source>Playing &quot;%1&quot; in Multi Screen (%2/%3).</source>
         <translation>«%1» in riproduzione in Multischermo (%2/%3).</translation>
     </message>
     <message>
-        <source>"%1" is already playing in Multi Screen.</source>
+        <source>&quot;%1&quot; is already playing in Multi Screen.</source>
         <translation>«%1» è già in riproduzione in Multischermo.</translation>
     </message>
     <message>
@@ -3957,7 +3957,7 @@ Connettiti una volta per scaricarli, poi sarà disponibile offline.</translation
     </message>
     <message>
         <source>Since the last update, %1.</source>
-        <translation>Dall'ultimo aggiornamento: %1.</translation>
+        <translation>Dall&apos;ultimo aggiornamento: %1.</translation>
     </message>
     <message numerus="yes">
         <source>Multi Screen is full (%n streams). Close one there first.</source>
@@ -4023,7 +4023,7 @@ Connettiti una volta per scaricarli, poi sarà disponibile offline.</translation
         <translation>Le modifiche non sono ancora salvate: il disco è pieno. Verranno salvate appena ci sarà spazio.</translation>
     </message>
     <message>
-        <source>Your changes are not saved yet: the playlist's file cannot be written. They will be saved as soon as it can.</source>
+        <source>Your changes are not saved yet: the playlist&apos;s file cannot be written. They will be saved as soon as it can.</source>
         <translation>Le modifiche non sono ancora salvate: il file della playlist non può essere scritto. Verranno salvate appena sarà possibile.</translation>
     </message>
     <message>
@@ -4059,7 +4059,7 @@ Connettiti una volta per scaricarli, poi sarà disponibile offline.</translation
     </message>
     <message>
         <source>Playlist URL cannot be empty.</source>
-        <translation>L'URL della playlist non può essere vuoto.</translation>
+        <translation>L&apos;URL della playlist non può essere vuoto.</translation>
     </message>
     <message>
         <source>Could not update playlist</source>
@@ -4119,7 +4119,7 @@ Connettiti una volta per scaricarli, poi sarà disponibile offline.</translation
     </message>
     <message>
         <source>UI-level extra password, asked when opening this playlist on a native player. Leave empty for no lock.</source>
-        <translation>Password aggiuntiva dell'interfaccia, richiesta quando si apre questa playlist in un player nativo. Lascia vuoto per nessun blocco.</translation>
+        <translation>Password aggiuntiva dell&apos;interfaccia, richiesta quando si apre questa playlist in un player nativo. Lascia vuoto per nessun blocco.</translation>
     </message>
     <message>
         <source>Provider API support</source>
@@ -4127,7 +4127,7 @@ Connettiti una volta per scaricarli, poi sarà disponibile offline.</translation
     </message>
     <message>
         <source>Enable if your provider supports a playlist API. Disable for plain M3U URLs.</source>
-        <translation>Attiva se il tuo provider supporta un'API per le playlist. Disattiva per semplici URL M3U.</translation>
+        <translation>Attiva se il tuo provider supporta un&apos;API per le playlist. Disattiva per semplici URL M3U.</translation>
     </message>
 </context>
 <context>
@@ -4184,7 +4184,7 @@ Connettiti una volta per scaricarli, poi sarà disponibile offline.</translation
     </message>
     <message>
         <source>Bypasses the cache window. Use it for small playlists where freshness matters more than load time.</source>
-        <translation>Ignora il periodo di cache. Usalo per playlist piccole in cui l'aggiornamento conta più del tempo di caricamento.</translation>
+        <translation>Ignora il periodo di cache. Usalo per playlist piccole in cui l&apos;aggiornamento conta più del tempo di caricamento.</translation>
     </message>
     <message>
         <source>Update in the background</source>
@@ -4195,8 +4195,8 @@ Connettiti una volta per scaricarli, poi sarà disponibile offline.</translation
         <translation>Apri subito dalla cache, poi aggiorna in silenzio.</translation>
     </message>
     <message>
-        <source>When a cache already exists, the playlist opens right away and the catalog updates in the background. A small spinner in the header shows while it runs. Unavailable when "Refresh on every open" is on.</source>
-        <translation>Se esiste già una cache, la playlist si apre subito e il catalogo si aggiorna in background. Un piccolo indicatore gira nell'intestazione durante l'operazione. Non disponibile quando «Aggiorna a ogni apertura» è attivo.</translation>
+        <source>When a cache already exists, the playlist opens right away and the catalog updates in the background. A small spinner in the header shows while it runs. Unavailable when &quot;Refresh on every open&quot; is on.</source>
+        <translation>Se esiste già una cache, la playlist si apre subito e il catalogo si aggiorna in background. Un piccolo indicatore gira nell&apos;intestazione durante l&apos;operazione. Non disponibile quando «Aggiorna a ogni apertura» è attivo.</translation>
     </message>
     <message>
         <source>Continue watching</source>
@@ -4220,7 +4220,7 @@ Connettiti una volta per scaricarli, poi sarà disponibile offline.</translation
     </message>
     <message>
         <source>Clears stored watch progress for this playlist only. Movies and episodes forget where you stopped; the continue prompt and progress bars reset. Does not affect catalog cache or favorites.</source>
-        <translation>Cancella l'avanzamento salvato solo per questa playlist. Film ed episodi dimenticano dove ti eri fermato; la proposta di ripresa e le barre di avanzamento vengono azzerate. Non tocca la cache del catalogo né i preferiti.</translation>
+        <translation>Cancella l&apos;avanzamento salvato solo per questa playlist. Film ed episodi dimenticano dove ti eri fermato; la proposta di ripresa e le barre di avanzamento vengono azzerate. Non tocca la cache del catalogo né i preferiti.</translation>
     </message>
     <message>
         <source>Playlist data</source>
@@ -4256,7 +4256,7 @@ Connettiti una volta per scaricarli, poi sarà disponibile offline.</translation
     </message>
     <message>
         <source>Forget your resume positions for every movie and episode in this playlist? This cannot be undone.</source>
-        <translation>Dimenticare le posizioni di ripresa di tutti i film e gli episodi di questa playlist? L'operazione non può essere annullata.</translation>
+        <translation>Dimenticare le posizioni di ripresa di tutti i film e gli episodi di questa playlist? L&apos;operazione non può essere annullata.</translation>
     </message>
     <message>
         <source>Clear</source>
@@ -4280,7 +4280,7 @@ Connettiti una volta per scaricarli, poi sarà disponibile offline.</translation
     </message>
     <message>
         <source>Stop remembering where you left off and clear the saved positions for every movie and episode in this playlist? This cannot be undone.</source>
-        <translation>Smettere di ricordare dove eri arrivato e cancellare le posizioni salvate di tutti i film e gli episodi di questa playlist? L'operazione non può essere annullata.</translation>
+        <translation>Smettere di ricordare dove eri arrivato e cancellare le posizioni salvate di tutti i film e gli episodi di questa playlist? L&apos;operazione non può essere annullata.</translation>
     </message>
     <message>
         <source>Turn off</source>
@@ -4327,11 +4327,11 @@ Connettiti una volta per scaricarli, poi sarà disponibile offline.</translation
     </message>
     <message>
         <source>Attach app screenshot</source>
-        <translation>Allega screenshot dell'app</translation>
+        <translation>Allega screenshot dell&apos;app</translation>
     </message>
     <message>
         <source>Click to preview</source>
-        <translation>Fai clic per l'anteprima</translation>
+        <translation>Fai clic per l&apos;anteprima</translation>
     </message>
     <message>
         <source>Remove screenshot</source>
@@ -4339,7 +4339,7 @@ Connettiti una volta per scaricarli, poi sarà disponibile offline.</translation
     </message>
     <message>
         <source>This form is for app issues only. Reports are sent to %1, not to your playlist provider. Your app.log file is attached to this report to help us investigate.</source>
-        <translation>Questo modulo è solo per problemi dell'app. Le segnalazioni vengono inviate a %1, non al tuo provider della playlist. Il file app.log viene allegato alla segnalazione per aiutarci ad analizzare il problema.</translation>
+        <translation>Questo modulo è solo per problemi dell&apos;app. Le segnalazioni vengono inviate a %1, non al tuo provider della playlist. Il file app.log viene allegato alla segnalazione per aiutarci ad analizzare il problema.</translation>
     </message>
     <message>
         <source>Sending…</source>
@@ -4373,7 +4373,7 @@ Connettiti una volta per scaricarli, poi sarà disponibile offline.</translation
     </message>
     <message>
         <source>Your feedback helps us make the app better.</source>
-        <translation>Il tuo feedback ci aiuta a migliorare l'app.</translation>
+        <translation>Il tuo feedback ci aiuta a migliorare l&apos;app.</translation>
     </message>
     <message>
         <source>Tell us more (optional)</source>
@@ -4408,7 +4408,7 @@ Connettiti una volta per scaricarli, poi sarà disponibile offline.</translation
         <translation>Grazie per il tuo feedback.</translation>
     </message>
     <message>
-        <source>Couldn't send feedback</source>
+        <source>Couldn&apos;t send feedback</source>
         <translation>Impossibile inviare il feedback</translation>
     </message>
 </context>
@@ -4442,7 +4442,7 @@ Connettiti una volta per scaricarli, poi sarà disponibile offline.</translation
     </message>
     <message>
         <source>Could not load a preview for this title.</source>
-        <translation>Impossibile caricare un'anteprima per questo titolo.</translation>
+        <translation>Impossibile caricare un&apos;anteprima per questo titolo.</translation>
     </message>
 </context>
 <context>
@@ -4566,7 +4566,7 @@ Connettiti una volta per scaricarli, poi sarà disponibile offline.</translation
     </message>
     <message>
         <source>Casting is on. If Windows asks for firewall access the first time you cast, choose Allow.</source>
-        <translation>La trasmissione è attiva. Se Windows chiede l'accesso al firewall la prima volta che trasmetti, scegli Consenti.</translation>
+        <translation>La trasmissione è attiva. Se Windows chiede l&apos;accesso al firewall la prima volta che trasmetti, scegli Consenti.</translation>
     </message>
     <message>
         <source>Restart required</source>
@@ -4574,7 +4574,7 @@ Connettiti una volta per scaricarli, poi sarà disponibile offline.</translation
     </message>
     <message>
         <source>VLC engine settings changed. The app needs to restart for them to take effect. Restart now?</source>
-        <translation>Le impostazioni del motore VLC sono cambiate. L'app deve essere riavviata per applicarle. Riavviare ora?</translation>
+        <translation>Le impostazioni del motore VLC sono cambiate. L&apos;app deve essere riavviata per applicarle. Riavviare ora?</translation>
     </message>
     <message>
         <source>Restart now</source>
@@ -4586,7 +4586,7 @@ Connettiti una volta per scaricarli, poi sarà disponibile offline.</translation
     </message>
     <message>
         <source>Please close and reopen the app manually.</source>
-        <translation>Chiudi e riapri l'app manualmente.</translation>
+        <translation>Chiudi e riapri l&apos;app manualmente.</translation>
     </message>
     <message>
         <source>Global parameters</source>
@@ -4594,7 +4594,7 @@ Connettiti una volta per scaricarli, poi sarà disponibile offline.</translation
     </message>
     <message>
         <source>libvlc options passed when the engine starts, one --key=value per row (leave the value empty for a flag). Applies to every playlist after an app restart.</source>
-        <translation>Opzioni libvlc passate all'avvio del motore, una --key=value per riga (lascia il valore vuoto per un flag). Si applicano a tutte le playlist dopo il riavvio dell'app.</translation>
+        <translation>Opzioni libvlc passate all&apos;avvio del motore, una --key=value per riga (lascia il valore vuoto per un flag). Si applicano a tutte le playlist dopo il riavvio dell&apos;app.</translation>
     </message>
     <message>
         <source>Restore defaults</source>
@@ -4602,7 +4602,7 @@ Connettiti una volta per scaricarli, poi sarà disponibile offline.</translation
     </message>
     <message>
         <source>Reset the list to the stock engine parameters, then Save to apply</source>
-        <translation>Riporta l'elenco ai parametri originali del motore, poi salva per applicare</translation>
+        <translation>Riporta l&apos;elenco ai parametri originali del motore, poi salva per applicare</translation>
     </message>
     <message>
         <source>Current password</source>
@@ -4642,19 +4642,19 @@ Connettiti una volta per scaricarli, poi sarà disponibile offline.</translation
     </message>
     <message>
         <source>When enabled, launching the app again brings the existing window to the front instead of opening a second copy.</source>
-        <translation>Se attivo, riaprire l'app porta in primo piano la finestra esistente invece di aprirne una seconda.</translation>
+        <translation>Se attivo, riaprire l&apos;app porta in primo piano la finestra esistente invece di aprirne una seconda.</translation>
     </message>
     <message>
         <source>Close to tray</source>
-        <translation>Chiudi nell'area di notifica</translation>
+        <translation>Chiudi nell&apos;area di notifica</translation>
     </message>
     <message>
         <source>Hide to the notification area instead of quitting.</source>
-        <translation>Nascondi nell'area di notifica invece di uscire.</translation>
+        <translation>Nascondi nell&apos;area di notifica invece di uscire.</translation>
     </message>
     <message>
         <source>When enabled, pressing the X button minimises Lumivex Player to the system tray. Use the tray icon menu to quit fully.</source>
-        <translation>Se attivo, il pulsante X riduce Lumivex Player nell'area di notifica. Usa il menu dell'icona per uscire del tutto.</translation>
+        <translation>Se attivo, il pulsante X riduce Lumivex Player nell&apos;area di notifica. Usa il menu dell&apos;icona per uscire del tutto.</translation>
     </message>
     <message>
         <source>Confirm before quit</source>
@@ -4662,11 +4662,11 @@ Connettiti una volta per scaricarli, poi sarà disponibile offline.</translation
     </message>
     <message>
         <source>Ask before closing the app from the dashboard or playlist.</source>
-        <translation>Chiedi prima di chiudere l'app dalla dashboard o da una playlist.</translation>
+        <translation>Chiedi prima di chiudere l&apos;app dalla dashboard o da una playlist.</translation>
     </message>
     <message>
-        <source>Disabled automatically when 'Close to tray' is on, since the X button won't actually quit and confirmation is unnecessary.</source>
-        <translation>Disattivato automaticamente quando «Chiudi nell'area di notifica» è attivo, perché il pulsante X non chiude davvero l'app e la conferma non serve.</translation>
+        <source>Disabled automatically when &apos;Close to tray&apos; is on, since the X button won&apos;t actually quit and confirmation is unnecessary.</source>
+        <translation>Disattivato automaticamente quando «Chiudi nell&apos;area di notifica» è attivo, perché il pulsante X non chiude davvero l&apos;app e la conferma non serve.</translation>
     </message>
     <message>
         <source>Screenshot button</source>
@@ -4674,7 +4674,7 @@ Connettiti una volta per scaricarli, poi sarà disponibile offline.</translation
     </message>
     <message>
         <source>Show a small capture button at the right end of the top bar.</source>
-        <translation>Mostra un piccolo pulsante di cattura all'estremità destra della barra superiore.</translation>
+        <translation>Mostra un piccolo pulsante di cattura all&apos;estremità destra della barra superiore.</translation>
     </message>
     <message>
         <source>Clicking it hides the button, saves a PNG of the window to Pictures/LumivexPlayer, then restores the button.</source>
@@ -4730,7 +4730,7 @@ Connettiti una volta per scaricarli, poi sarà disponibile offline.</translation
     </message>
     <message>
         <source>Sets theme to System, accent to Coral, and clears saved window size. Changes apply when you press Apply.</source>
-        <translation>Imposta il tema su Sistema e l'accento su Corallo e cancella la dimensione della finestra salvata. Le modifiche si applicano quando premi Applica.</translation>
+        <translation>Imposta il tema su Sistema e l&apos;accento su Corallo e cancella la dimensione della finestra salvata. Le modifiche si applicano quando premi Applica.</translation>
     </message>
     <message>
         <source>Parental password</source>
@@ -4746,7 +4746,7 @@ Connettiti una volta per scaricarli, poi sarà disponibile offline.</translation
     </message>
     <message>
         <source>Send the password to your account email if you forget it.</source>
-        <translation>Invia la password all'email del tuo account se la dimentichi.</translation>
+        <translation>Invia la password all&apos;email del tuo account se la dimentichi.</translation>
     </message>
     <message>
         <source>Remove protection</source>
@@ -4786,7 +4786,7 @@ Connettiti una volta per scaricarli, poi sarà disponibile offline.</translation
     </message>
     <message>
         <source>You need to be signed in to do that.</source>
-        <translation>Devi aver effettuato l'accesso per farlo.</translation>
+        <translation>Devi aver effettuato l&apos;accesso per farlo.</translation>
     </message>
     <message>
         <source>Sent. Check your email for your parental password.</source>
@@ -4830,7 +4830,7 @@ Connettiti una volta per scaricarli, poi sarà disponibile offline.</translation
     </message>
     <message>
         <source>Choose the engine that decodes and renders video. The default suits most setups. Takes effect after the app restarts.</source>
-        <translation>Scegli il motore che decodifica e visualizza il video. Il predefinito va bene nella maggior parte dei casi. Ha effetto dopo il riavvio dell'app.</translation>
+        <translation>Scegli il motore che decodifica e visualizza il video. Il predefinito va bene nella maggior parte dei casi. Ha effetto dopo il riavvio dell&apos;app.</translation>
     </message>
     <message>
         <source>Zero-copy rendering: VLC 4.0 keeps each decoded frame on the GPU instead of copying it through system memory, lowering latency and CPU load.</source>
@@ -4846,13 +4846,13 @@ Connettiti una volta per scaricarli, poi sarà disponibile offline.</translation
     </message>
     <message>
         <source>Casting works only with the VLC 3.0 engine. It is not possible on VLC 2.x, and it is turned off on VLC 4.0 because that build is not yet stable. This is a VLC limitation, not the app; VLC 4.0 support will return with its stable release. Disabled by default and takes effect after the app restarts.</source>
-        <translation>La trasmissione funziona solo con il motore VLC 3.0. Non è possibile con VLC 2.x ed è disattivata con VLC 4.0 perché quella versione non è ancora stabile. È un limite di VLC, non dell'app; il supporto a VLC 4.0 tornerà con la sua versione stabile. Disattivata per impostazione predefinita; ha effetto dopo il riavvio dell'app.</translation>
+        <translation>La trasmissione funziona solo con il motore VLC 3.0. Non è possibile con VLC 2.x ed è disattivata con VLC 4.0 perché quella versione non è ancora stabile. È un limite di VLC, non dell&apos;app; il supporto a VLC 4.0 tornerà con la sua versione stabile. Disattivata per impostazione predefinita; ha effetto dopo il riavvio dell&apos;app.</translation>
     </message>
     <message>
         <source>On macOS a device may connect without the video starting on the TV. This is a macOS IPv6 issue, not the app. If it happens, open Terminal and run this (undo later with setv6automatic):
-sudo networksetup -setv6off "Wi-Fi"</source>
-        <translation>Su macOS un dispositivo può connettersi senza che il video parta sulla TV. È un problema IPv6 di macOS, non dell'app. Se succede, apri il Terminale ed esegui questo comando (annullalo in seguito con setv6automatic):
-sudo networksetup -setv6off "Wi-Fi"</translation>
+sudo networksetup -setv6off &quot;Wi-Fi&quot;</source>
+        <translation>Su macOS un dispositivo può connettersi senza che il video parta sulla TV. È un problema IPv6 di macOS, non dell&apos;app. Se succede, apri il Terminale ed esegui questo comando (annullalo in seguito con setv6automatic):
+sudo networksetup -setv6off &quot;Wi-Fi&quot;</translation>
     </message>
     <message>
         <source>Off</source>
@@ -4956,7 +4956,7 @@ sudo networksetup -setv6off "Wi-Fi"</translation>
     </message>
     <message>
         <source>Show a small capture button at the left end of the top bar.</source>
-        <translation>Mostra un piccolo pulsante di cattura all'estremità sinistra della barra superiore.</translation>
+        <translation>Mostra un piccolo pulsante di cattura all&apos;estremità sinistra della barra superiore.</translation>
     </message>
     <message>
         <source>How decoded video frames are drawn: by the graphics card (OpenGL) or in software.</source>
@@ -4995,11 +4995,11 @@ sudo networksetup -setv6off "Wi-Fi"</translation>
     </message>
     <message>
         <source>App Logs</source>
-        <translation>Log dell'app</translation>
+        <translation>Log dell&apos;app</translation>
     </message>
     <message>
         <source>Sign out</source>
-        <translation>Esci dall'account</translation>
+        <translation>Esci dall&apos;account</translation>
     </message>
     <message>
         <source>Report an Issue</source>
@@ -5007,11 +5007,11 @@ sudo networksetup -setv6off "Wi-Fi"</translation>
     </message>
     <message>
         <source>Rate the App</source>
-        <translation>Valuta l'app</translation>
+        <translation>Valuta l&apos;app</translation>
     </message>
     <message>
         <source>App version: v%1 - </source>
-        <translation>Versione dell'app: v%1 - </translation>
+        <translation>Versione dell&apos;app: v%1 - </translation>
     </message>
     <message>
         <source>About</source>
@@ -5097,7 +5097,7 @@ sudo networksetup -setv6off "Wi-Fi"</translation>
     </message>
     <message>
         <source>Testing upload…</source>
-        <translation>Test dell'upload…</translation>
+        <translation>Test dell&apos;upload…</translation>
     </message>
     <message>
         <source>ms</source>
@@ -5131,7 +5131,7 @@ sudo networksetup -setv6off "Wi-Fi"</translation>
         <translation>Info stream</translation>
     </message>
     <message>
-        <source>Reading stream information for "%1"…</source>
+        <source>Reading stream information for &quot;%1&quot;…</source>
         <translation>Lettura delle informazioni dello stream per «%1»…</translation>
     </message>
     <message>
@@ -5155,7 +5155,7 @@ sudo networksetup -setv6off "Wi-Fi"</translation>
     <name>xui::SubtitlePreview</name>
     <message>
         <source>This is a subtitle preview</source>
-        <translation>Questa è un'anteprima dei sottotitoli</translation>
+        <translation>Questa è un&apos;anteprima dei sottotitoli</translation>
     </message>
 </context>
 <context>
@@ -5282,7 +5282,7 @@ sudo networksetup -setv6off "Wi-Fi"</translation>
     </message>
     <message>
         <source>The update could not be installed</source>
-        <translation>Impossibile installare l'aggiornamento</translation>
+        <translation>Impossibile installare l&apos;aggiornamento</translation>
     </message>
     <message>
         <source>Open download page</source>
@@ -5306,7 +5306,7 @@ sudo networksetup -setv6off "Wi-Fi"</translation>
     </message>
     <message>
         <source>Downloading update...</source>
-        <translation>Download dell'aggiornamento...</translation>
+        <translation>Download dell&apos;aggiornamento...</translation>
     </message>
     <message>
         <source>Version %1</source>
@@ -5326,7 +5326,7 @@ sudo networksetup -setv6off "Wi-Fi"</translation>
     </message>
     <message>
         <source>The installer was downloaded but could not be started. You can download the update manually from our website.</source>
-        <translation>Il programma di installazione è stato scaricato ma non è stato possibile avviarlo. Puoi scaricare l'aggiornamento manualmente dal nostro sito.</translation>
+        <translation>Il programma di installazione è stato scaricato ma non è stato possibile avviarlo. Puoi scaricare l&apos;aggiornamento manualmente dal nostro sito.</translation>
     </message>
     <message>
         <source>The file was saved as %1.</source>
@@ -5334,7 +5334,7 @@ sudo networksetup -setv6off "Wi-Fi"</translation>
     </message>
     <message>
         <source>The update was saved as %1 and opened.</source>
-        <translation>L'aggiornamento è stato salvato come %1 e aperto.</translation>
+        <translation>L&apos;aggiornamento è stato salvato come %1 e aperto.</translation>
     </message>
     <message>
         <source>Show in folder</source>

@@ -4,7 +4,7 @@
 <context>
     <name>ApiClient</name>
     <message>
-        <source>The server's answer was stopped: it grew past %1, far beyond any answer of the service. A proxy or the server may be broken.</source>
+        <source>The server&apos;s answer was stopped: it grew past %1, far beyond any answer of the service. A proxy or the server may be broken.</source>
         <translation>Odpowiedź serwera została przerwana: przekroczyła %1, znacznie więcej niż jakakolwiek odpowiedź usługi. Serwer proxy lub serwer może być uszkodzony.</translation>
     </message>
 </context>
@@ -157,7 +157,7 @@
         <translation>Niedostępne w trybie offline.</translation>
     </message>
     <message>
-        <source>"%1" has been added to your list.</source>
+        <source>&quot;%1&quot; has been added to your list.</source>
         <translation>Dodano „%1” do listy.</translation>
     </message>
     <message>
@@ -189,7 +189,7 @@
         <translation>Nie udało się usunąć</translation>
     </message>
     <message>
-        <source>&lt;p&gt;Deleting the settings also removes this playlist's parental locks.&lt;/p&gt;&lt;p&gt;Enter your parental password to delete the settings of &lt;b&gt;%1&lt;/b&gt;.&lt;/p&gt;</source>
+        <source>&lt;p&gt;Deleting the settings also removes this playlist&apos;s parental locks.&lt;/p&gt;&lt;p&gt;Enter your parental password to delete the settings of &lt;b&gt;%1&lt;/b&gt;.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Usunięcie ustawień usuwa też blokady rodzicielskie tej playlisty.&lt;/p&gt;&lt;p&gt;Wpisz hasło rodzicielskie, aby usunąć ustawienia &lt;b&gt;%1&lt;/b&gt;.&lt;/p&gt;</translation>
     </message>
     <message>
@@ -237,15 +237,15 @@
         <translation>Nieprawidłowa playlista</translation>
     </message>
     <message>
-        <source>This playlist's URL is missing the username or password needed to authenticate with the provider.</source>
+        <source>This playlist&apos;s URL is missing the username or password needed to authenticate with the provider.</source>
         <translation>W adresie URL tej playlisty brakuje nazwy użytkownika lub hasła potrzebnych do uwierzytelnienia u dostawcy.</translation>
     </message>
     <message>
-        <source>Couldn't reach server</source>
+        <source>Couldn&apos;t reach server</source>
         <translation>Nie można połączyć się z serwerem</translation>
     </message>
     <message>
-        <source>We couldn't verify this playlist's account because the server didn't respond. Check your network and try again.%1</source>
+        <source>We couldn&apos;t verify this playlist&apos;s account because the server didn&apos;t respond. Check your network and try again.%1</source>
         <translation>Nie udało się zweryfikować konta tej playlisty, ponieważ serwer nie odpowiedział. Sprawdź połączenie sieciowe i spróbuj ponownie.%1</translation>
     </message>
     <message numerus="yes">
@@ -371,7 +371,7 @@
         <translation>Logowanie nie powiodło się</translation>
     </message>
     <message>
-        <source>Don't have an account?</source>
+        <source>Don&apos;t have an account?</source>
         <translation>Nie masz konta?</translation>
     </message>
     <message>
@@ -517,7 +517,7 @@
         <translation>Dysk jest pełny. Zwolnij miejsce i spróbuj ponownie albo zakończ bez tych zmian.</translation>
     </message>
     <message>
-        <source>The playlist's file cannot be written. Make it writable and try again, or quit without these changes.</source>
+        <source>The playlist&apos;s file cannot be written. Make it writable and try again, or quit without these changes.</source>
         <translation>Nie można zapisać pliku playlisty. Zezwól na zapis i spróbuj ponownie albo zakończ bez tych zmian.</translation>
     </message>
     <message>
@@ -579,9 +579,9 @@
         <translation>Dane logowania odrzucone</translation>
     </message>
     <message>
-        <source>The provider rejected this playlist's username and password.
+        <source>The provider rejected this playlist&apos;s username and password.
 
-Open the playlist's edit menu and double-check the credentials, or contact your provider if you believe they should still work.</source>
+Open the playlist&apos;s edit menu and double-check the credentials, or contact your provider if you believe they should still work.</source>
         <translation>Dostawca odrzucił nazwę użytkownika i hasło tej playlisty.
 
 Otwórz menu edycji playlisty i sprawdź dane logowania albo skontaktuj się z dostawcą, jeśli uważasz, że powinny działać.</translation>
@@ -609,7 +609,7 @@ Otwórz menu edycji playlisty i sprawdź dane logowania albo skontaktuj się z d
     <message>
         <source>The provider has permanently banned this account.
 
-Contact your provider to find out why. We can't open the playlist while the account is in this state.</source>
+Contact your provider to find out why. We can&apos;t open the playlist while the account is in this state.</source>
         <translation>Dostawca trwale zablokował to konto.
 
 Skontaktuj się z dostawcą, aby poznać przyczynę. Nie możemy otworzyć playlisty, dopóki konto jest w tym stanie.</translation>
@@ -627,7 +627,7 @@ This usually clears once the provider re-enables it. Try again later, or contact
 Zwykle ustępuje to po ponownym włączeniu przez dostawcę. Spróbuj ponownie później lub skontaktuj się z nim, jeśli problem nie zniknie.</translation>
     </message>
     <message>
-        <source> ("%1")</source>
+        <source> (&quot;%1&quot;)</source>
         <translation> („%1”)</translation>
     </message>
     <message>
@@ -635,7 +635,7 @@ Zwykle ustępuje to po ponownym włączeniu przez dostawcę. Spróbuj ponownie p
         <translation>Konto nieaktywne</translation>
     </message>
     <message>
-        <source>The provider returned an unexpected status%1 for this account, so we can't open the playlist right now.</source>
+        <source>The provider returned an unexpected status%1 for this account, so we can&apos;t open the playlist right now.</source>
         <translation>Dostawca zwrócił nieoczekiwany status%1 dla tego konta, więc nie możemy teraz otworzyć playlisty.</translation>
     </message>
     <message>
@@ -686,7 +686,7 @@ Wiadomość od dostawcy: %1</translation>
         <translation>Ten adres URL nie wygląda na prawidłową playlistę M3U.</translation>
     </message>
     <message>
-        <source>Couldn't import the playlist. The cache file may be locked or the disk may be full.</source>
+        <source>Couldn&apos;t import the playlist. The cache file may be locked or the disk may be full.</source>
         <translation>Nie udało się zaimportować playlisty. Plik pamięci podręcznej może być zablokowany lub dysk pełny.</translation>
     </message>
     <message>
@@ -760,7 +760,7 @@ Połącz się raz, aby ją pobrać — potem będzie dostępna offline.</transla
         <translation>Seriale</translation>
     </message>
     <message>
-        <source>Couldn't save %1 categories to the cache.</source>
+        <source>Couldn&apos;t save %1 categories to the cache.</source>
         <translation>Nie udało się zapisać kategorii (%1) w pamięci podręcznej.</translation>
     </message>
     <message>
@@ -772,7 +772,7 @@ Połącz się raz, aby ją pobrać — potem będzie dostępna offline.</transla
         <translation>GET get_live_streams</translation>
     </message>
     <message>
-        <source>Couldn't save Live TV channels to the cache. The cache file may be locked.</source>
+        <source>Couldn&apos;t save Live TV channels to the cache. The cache file may be locked.</source>
         <translation>Nie udało się zapisać kanałów na żywo w pamięci podręcznej. Plik pamięci podręcznej może być zablokowany.</translation>
     </message>
     <message>
@@ -784,7 +784,7 @@ Połącz się raz, aby ją pobrać — potem będzie dostępna offline.</transla
         <translation>GET get_vod_streams</translation>
     </message>
     <message>
-        <source>Couldn't save Movies to the cache. The cache file may be locked.</source>
+        <source>Couldn&apos;t save Movies to the cache. The cache file may be locked.</source>
         <translation>Nie udało się zapisać filmów w pamięci podręcznej. Plik pamięci podręcznej może być zablokowany.</translation>
     </message>
     <message>
@@ -796,7 +796,7 @@ Połącz się raz, aby ją pobrać — potem będzie dostępna offline.</transla
         <translation>GET get_series</translation>
     </message>
     <message>
-        <source>Couldn't save Series to the cache. The cache file may be locked.</source>
+        <source>Couldn&apos;t save Series to the cache. The cache file may be locked.</source>
         <translation>Nie udało się zapisać seriali w pamięci podręcznej. Plik pamięci podręcznej może być zablokowany.</translation>
     </message>
     <message>
@@ -824,11 +824,11 @@ Połącz się raz, aby ją pobrać — potem będzie dostępna offline.</transla
         </translation>
     </message>
     <message>
-        <source>Couldn't save the playlist to the cache: the disk is full. Free some space and try again.</source>
+        <source>Couldn&apos;t save the playlist to the cache: the disk is full. Free some space and try again.</source>
         <translation>Nie udało się zapisać playlisty w pamięci podręcznej: dysk jest pełny. Zwolnij trochę miejsca i spróbuj ponownie.</translation>
     </message>
     <message>
-        <source>Couldn't save the playlist to the cache: the cache file cannot be written. Check that its folder can be written to.</source>
+        <source>Couldn&apos;t save the playlist to the cache: the cache file cannot be written. Check that its folder can be written to.</source>
         <translation>Nie udało się zapisać playlisty w pamięci podręcznej: nie można zapisać pliku pamięci podręcznej. Sprawdź, czy do jego folderu można zapisywać.</translation>
     </message>
     <message>
@@ -847,17 +847,17 @@ Połącz się raz, aby ją pobrać — potem będzie dostępna offline.</transla
         <source>The saved copy of this playlist was damaged and has been set aside, but a new one cannot be written (the disk may be full). Free some space and open the playlist again; your favourites and watch positions are kept beside it and will be put back then.</source>
         <translation>Zapisana kopia tej playlisty była uszkodzona i została odłożona, ale nie można zapisać nowej (dysk może być pełny). Zwolnij miejsce i otwórz playlistę ponownie; ulubione i pozycje oglądania są przechowywane obok i zostaną wtedy przywrócone.</translation>
     </message>
-<message>
+    <message>
         <source>Some of your favourites and watch positions could not be kept: the damage took them.</source>
-        <translation type="unfinished" />
+        <translation>Części ulubionych i pozycji odtwarzania nie udało się zachować: uszkodzenie je zabrało.</translation>
     </message>
     <message>
         <source>Some of your favourites could not be kept: the damage took them.</source>
-        <translation type="unfinished" />
+        <translation>Części ulubionych nie udało się zachować: uszkodzenie je zabrało.</translation>
     </message>
     <message>
         <source>Some of your watch positions could not be kept: the damage took them.</source>
-        <translation type="unfinished" />
+        <translation>Części pozycji odtwarzania nie udało się zachować: uszkodzenie je zabrało.</translation>
     </message>
 </context>
 <context>
@@ -898,7 +898,7 @@ Połącz się raz, aby ją pobrać — potem będzie dostępna offline.</transla
 <context>
     <name>dashboard_failure</name>
     <message>
-        <source>Couldn't reach the server</source>
+        <source>Couldn&apos;t reach the server</source>
         <translation>Nie można połączyć się z serwerem</translation>
     </message>
     <message>
@@ -922,7 +922,7 @@ Połącz się raz, aby ją pobrać — potem będzie dostępna offline.</transla
         <translation>Usługa jest na krótko wyłączona z powodu konserwacji. Spróbuj ponownie wkrótce.</translation>
     </message>
     <message>
-        <source>Couldn't load your playlists</source>
+        <source>Couldn&apos;t load your playlists</source>
         <translation>Nie udało się wczytać playlist</translation>
     </message>
 </context>
@@ -968,7 +968,7 @@ Połącz się raz, aby ją pobrać — potem będzie dostępna offline.</transla
 <context>
     <name>human</name>
     <message>
-        <source>Bad request format (HTTP 400). The server didn't understand the request.</source>
+        <source>Bad request format (HTTP 400). The server didn&apos;t understand the request.</source>
         <translation>Nieprawidłowy format żądania (HTTP 400). Serwer nie zrozumiał żądania.</translation>
     </message>
     <message>
@@ -988,11 +988,11 @@ Połącz się raz, aby ją pobrać — potem będzie dostępna offline.</transla
         <translation>Nie znaleziono adresu URL playlisty na serwerze (HTTP 404).</translation>
     </message>
     <message>
-        <source>The server doesn't allow this method (HTTP 405).</source>
+        <source>The server doesn&apos;t allow this method (HTTP 405).</source>
         <translation>Serwer nie zezwala na tę metodę (HTTP 405).</translation>
     </message>
     <message>
-        <source>The server can't return the playlist in a usable format (HTTP 406).</source>
+        <source>The server can&apos;t return the playlist in a usable format (HTTP 406).</source>
         <translation>Serwer nie może zwrócić playlisty w użytecznym formacie (HTTP 406).</translation>
     </message>
     <message>
@@ -1004,7 +1004,7 @@ Połącz się raz, aby ją pobrać — potem będzie dostępna offline.</transla
         <translation>Serwer nie doczekał się żądania (HTTP 408).</translation>
     </message>
     <message>
-        <source>Request conflicts with the server's state (HTTP 409).</source>
+        <source>Request conflicts with the server&apos;s state (HTTP 409).</source>
         <translation>Żądanie jest sprzeczne ze stanem serwera (HTTP 409).</translation>
     </message>
     <message>
@@ -1032,11 +1032,11 @@ Połącz się raz, aby ją pobrać — potem będzie dostępna offline.</transla
         <translation>Nieobsługiwany typ treści (HTTP 415).</translation>
     </message>
     <message>
-        <source>Requested range can't be satisfied (HTTP 416).</source>
+        <source>Requested range can&apos;t be satisfied (HTTP 416).</source>
         <translation>Nie można zrealizować żądanego zakresu (HTTP 416).</translation>
     </message>
     <message>
-        <source>The server couldn't meet the request's expectations (HTTP 417).</source>
+        <source>The server couldn&apos;t meet the request&apos;s expectations (HTTP 417).</source>
         <translation>Serwer nie mógł spełnić oczekiwań żądania (HTTP 417).</translation>
     </message>
     <message>
@@ -1044,7 +1044,7 @@ Połącz się raz, aby ją pobrać — potem będzie dostępna offline.</transla
         <translation>Żądanie wysłano do niewłaściwego serwera (HTTP 421).</translation>
     </message>
     <message>
-        <source>The server understood the request but can't process it (HTTP 422).</source>
+        <source>The server understood the request but can&apos;t process it (HTTP 422).</source>
         <translation>Serwer zrozumiał żądanie, ale nie może go przetworzyć (HTTP 422).</translation>
     </message>
     <message>
@@ -1052,7 +1052,7 @@ Połącz się raz, aby ją pobrać — potem będzie dostępna offline.</transla
         <translation>Zasób jest zablokowany (HTTP 423).</translation>
     </message>
     <message>
-        <source>The server won't process an early request (HTTP 425).</source>
+        <source>The server won&apos;t process an early request (HTTP 425).</source>
         <translation>Serwer nie przetworzy przedwczesnego żądania (HTTP 425).</translation>
     </message>
     <message>
@@ -1080,7 +1080,7 @@ Połącz się raz, aby ją pobrać — potem będzie dostępna offline.</transla
         <translation>Serwer uległ awarii podczas przetwarzania żądania (HTTP 500). Spróbuj ponownie później.</translation>
     </message>
     <message>
-        <source>The server doesn't support this operation (HTTP 501).</source>
+        <source>The server doesn&apos;t support this operation (HTTP 501).</source>
         <translation>Serwer nie obsługuje tej operacji (HTTP 501).</translation>
     </message>
     <message>
@@ -1148,15 +1148,15 @@ Połącz się raz, aby ją pobrać — potem będzie dostępna offline.</transla
         <translation>Błąd serwera proxy. Sprawdź ustawienia proxy.</translation>
     </message>
     <message>
-        <source>The requested operation isn't permitted on this content.</source>
+        <source>The requested operation isn&apos;t permitted on this content.</source>
         <translation>Żądana operacja jest niedozwolona dla tej treści.</translation>
     </message>
     <message>
-        <source>The server asked us to resend the request, which can't be done safely.</source>
+        <source>The server asked us to resend the request, which can&apos;t be done safely.</source>
         <translation>Serwer poprosił o ponowne wysłanie żądania, czego nie można zrobić bezpiecznie.</translation>
     </message>
     <message>
-        <source>Protocol error. The server's response is malformed.</source>
+        <source>Protocol error. The server&apos;s response is malformed.</source>
         <translation>Błąd protokołu. Odpowiedź serwera jest nieprawidłowa.</translation>
     </message>
     <message>
@@ -1168,11 +1168,11 @@ Połącz się raz, aby ją pobrać — potem będzie dostępna offline.</transla
         <translation>Żądanie sieciowe nie powiodło się.</translation>
     </message>
     <message>
-        <source>The server could not be reached: it refused the connection. It may be down, or the playlist's address may be wrong.</source>
+        <source>The server could not be reached: it refused the connection. It may be down, or the playlist&apos;s address may be wrong.</source>
         <translation>Nie można połączyć się z serwerem: odrzucił połączenie. Może być niedostępny albo adres playlisty może być błędny.</translation>
     </message>
     <message>
-        <source>The server could not be reached: its name was not found. Check the playlist's address and your connection.</source>
+        <source>The server could not be reached: its name was not found. Check the playlist&apos;s address and your connection.</source>
         <translation>Nie można połączyć się z serwerem: nie znaleziono jego nazwy. Sprawdź adres playlisty i swoje połączenie.</translation>
     </message>
     <message>
@@ -1196,11 +1196,11 @@ Połącz się raz, aby ją pobrać — potem będzie dostępna offline.</transla
         <translation>Serwer przekierował na adres na tym komputerze lub w jego sieci lokalnej, za którym odtwarzacz nie podąża.</translation>
     </message>
     <message>
-        <source>The server's answer was refused: it sent more header lines or interim answers than allowed.</source>
+        <source>The server&apos;s answer was refused: it sent more header lines or interim answers than allowed.</source>
         <translation>Odpowiedź serwera została odrzucona: wysłał więcej wierszy nagłówka lub odpowiedzi pośrednich, niż jest dozwolone.</translation>
     </message>
     <message>
-        <source>The server's answer was refused: it sent more chunk framing than allowed.</source>
+        <source>The server&apos;s answer was refused: it sent more chunk framing than allowed.</source>
         <translation>Odpowiedź serwera została odrzucona: wysłał więcej danych podziału na fragmenty (chunki), niż jest dozwolone.</translation>
     </message>
     <message>
@@ -1242,7 +1242,7 @@ Połącz się raz, aby ją pobrać — potem będzie dostępna offline.</transla
 <context>
     <name>net::SpeedTest</name>
     <message>
-        <source>Couldn't reach the speed test server.</source>
+        <source>Couldn&apos;t reach the speed test server.</source>
         <translation>Nie można połączyć się z serwerem testu prędkości.</translation>
     </message>
     <message>
@@ -1381,7 +1381,7 @@ Połącz się raz, aby ją pobrać — potem będzie dostępna offline.</transla
         <translation>Najpierw rozpocznij odtwarzanie</translation>
     </message>
     <message>
-        <source>Casting sends what you're watching to your TV. Open a channel or video first, then cast it. Devices on your network are discovered once playback starts.</source>
+        <source>Casting sends what you&apos;re watching to your TV. Open a channel or video first, then cast it. Devices on your network are discovered once playback starts.</source>
         <translation>Przesyłanie wysyła to, co oglądasz, na telewizor. Najpierw otwórz kanał lub wideo, a potem je prześlij. Urządzenia w sieci są wykrywane po rozpoczęciu odtwarzania.</translation>
     </message>
     <message>
@@ -1449,7 +1449,7 @@ Połącz się raz, aby ją pobrać — potem będzie dostępna offline.</transla
         <translation>Przesyłanie nie powiodło się</translation>
     </message>
     <message>
-        <source>Couldn't reach the device. Back to local playback.</source>
+        <source>Couldn&apos;t reach the device. Back to local playback.</source>
         <translation>Nie można połączyć się z urządzeniem. Powrót do odtwarzania lokalnego.</translation>
     </message>
     <message>
@@ -1897,51 +1897,51 @@ Połącz się raz, aby ją pobrać — potem będzie dostępna offline.</transla
         <translation>Błąd odtwarzania VLC</translation>
     </message>
     <message>
-        <source>The stream's server sent the player to an address that is not a network stream.</source>
+        <source>The stream&apos;s server sent the player to an address that is not a network stream.</source>
         <translation>Serwer strumienia skierował odtwarzacz pod adres, który nie jest strumieniem sieciowym.</translation>
     </message>
     <message>
-        <source>The stream's server sent the player on to another kind of stream (%1), which the player does not follow.</source>
+        <source>The stream&apos;s server sent the player on to another kind of stream (%1), which the player does not follow.</source>
         <translation>Serwer strumienia przekierował odtwarzacz do innego rodzaju strumienia (%1), za którym odtwarzacz nie podąża.</translation>
     </message>
     <message>
-        <source>The stream's server redirected the player too many times, so the stream was not opened.</source>
+        <source>The stream&apos;s server redirected the player too many times, so the stream was not opened.</source>
         <translation>Serwer strumienia przekierował odtwarzacz zbyt wiele razy, więc strumień nie został otwarty.</translation>
     </message>
     <message>
-        <source>The stream's server did not answer in time, so the stream was not opened.</source>
+        <source>The stream&apos;s server did not answer in time, so the stream was not opened.</source>
         <translation>Serwer strumienia nie odpowiedział na czas, więc strumień nie został otwarty.</translation>
     </message>
     <message>
-        <source>The stream's server could not be reached, so the stream was not opened.</source>
+        <source>The stream&apos;s server could not be reached, so the stream was not opened.</source>
         <translation>Nie udało się połączyć z serwerem strumienia, więc strumień nie został otwarty.</translation>
     </message>
     <message>
-        <source>The secure connection to the stream's server failed, so the stream was not opened.</source>
+        <source>The secure connection to the stream&apos;s server failed, so the stream was not opened.</source>
         <translation>Bezpieczne połączenie z serwerem strumienia nie powiodło się, więc strumień nie został otwarty.</translation>
     </message>
     <message>
-        <source>The stream's server gave no usable answer, so the stream was not opened.</source>
+        <source>The stream&apos;s server gave no usable answer, so the stream was not opened.</source>
         <translation>Serwer strumienia nie udzielił użytecznej odpowiedzi, więc strumień nie został otwarty.</translation>
     </message>
     <message>
-        <source>The stream's address is not a network stream the player opens.</source>
+        <source>The stream&apos;s address is not a network stream the player opens.</source>
         <translation>Adres strumienia nie jest strumieniem sieciowym, który odtwarzacz otwiera.</translation>
     </message>
     <message>
-        <source>The stream's address is not a network stream the player opens (%1).</source>
+        <source>The stream&apos;s address is not a network stream the player opens (%1).</source>
         <translation>Adres strumienia nie jest strumieniem sieciowym, który odtwarzacz otwiera (%1).</translation>
     </message>
     <message>
-        <source>The stream's server sent an answer with more header lines than the player reads, so the stream was not opened.</source>
+        <source>The stream&apos;s server sent an answer with more header lines than the player reads, so the stream was not opened.</source>
         <translation>Serwer strumienia wysłał odpowiedź z większą liczbą wierszy nagłówka, niż odtwarzacz odczytuje, więc strumień nie został otwarty.</translation>
     </message>
     <message>
-        <source>The stream's server sent something that is not a video or radio stream the player plays, so the stream was stopped.</source>
+        <source>The stream&apos;s server sent something that is not a video or radio stream the player plays, so the stream was stopped.</source>
         <translation>Serwer strumienia wysłał coś, co nie jest strumieniem wideo ani radia odtwarzanym przez odtwarzacz, więc strumień został zatrzymany.</translation>
     </message>
     <message>
-        <source>The stream's playlist is larger than any the player reads, so the stream was stopped.</source>
+        <source>The stream&apos;s playlist is larger than any the player reads, so the stream was stopped.</source>
         <translation>Lista odtwarzania strumienia jest większa niż każda, którą odczytuje odtwarzacz, więc strumień został zatrzymany.</translation>
     </message>
     <message>
@@ -1949,15 +1949,15 @@ Połącz się raz, aby ją pobrać — potem będzie dostępna offline.</transla
         <translation>Odtwarzacz nie mógł uruchomić swojego czytnika strumieni sieciowych.</translation>
     </message>
     <message>
-        <source>The stream's server sent the player on to another address on this computer, which the player does not follow, so the stream was not opened.</source>
+        <source>The stream&apos;s server sent the player on to another address on this computer, which the player does not follow, so the stream was not opened.</source>
         <translation>Serwer strumienia przekierował odtwarzacz na inny adres na tym komputerze, za którym odtwarzacz nie podąża, więc strumień nie został otwarty.</translation>
     </message>
     <message>
-        <source>The stream's server sent the player on to an address on the local network link, which the player does not follow, so the stream was not opened.</source>
+        <source>The stream&apos;s server sent the player on to an address on the local network link, which the player does not follow, so the stream was not opened.</source>
         <translation>Serwer strumienia przekierował odtwarzacz na adres w lokalnym łączu sieciowym, za którym odtwarzacz nie podąża, więc strumień nie został otwarty.</translation>
     </message>
     <message>
-        <source>The stream's server kept sending interim answers instead of the stream, so the stream was not opened.</source>
+        <source>The stream&apos;s server kept sending interim answers instead of the stream, so the stream was not opened.</source>
         <translation>Serwer strumienia zamiast strumienia wciąż wysyłał odpowiedzi tymczasowe, więc strumień nie został otwarty.</translation>
     </message>
     <message>
@@ -1965,27 +1965,27 @@ Połącz się raz, aby ją pobrać — potem będzie dostępna offline.</transla
         <translation>Strumień wskazał inny adres, którego odtwarzacz dla niego nie otwiera, więc strumień został zatrzymany.</translation>
     </message>
     <message>
-        <source>The connection to the stream's server closed before its answer was whole, so the stream was not opened.</source>
+        <source>The connection to the stream&apos;s server closed before its answer was whole, so the stream was not opened.</source>
         <translation>Połączenie z serwerem strumienia zostało zamknięte, zanim jego odpowiedź była kompletna, więc strumień nie został otwarty.</translation>
     </message>
     <message>
-        <source>The stream's server sent an answer the player cannot read, so the stream was not opened.</source>
+        <source>The stream&apos;s server sent an answer the player cannot read, so the stream was not opened.</source>
         <translation>Serwer strumienia wysłał odpowiedź, której odtwarzacz nie potrafi odczytać, więc strumień nie został otwarty.</translation>
     </message>
     <message>
         <source>The stream is an MMS stream (%1), which the player does not play.</source>
         <translation>Strumień jest strumieniem MMS (%1), którego odtwarzacz nie odtwarza.</translation>
     </message>
-<message>
-        <source>The provider refused the stream because the account's connections are all in use. Stop a stream of this account on another screen or device, then try again.</source>
+    <message>
+        <source>The provider refused the stream because the account&apos;s connections are all in use. Stop a stream of this account on another screen or device, then try again.</source>
         <translation>Dostawca odrzucił strumień, ponieważ wszystkie połączenia konta są w użyciu. Zatrzymaj strumień tego konta na innym ekranie lub urządzeniu, a następnie spróbuj ponownie.</translation>
     </message>
-<message>
-        <source>The stream's server sent the stream packed in a compressed file, which the player does not unpack, so the stream was stopped.</source>
+    <message>
+        <source>The stream&apos;s server sent the stream packed in a compressed file, which the player does not unpack, so the stream was stopped.</source>
         <translation>Serwer strumienia wysłał strumień spakowany w skompresowanym pliku, którego odtwarzacz nie rozpakowuje, więc strumień został zatrzymany.</translation>
     </message>
     <message>
-        <source>The player could not read the stream's format, so the stream was stopped.</source>
+        <source>The player could not read the stream&apos;s format, so the stream was stopped.</source>
         <translation>Odtwarzacz nie mógł odczytać formatu strumienia, więc strumień został zatrzymany.</translation>
     </message>
 </context>
@@ -2227,11 +2227,11 @@ Połącz się raz, aby ją pobrać — potem będzie dostępna offline.</transla
         <translation>Akceptuj nieprawidłowe certyfikaty</translation>
     </message>
     <message>
-        <source>Warning: anyone on the network path could read or change this provider's traffic, including your account password. Turn on only for a provider you trust whose certificate is broken.</source>
+        <source>Warning: anyone on the network path could read or change this provider&apos;s traffic, including your account password. Turn on only for a provider you trust whose certificate is broken.</source>
         <translation>Ostrzeżenie: każdy na trasie sieciowej mógłby odczytać lub zmienić ruch tego dostawcy, w tym hasło do konta. Włączaj tylko dla zaufanego dostawcy z wadliwym certyfikatem.</translation>
     </message>
     <message>
-        <source>Skips the TLS certificate check for this playlist's API, guide and artwork requests. Other playlists and the app's own services keep checking certificates.</source>
+        <source>Skips the TLS certificate check for this playlist&apos;s API, guide and artwork requests. Other playlists and the app&apos;s own services keep checking certificates.</source>
         <translation>Pomija sprawdzanie certyfikatu TLS dla żądań API, przewodnika TV i grafik tej playlisty. Inne playlisty i własne usługi aplikacji nadal sprawdzają certyfikaty.</translation>
     </message>
     <message>
@@ -2432,7 +2432,7 @@ Połącz się raz, aby ją pobrać — potem będzie dostępna offline.</transla
         <translation>Zamknij odtwarzacz</translation>
     </message>
     <message>
-        <source>This will stop the stream you're watching. Are you sure?</source>
+        <source>This will stop the stream you&apos;re watching. Are you sure?</source>
         <translation>Oglądany strumień zostanie zatrzymany. Czy na pewno?</translation>
     </message>
     <message>
@@ -2492,7 +2492,7 @@ Połącz się raz, aby ją pobrać — potem będzie dostępna offline.</transla
         <translation>Zakończono</translation>
     </message>
     <message>
-        <source>Could not build a URL for "%1".</source>
+        <source>Could not build a URL for &quot;%1&quot;.</source>
         <translation>Nie udało się utworzyć adresu URL dla „%1”.</translation>
     </message>
     <message>
@@ -2516,11 +2516,11 @@ Połącz się raz, aby ją pobrać — potem będzie dostępna offline.</transla
         <translation>Nie udało się zapomnieć miejsca wznowienia.</translation>
     </message>
     <message>
-        <source>Forget your resume positions for every episode of "%1"? This cannot be undone.</source>
+        <source>Forget your resume positions for every episode of &quot;%1&quot;? This cannot be undone.</source>
         <translation>Zapomnieć miejsca wznowienia wszystkich odcinków „%1”? Tej operacji nie można cofnąć.</translation>
     </message>
     <message>
-        <source>Forget your resume position for "%1"? This cannot be undone.</source>
+        <source>Forget your resume position for &quot;%1&quot;? This cannot be undone.</source>
         <translation>Zapomnieć miejsce wznowienia „%1”? Tej operacji nie można cofnąć.</translation>
     </message>
     <message>
@@ -2596,7 +2596,7 @@ Połącz się raz, aby ją pobrać — potem będzie dostępna offline.</transla
         <translation>Ten kanał nie ma identyfikatora EPG, więc program nie jest dostępny.</translation>
     </message>
     <message>
-        <source>Programme guide isn't available yet. Try again in a moment.</source>
+        <source>Programme guide isn&apos;t available yet. Try again in a moment.</source>
         <translation>Przewodnik TV nie jest jeszcze dostępny. Spróbuj ponownie za chwilę.</translation>
     </message>
     <message>
@@ -2630,7 +2630,7 @@ Połącz się raz, aby ją pobrać — potem będzie dostępna offline.</transla
         <translation>Wymuś ponowne pobranie teraz.</translation>
     </message>
     <message>
-        <source>Force the player to re-download the program guide for this playlist, even if the cache hasn't expired yet.</source>
+        <source>Force the player to re-download the program guide for this playlist, even if the cache hasn&apos;t expired yet.</source>
         <translation>Wymuś ponowne pobranie przewodnika TV dla tej playlisty, nawet jeśli pamięć podręczna jeszcze nie wygasła.</translation>
     </message>
     <message>
@@ -2650,7 +2650,7 @@ Połącz się raz, aby ją pobrać — potem będzie dostępna offline.</transla
         <translation>Źródło EPG</translation>
     </message>
     <message>
-        <source>Where this playlist's program guide comes from.</source>
+        <source>Where this playlist&apos;s program guide comes from.</source>
         <translation>Skąd pochodzi przewodnik TV tej playlisty.</translation>
     </message>
     <message>
@@ -2694,7 +2694,7 @@ Połącz się raz, aby ją pobrać — potem będzie dostępna offline.</transla
         <translation>Bieżący program pod każdym tytułem.</translation>
     </message>
     <message>
-        <source>Display the current programme name and a thin progress bar under each live channel's title.</source>
+        <source>Display the current programme name and a thin progress bar under each live channel&apos;s title.</source>
         <translation>Wyświetlaj nazwę bieżącego programu i cienki pasek postępu pod tytułem każdego kanału na żywo.</translation>
     </message>
     <message>
@@ -2706,7 +2706,7 @@ Połącz się raz, aby ją pobrać — potem będzie dostępna offline.</transla
         <translation>Strefa czasowa godzin programów.</translation>
     </message>
     <message>
-        <source>Auto follows your system's timezone. Override only if the provider publishes times in a fixed timezone that differs from yours.</source>
+        <source>Auto follows your system&apos;s timezone. Override only if the provider publishes times in a fixed timezone that differs from yours.</source>
         <translation>Automatycznie używa strefy czasowej systemu. Zmień tylko wtedy, gdy dostawca publikuje godziny w stałej strefie czasowej innej niż Twoja.</translation>
     </message>
     <message>
@@ -3434,7 +3434,7 @@ Połącz się raz, aby ją pobrać — potem będzie dostępna offline.</transla
         <translation>Dziennik zapisany.</translation>
     </message>
     <message>
-        <source>The logs cannot be saved over the application's own log file.</source>
+        <source>The logs cannot be saved over the application&apos;s own log file.</source>
         <translation>Nie można zapisać dziennika w miejsce własnego pliku dziennika aplikacji.</translation>
     </message>
     <message>
@@ -3528,7 +3528,7 @@ Połącz się raz, aby ją pobrać — potem będzie dostępna offline.</transla
         <translation>Usuń</translation>
     </message>
     <message>
-        <source>Type "%1" to confirm</source>
+        <source>Type &quot;%1&quot; to confirm</source>
         <translation>Wpisz „%1”, aby potwierdzić</translation>
     </message>
     <message>
@@ -3559,7 +3559,7 @@ Połącz się raz, aby ją pobrać — potem będzie dostępna offline.</transla
         <translation>Wpisz hasło rodzicielskie, aby wyświetlić tę kategorię.</translation>
     </message>
     <message>
-        <source>Enter your parental password to view '%1'.</source>
+        <source>Enter your parental password to view &apos;%1&apos;.</source>
         <translation>Wpisz hasło rodzicielskie, aby wyświetlić „%1”.</translation>
     </message>
 </context>
@@ -3574,7 +3574,7 @@ Połącz się raz, aby ją pobrać — potem będzie dostępna offline.</transla
         <translation>Zastąp domyślne ustawienia VLC: czcionka, rozmiar, kolor, obrys i tło.</translation>
     </message>
     <message>
-        <source>Off keeps VLC's built-in subtitle styling. Turn on only if you want to customize text subtitles (SRT, ASS, etc.). Saved styling applies the next time you start the app.</source>
+        <source>Off keeps VLC&apos;s built-in subtitle styling. Turn on only if you want to customize text subtitles (SRT, ASS, etc.). Saved styling applies the next time you start the app.</source>
         <translation>Wyłączone zachowuje wbudowany wygląd napisów VLC. Włącz tylko, jeśli chcesz dostosować napisy tekstowe (SRT, ASS itp.). Zapisany wygląd obowiązuje od następnego uruchomienia aplikacji.</translation>
     </message>
     <message>
@@ -3911,15 +3911,15 @@ Połącz się raz, aby ją pobrać — potem będzie dostępna offline.</transla
         <translation>Dalej</translation>
     </message>
     <message>
-        <source>Could not build a URL for "%1".</source>
+        <source>Could not build a URL for &quot;%1&quot;.</source>
         <translation>Nie udało się utworzyć adresu URL dla „%1”.</translation>
     </message>
     <message>
-        <source>Playing "%1" in Multi Screen (%2/%3).</source>
+        <source>Playing &quot;%1&quot; in Multi Screen (%2/%3).</source>
         <translation>Odtwarzanie „%1” w widoku wielu ekranów (%2/%3).</translation>
     </message>
     <message>
-        <source>"%1" is already playing in Multi Screen.</source>
+        <source>&quot;%1&quot; is already playing in Multi Screen.</source>
         <translation>„%1” jest już odtwarzany w widoku wielu ekranów.</translation>
     </message>
     <message>
@@ -4046,7 +4046,7 @@ Połącz się raz, aby ją pobrać — potem będzie dostępna offline.</transla
         <translation>Twoje zmiany nie są jeszcze zapisane: dysk jest pełny. Zostaną zapisane, gdy tylko zwolni się miejsce.</translation>
     </message>
     <message>
-        <source>Your changes are not saved yet: the playlist's file cannot be written. They will be saved as soon as it can.</source>
+        <source>Your changes are not saved yet: the playlist&apos;s file cannot be written. They will be saved as soon as it can.</source>
         <translation>Twoje zmiany nie są jeszcze zapisane: nie można zapisać pliku playlisty. Zostaną zapisane, gdy tylko będzie to możliwe.</translation>
     </message>
     <message>
@@ -4218,7 +4218,7 @@ Połącz się raz, aby ją pobrać — potem będzie dostępna offline.</transla
         <translation>Otwieraj od razu z pamięci podręcznej, potem odświeżaj po cichu.</translation>
     </message>
     <message>
-        <source>When a cache already exists, the playlist opens right away and the catalog updates in the background. A small spinner in the header shows while it runs. Unavailable when "Refresh on every open" is on.</source>
+        <source>When a cache already exists, the playlist opens right away and the catalog updates in the background. A small spinner in the header shows while it runs. Unavailable when &quot;Refresh on every open&quot; is on.</source>
         <translation>Gdy pamięć podręczna już istnieje, playlista otwiera się od razu, a katalog aktualizuje się w tle. W nagłówku widać wtedy mały wskaźnik. Niedostępne, gdy włączone jest „Odświeżaj przy każdym otwarciu”.</translation>
     </message>
     <message>
@@ -4432,7 +4432,7 @@ Połącz się raz, aby ją pobrać — potem będzie dostępna offline.</transla
         <translation>Dziękujemy za opinię.</translation>
     </message>
     <message>
-        <source>Couldn't send feedback</source>
+        <source>Couldn&apos;t send feedback</source>
         <translation>Nie udało się wysłać opinii</translation>
     </message>
 </context>
@@ -4691,7 +4691,7 @@ Połącz się raz, aby ją pobrać — potem będzie dostępna offline.</transla
         <translation>Pytaj przed zamknięciem aplikacji z pulpitu lub playlisty.</translation>
     </message>
     <message>
-        <source>Disabled automatically when 'Close to tray' is on, since the X button won't actually quit and confirmation is unnecessary.</source>
+        <source>Disabled automatically when &apos;Close to tray&apos; is on, since the X button won&apos;t actually quit and confirmation is unnecessary.</source>
         <translation>Wyłączane automatycznie, gdy włączona jest opcja „Zamykaj do zasobnika”, ponieważ przycisk X wtedy nie kończy aplikacji i potwierdzenie jest zbędne.</translation>
     </message>
     <message>
@@ -4876,9 +4876,9 @@ Połącz się raz, aby ją pobrać — potem będzie dostępna offline.</transla
     </message>
     <message>
         <source>On macOS a device may connect without the video starting on the TV. This is a macOS IPv6 issue, not the app. If it happens, open Terminal and run this (undo later with setv6automatic):
-sudo networksetup -setv6off "Wi-Fi"</source>
+sudo networksetup -setv6off &quot;Wi-Fi&quot;</source>
         <translation>W systemie macOS urządzenie może się połączyć, ale wideo nie uruchomi się na telewizorze. To problem IPv6 w macOS, nie aplikacji. W takim przypadku otwórz Terminal i uruchom (cofniesz to później poleceniem setv6automatic):
-sudo networksetup -setv6off "Wi-Fi"</translation>
+sudo networksetup -setv6off &quot;Wi-Fi&quot;</translation>
     </message>
     <message>
         <source>Off</source>
@@ -5157,7 +5157,7 @@ sudo networksetup -setv6off "Wi-Fi"</translation>
         <translation>Informacje o strumieniu</translation>
     </message>
     <message>
-        <source>Reading stream information for "%1"…</source>
+        <source>Reading stream information for &quot;%1&quot;…</source>
         <translation>Odczytywanie informacji o strumieniu „%1”…</translation>
     </message>
     <message>

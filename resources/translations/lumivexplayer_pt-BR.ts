@@ -4,7 +4,7 @@
 <context>
     <name>ApiClient</name>
     <message>
-        <source>The server's answer was stopped: it grew past %1, far beyond any answer of the service. A proxy or the server may be broken.</source>
+        <source>The server&apos;s answer was stopped: it grew past %1, far beyond any answer of the service. A proxy or the server may be broken.</source>
         <translation>A resposta do servidor foi interrompida: ultrapassou %1, muito além de qualquer resposta do serviço. Um proxy ou o servidor pode estar com defeito.</translation>
     </message>
 </context>
@@ -157,7 +157,7 @@
         <translation>Indisponível no modo offline.</translation>
     </message>
     <message>
-        <source>"%1" has been added to your list.</source>
+        <source>&quot;%1&quot; has been added to your list.</source>
         <translation>“%1” foi adicionada à sua lista.</translation>
     </message>
     <message>
@@ -189,7 +189,7 @@
         <translation>Falha ao excluir</translation>
     </message>
     <message>
-        <source>&lt;p&gt;Deleting the settings also removes this playlist's parental locks.&lt;/p&gt;&lt;p&gt;Enter your parental password to delete the settings of &lt;b&gt;%1&lt;/b&gt;.&lt;/p&gt;</source>
+        <source>&lt;p&gt;Deleting the settings also removes this playlist&apos;s parental locks.&lt;/p&gt;&lt;p&gt;Enter your parental password to delete the settings of &lt;b&gt;%1&lt;/b&gt;.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Excluir as configurações também remove os bloqueios parentais desta playlist.&lt;/p&gt;&lt;p&gt;Digite sua senha parental para excluir as configurações de &lt;b&gt;%1&lt;/b&gt;.&lt;/p&gt;</translation>
     </message>
     <message>
@@ -237,15 +237,15 @@
         <translation>Playlist inválida</translation>
     </message>
     <message>
-        <source>This playlist's URL is missing the username or password needed to authenticate with the provider.</source>
+        <source>This playlist&apos;s URL is missing the username or password needed to authenticate with the provider.</source>
         <translation>Falta na URL desta playlist o usuário ou a senha necessários para autenticar no provedor.</translation>
     </message>
     <message>
-        <source>Couldn't reach server</source>
+        <source>Couldn&apos;t reach server</source>
         <translation>Não foi possível acessar o servidor</translation>
     </message>
     <message>
-        <source>We couldn't verify this playlist's account because the server didn't respond. Check your network and try again.%1</source>
+        <source>We couldn&apos;t verify this playlist&apos;s account because the server didn&apos;t respond. Check your network and try again.%1</source>
         <translation>Não conseguimos verificar a conta desta playlist porque o servidor não respondeu. Verifique sua rede e tente novamente.%1</translation>
     </message>
     <message numerus="yes">
@@ -370,7 +370,7 @@
         <translation>Falha ao entrar</translation>
     </message>
     <message>
-        <source>Don't have an account?</source>
+        <source>Don&apos;t have an account?</source>
         <translation>Não tem uma conta?</translation>
     </message>
     <message>
@@ -516,7 +516,7 @@
         <translation>O disco está cheio. Libere espaço e tente novamente, ou saia sem estas alterações.</translation>
     </message>
     <message>
-        <source>The playlist's file cannot be written. Make it writable and try again, or quit without these changes.</source>
+        <source>The playlist&apos;s file cannot be written. Make it writable and try again, or quit without these changes.</source>
         <translation>O arquivo da playlist não pode ser gravado. Permita a gravação e tente novamente, ou saia sem estas alterações.</translation>
     </message>
     <message>
@@ -576,9 +576,9 @@
         <translation>Credenciais recusadas</translation>
     </message>
     <message>
-        <source>The provider rejected this playlist's username and password.
+        <source>The provider rejected this playlist&apos;s username and password.
 
-Open the playlist's edit menu and double-check the credentials, or contact your provider if you believe they should still work.</source>
+Open the playlist&apos;s edit menu and double-check the credentials, or contact your provider if you believe they should still work.</source>
         <translation>O provedor recusou o usuário e a senha desta playlist.
 
 Abra o menu de edição da playlist e confira as credenciais, ou fale com seu provedor se você acha que elas ainda deveriam funcionar.</translation>
@@ -606,7 +606,7 @@ Abra o menu de edição da playlist e confira as credenciais, ou fale com seu pr
     <message>
         <source>The provider has permanently banned this account.
 
-Contact your provider to find out why. We can't open the playlist while the account is in this state.</source>
+Contact your provider to find out why. We can&apos;t open the playlist while the account is in this state.</source>
         <translation>O provedor baniu esta conta permanentemente.
 
 Fale com seu provedor para saber o motivo. Não podemos abrir a playlist enquanto a conta estiver nesse estado.</translation>
@@ -624,7 +624,7 @@ This usually clears once the provider re-enables it. Try again later, or contact
 Isso costuma se resolver quando o provedor a reativa. Tente novamente mais tarde ou fale com ele se persistir.</translation>
     </message>
     <message>
-        <source> ("%1")</source>
+        <source> (&quot;%1&quot;)</source>
         <translation> (“%1”)</translation>
     </message>
     <message>
@@ -632,7 +632,7 @@ Isso costuma se resolver quando o provedor a reativa. Tente novamente mais tarde
         <translation>Conta inativa</translation>
     </message>
     <message>
-        <source>The provider returned an unexpected status%1 for this account, so we can't open the playlist right now.</source>
+        <source>The provider returned an unexpected status%1 for this account, so we can&apos;t open the playlist right now.</source>
         <translation>O provedor retornou um status inesperado%1 para esta conta, por isso não podemos abrir a playlist agora.</translation>
     </message>
     <message>
@@ -683,7 +683,7 @@ Mensagem do provedor: %1</translation>
         <translation>Esta URL não parece ser uma playlist M3U válida.</translation>
     </message>
     <message>
-        <source>Couldn't import the playlist. The cache file may be locked or the disk may be full.</source>
+        <source>Couldn&apos;t import the playlist. The cache file may be locked or the disk may be full.</source>
         <translation>Não foi possível importar a playlist. O arquivo de cache pode estar bloqueado ou o disco, cheio.</translation>
     </message>
     <message>
@@ -757,7 +757,7 @@ Conecte-se uma vez para baixá-lo; depois ela ficará disponível offline.</tran
         <translation>Séries</translation>
     </message>
     <message>
-        <source>Couldn't save %1 categories to the cache.</source>
+        <source>Couldn&apos;t save %1 categories to the cache.</source>
         <translation>Não foi possível salvar as categorias de %1 no cache.</translation>
     </message>
     <message>
@@ -769,7 +769,7 @@ Conecte-se uma vez para baixá-lo; depois ela ficará disponível offline.</tran
         <translation>GET get_live_streams</translation>
     </message>
     <message>
-        <source>Couldn't save Live TV channels to the cache. The cache file may be locked.</source>
+        <source>Couldn&apos;t save Live TV channels to the cache. The cache file may be locked.</source>
         <translation>Não foi possível salvar os canais de TV ao vivo no cache. O arquivo de cache pode estar bloqueado.</translation>
     </message>
     <message>
@@ -781,7 +781,7 @@ Conecte-se uma vez para baixá-lo; depois ela ficará disponível offline.</tran
         <translation>GET get_vod_streams</translation>
     </message>
     <message>
-        <source>Couldn't save Movies to the cache. The cache file may be locked.</source>
+        <source>Couldn&apos;t save Movies to the cache. The cache file may be locked.</source>
         <translation>Não foi possível salvar os filmes no cache. O arquivo de cache pode estar bloqueado.</translation>
     </message>
     <message>
@@ -793,7 +793,7 @@ Conecte-se uma vez para baixá-lo; depois ela ficará disponível offline.</tran
         <translation>GET get_series</translation>
     </message>
     <message>
-        <source>Couldn't save Series to the cache. The cache file may be locked.</source>
+        <source>Couldn&apos;t save Series to the cache. The cache file may be locked.</source>
         <translation>Não foi possível salvar as séries no cache. O arquivo de cache pode estar bloqueado.</translation>
     </message>
     <message>
@@ -819,11 +819,11 @@ Conecte-se uma vez para baixá-lo; depois ela ficará disponível offline.</tran
         </translation>
     </message>
     <message>
-        <source>Couldn't save the playlist to the cache: the disk is full. Free some space and try again.</source>
+        <source>Couldn&apos;t save the playlist to the cache: the disk is full. Free some space and try again.</source>
         <translation>Não foi possível salvar a playlist no cache: o disco está cheio. Libere espaço e tente novamente.</translation>
     </message>
     <message>
-        <source>Couldn't save the playlist to the cache: the cache file cannot be written. Check that its folder can be written to.</source>
+        <source>Couldn&apos;t save the playlist to the cache: the cache file cannot be written. Check that its folder can be written to.</source>
         <translation>Não foi possível salvar a playlist no cache: o arquivo do cache não pode ser gravado. Verifique se a pasta dele permite gravação.</translation>
     </message>
     <message>
@@ -842,17 +842,17 @@ Conecte-se uma vez para baixá-lo; depois ela ficará disponível offline.</tran
         <source>The saved copy of this playlist was damaged and has been set aside, but a new one cannot be written (the disk may be full). Free some space and open the playlist again; your favourites and watch positions are kept beside it and will be put back then.</source>
         <translation>A cópia salva desta playlist estava danificada e foi separada, mas uma nova não pode ser gravada (o disco pode estar cheio). Libere espaço e abra a playlist novamente; seus favoritos e posições de exibição estão guardados ao lado e serão restaurados então.</translation>
     </message>
-<message>
+    <message>
         <source>Some of your favourites and watch positions could not be kept: the damage took them.</source>
-        <translation type="unfinished" />
+        <translation>Alguns dos seus favoritos e posições de reprodução não puderam ser mantidos: o dano os levou.</translation>
     </message>
     <message>
         <source>Some of your favourites could not be kept: the damage took them.</source>
-        <translation type="unfinished" />
+        <translation>Alguns dos seus favoritos não puderam ser mantidos: o dano os levou.</translation>
     </message>
     <message>
         <source>Some of your watch positions could not be kept: the damage took them.</source>
-        <translation type="unfinished" />
+        <translation>Algumas das suas posições de reprodução não puderam ser mantidas: o dano as levou.</translation>
     </message>
 </context>
 <context>
@@ -893,7 +893,7 @@ Conecte-se uma vez para baixá-lo; depois ela ficará disponível offline.</tran
 <context>
     <name>dashboard_failure</name>
     <message>
-        <source>Couldn't reach the server</source>
+        <source>Couldn&apos;t reach the server</source>
         <translation>Não foi possível acessar o servidor</translation>
     </message>
     <message>
@@ -917,7 +917,7 @@ Conecte-se uma vez para baixá-lo; depois ela ficará disponível offline.</tran
         <translation>O serviço está temporariamente em manutenção. Tente novamente em breve.</translation>
     </message>
     <message>
-        <source>Couldn't load your playlists</source>
+        <source>Couldn&apos;t load your playlists</source>
         <translation>Não foi possível carregar suas playlists</translation>
     </message>
 </context>
@@ -963,7 +963,7 @@ Conecte-se uma vez para baixá-lo; depois ela ficará disponível offline.</tran
 <context>
     <name>human</name>
     <message>
-        <source>Bad request format (HTTP 400). The server didn't understand the request.</source>
+        <source>Bad request format (HTTP 400). The server didn&apos;t understand the request.</source>
         <translation>Formato de solicitação inválido (HTTP 400). O servidor não entendeu a solicitação.</translation>
     </message>
     <message>
@@ -983,11 +983,11 @@ Conecte-se uma vez para baixá-lo; depois ela ficará disponível offline.</tran
         <translation>A URL da playlist não foi encontrada no servidor (HTTP 404).</translation>
     </message>
     <message>
-        <source>The server doesn't allow this method (HTTP 405).</source>
+        <source>The server doesn&apos;t allow this method (HTTP 405).</source>
         <translation>O servidor não permite este método (HTTP 405).</translation>
     </message>
     <message>
-        <source>The server can't return the playlist in a usable format (HTTP 406).</source>
+        <source>The server can&apos;t return the playlist in a usable format (HTTP 406).</source>
         <translation>O servidor não consegue retornar a playlist em um formato utilizável (HTTP 406).</translation>
     </message>
     <message>
@@ -999,7 +999,7 @@ Conecte-se uma vez para baixá-lo; depois ela ficará disponível offline.</tran
         <translation>O servidor esgotou o tempo aguardando a solicitação (HTTP 408).</translation>
     </message>
     <message>
-        <source>Request conflicts with the server's state (HTTP 409).</source>
+        <source>Request conflicts with the server&apos;s state (HTTP 409).</source>
         <translation>A solicitação conflita com o estado do servidor (HTTP 409).</translation>
     </message>
     <message>
@@ -1027,11 +1027,11 @@ Conecte-se uma vez para baixá-lo; depois ela ficará disponível offline.</tran
         <translation>Tipo de conteúdo não suportado (HTTP 415).</translation>
     </message>
     <message>
-        <source>Requested range can't be satisfied (HTTP 416).</source>
+        <source>Requested range can&apos;t be satisfied (HTTP 416).</source>
         <translation>O intervalo solicitado não pode ser atendido (HTTP 416).</translation>
     </message>
     <message>
-        <source>The server couldn't meet the request's expectations (HTTP 417).</source>
+        <source>The server couldn&apos;t meet the request&apos;s expectations (HTTP 417).</source>
         <translation>O servidor não atendeu às expectativas da solicitação (HTTP 417).</translation>
     </message>
     <message>
@@ -1039,7 +1039,7 @@ Conecte-se uma vez para baixá-lo; depois ela ficará disponível offline.</tran
         <translation>A solicitação foi enviada ao servidor errado (HTTP 421).</translation>
     </message>
     <message>
-        <source>The server understood the request but can't process it (HTTP 422).</source>
+        <source>The server understood the request but can&apos;t process it (HTTP 422).</source>
         <translation>O servidor entendeu a solicitação, mas não consegue processá-la (HTTP 422).</translation>
     </message>
     <message>
@@ -1047,7 +1047,7 @@ Conecte-se uma vez para baixá-lo; depois ela ficará disponível offline.</tran
         <translation>O recurso está bloqueado (HTTP 423).</translation>
     </message>
     <message>
-        <source>The server won't process an early request (HTTP 425).</source>
+        <source>The server won&apos;t process an early request (HTTP 425).</source>
         <translation>O servidor não processa uma solicitação antecipada (HTTP 425).</translation>
     </message>
     <message>
@@ -1075,7 +1075,7 @@ Conecte-se uma vez para baixá-lo; depois ela ficará disponível offline.</tran
         <translation>O servidor travou ao processar a solicitação (HTTP 500). Tente novamente mais tarde.</translation>
     </message>
     <message>
-        <source>The server doesn't support this operation (HTTP 501).</source>
+        <source>The server doesn&apos;t support this operation (HTTP 501).</source>
         <translation>O servidor não suporta esta operação (HTTP 501).</translation>
     </message>
     <message>
@@ -1143,15 +1143,15 @@ Conecte-se uma vez para baixá-lo; depois ela ficará disponível offline.</tran
         <translation>Erro no servidor proxy. Verifique suas configurações de proxy.</translation>
     </message>
     <message>
-        <source>The requested operation isn't permitted on this content.</source>
+        <source>The requested operation isn&apos;t permitted on this content.</source>
         <translation>A operação solicitada não é permitida neste conteúdo.</translation>
     </message>
     <message>
-        <source>The server asked us to resend the request, which can't be done safely.</source>
+        <source>The server asked us to resend the request, which can&apos;t be done safely.</source>
         <translation>O servidor pediu para reenviar a solicitação, o que não pode ser feito com segurança.</translation>
     </message>
     <message>
-        <source>Protocol error. The server's response is malformed.</source>
+        <source>Protocol error. The server&apos;s response is malformed.</source>
         <translation>Erro de protocolo. A resposta do servidor está malformada.</translation>
     </message>
     <message>
@@ -1163,11 +1163,11 @@ Conecte-se uma vez para baixá-lo; depois ela ficará disponível offline.</tran
         <translation>Falha na solicitação de rede.</translation>
     </message>
     <message>
-        <source>The server could not be reached: it refused the connection. It may be down, or the playlist's address may be wrong.</source>
+        <source>The server could not be reached: it refused the connection. It may be down, or the playlist&apos;s address may be wrong.</source>
         <translation>Não foi possível acessar o servidor: ele recusou a conexão. Ele pode estar fora do ar, ou o endereço da playlist pode estar errado.</translation>
     </message>
     <message>
-        <source>The server could not be reached: its name was not found. Check the playlist's address and your connection.</source>
+        <source>The server could not be reached: its name was not found. Check the playlist&apos;s address and your connection.</source>
         <translation>Não foi possível acessar o servidor: o nome dele não foi encontrado. Verifique o endereço da playlist e sua conexão.</translation>
     </message>
     <message>
@@ -1191,11 +1191,11 @@ Conecte-se uma vez para baixá-lo; depois ela ficará disponível offline.</tran
         <translation>O servidor redirecionou para um endereço deste computador ou da sua rede local, que não é seguido.</translation>
     </message>
     <message>
-        <source>The server's answer was refused: it sent more header lines or interim answers than allowed.</source>
+        <source>The server&apos;s answer was refused: it sent more header lines or interim answers than allowed.</source>
         <translation>A resposta do servidor foi recusada: ele enviou mais linhas de cabeçalho ou respostas intermediárias do que o permitido.</translation>
     </message>
     <message>
-        <source>The server's answer was refused: it sent more chunk framing than allowed.</source>
+        <source>The server&apos;s answer was refused: it sent more chunk framing than allowed.</source>
         <translation>A resposta do servidor foi recusada: ele enviou mais dados de divisão em blocos (chunks) do que o permitido.</translation>
     </message>
     <message>
@@ -1237,7 +1237,7 @@ Conecte-se uma vez para baixá-lo; depois ela ficará disponível offline.</tran
 <context>
     <name>net::SpeedTest</name>
     <message>
-        <source>Couldn't reach the speed test server.</source>
+        <source>Couldn&apos;t reach the speed test server.</source>
         <translation>Não foi possível acessar o servidor do teste de velocidade.</translation>
     </message>
     <message>
@@ -1375,7 +1375,7 @@ Conecte-se uma vez para baixá-lo; depois ela ficará disponível offline.</tran
         <translation>Inicie a reprodução primeiro</translation>
     </message>
     <message>
-        <source>Casting sends what you're watching to your TV. Open a channel or video first, then cast it. Devices on your network are discovered once playback starts.</source>
+        <source>Casting sends what you&apos;re watching to your TV. Open a channel or video first, then cast it. Devices on your network are discovered once playback starts.</source>
         <translation>A transmissão envia o que você está assistindo para a sua TV. Abra um canal ou vídeo primeiro e depois transmita. Os dispositivos da sua rede são encontrados quando a reprodução começa.</translation>
     </message>
     <message>
@@ -1443,7 +1443,7 @@ Conecte-se uma vez para baixá-lo; depois ela ficará disponível offline.</tran
         <translation>Falha na transmissão</translation>
     </message>
     <message>
-        <source>Couldn't reach the device. Back to local playback.</source>
+        <source>Couldn&apos;t reach the device. Back to local playback.</source>
         <translation>Não foi possível acessar o dispositivo. Voltando à reprodução local.</translation>
     </message>
     <message>
@@ -1891,51 +1891,51 @@ Conecte-se uma vez para baixá-lo; depois ela ficará disponível offline.</tran
         <translation>Erro de reprodução do VLC</translation>
     </message>
     <message>
-        <source>The stream's server sent the player to an address that is not a network stream.</source>
+        <source>The stream&apos;s server sent the player to an address that is not a network stream.</source>
         <translation>O servidor da transmissão enviou o player para um endereço que não é uma transmissão de rede.</translation>
     </message>
     <message>
-        <source>The stream's server sent the player on to another kind of stream (%1), which the player does not follow.</source>
+        <source>The stream&apos;s server sent the player on to another kind of stream (%1), which the player does not follow.</source>
         <translation>O servidor da transmissão enviou o player para outro tipo de transmissão (%1), que o player não segue.</translation>
     </message>
     <message>
-        <source>The stream's server redirected the player too many times, so the stream was not opened.</source>
+        <source>The stream&apos;s server redirected the player too many times, so the stream was not opened.</source>
         <translation>O servidor da transmissão redirecionou o player vezes demais, então a transmissão não foi aberta.</translation>
     </message>
     <message>
-        <source>The stream's server did not answer in time, so the stream was not opened.</source>
+        <source>The stream&apos;s server did not answer in time, so the stream was not opened.</source>
         <translation>O servidor da transmissão não respondeu a tempo, então a transmissão não foi aberta.</translation>
     </message>
     <message>
-        <source>The stream's server could not be reached, so the stream was not opened.</source>
+        <source>The stream&apos;s server could not be reached, so the stream was not opened.</source>
         <translation>Não foi possível contatar o servidor da transmissão, então a transmissão não foi aberta.</translation>
     </message>
     <message>
-        <source>The secure connection to the stream's server failed, so the stream was not opened.</source>
+        <source>The secure connection to the stream&apos;s server failed, so the stream was not opened.</source>
         <translation>A conexão segura com o servidor da transmissão falhou, então a transmissão não foi aberta.</translation>
     </message>
     <message>
-        <source>The stream's server gave no usable answer, so the stream was not opened.</source>
+        <source>The stream&apos;s server gave no usable answer, so the stream was not opened.</source>
         <translation>O servidor da transmissão não deu uma resposta utilizável, então a transmissão não foi aberta.</translation>
     </message>
     <message>
-        <source>The stream's address is not a network stream the player opens.</source>
+        <source>The stream&apos;s address is not a network stream the player opens.</source>
         <translation>O endereço da transmissão não é uma transmissão de rede que o player abre.</translation>
     </message>
     <message>
-        <source>The stream's address is not a network stream the player opens (%1).</source>
+        <source>The stream&apos;s address is not a network stream the player opens (%1).</source>
         <translation>O endereço da transmissão não é uma transmissão de rede que o player abre (%1).</translation>
     </message>
     <message>
-        <source>The stream's server sent an answer with more header lines than the player reads, so the stream was not opened.</source>
+        <source>The stream&apos;s server sent an answer with more header lines than the player reads, so the stream was not opened.</source>
         <translation>O servidor da transmissão enviou uma resposta com mais linhas de cabeçalho do que o player lê, por isso a transmissão não foi aberta.</translation>
     </message>
     <message>
-        <source>The stream's server sent something that is not a video or radio stream the player plays, so the stream was stopped.</source>
+        <source>The stream&apos;s server sent something that is not a video or radio stream the player plays, so the stream was stopped.</source>
         <translation>O servidor da transmissão enviou algo que não é uma transmissão de vídeo ou rádio que o player reproduz, por isso a transmissão foi interrompida.</translation>
     </message>
     <message>
-        <source>The stream's playlist is larger than any the player reads, so the stream was stopped.</source>
+        <source>The stream&apos;s playlist is larger than any the player reads, so the stream was stopped.</source>
         <translation>A playlist da transmissão é maior do que qualquer uma que o player lê, por isso a transmissão foi interrompida.</translation>
     </message>
     <message>
@@ -1943,15 +1943,15 @@ Conecte-se uma vez para baixá-lo; depois ela ficará disponível offline.</tran
         <translation>O player não conseguiu iniciar seu leitor de transmissões de rede.</translation>
     </message>
     <message>
-        <source>The stream's server sent the player on to another address on this computer, which the player does not follow, so the stream was not opened.</source>
+        <source>The stream&apos;s server sent the player on to another address on this computer, which the player does not follow, so the stream was not opened.</source>
         <translation>O servidor da transmissão enviou o player para outro endereço deste computador, que o player não segue, então a transmissão não foi aberta.</translation>
     </message>
     <message>
-        <source>The stream's server sent the player on to an address on the local network link, which the player does not follow, so the stream was not opened.</source>
+        <source>The stream&apos;s server sent the player on to an address on the local network link, which the player does not follow, so the stream was not opened.</source>
         <translation>O servidor da transmissão enviou o player para um endereço do enlace de rede local, que o player não segue, então a transmissão não foi aberta.</translation>
     </message>
     <message>
-        <source>The stream's server kept sending interim answers instead of the stream, so the stream was not opened.</source>
+        <source>The stream&apos;s server kept sending interim answers instead of the stream, so the stream was not opened.</source>
         <translation>O servidor da transmissão continuou enviando respostas provisórias em vez da transmissão, então a transmissão não foi aberta.</translation>
     </message>
     <message>
@@ -1959,27 +1959,27 @@ Conecte-se uma vez para baixá-lo; depois ela ficará disponível offline.</tran
         <translation>A transmissão indicou outro endereço que o player não abre para ela, por isso a transmissão foi interrompida.</translation>
     </message>
     <message>
-        <source>The connection to the stream's server closed before its answer was whole, so the stream was not opened.</source>
+        <source>The connection to the stream&apos;s server closed before its answer was whole, so the stream was not opened.</source>
         <translation>A conexão com o servidor da transmissão foi fechada antes de a resposta estar completa, por isso a transmissão não foi aberta.</translation>
     </message>
     <message>
-        <source>The stream's server sent an answer the player cannot read, so the stream was not opened.</source>
+        <source>The stream&apos;s server sent an answer the player cannot read, so the stream was not opened.</source>
         <translation>O servidor da transmissão enviou uma resposta que o player não consegue ler, por isso a transmissão não foi aberta.</translation>
     </message>
     <message>
         <source>The stream is an MMS stream (%1), which the player does not play.</source>
         <translation>O stream é um stream MMS (%1), que o player não reproduz.</translation>
     </message>
-<message>
-        <source>The provider refused the stream because the account's connections are all in use. Stop a stream of this account on another screen or device, then try again.</source>
+    <message>
+        <source>The provider refused the stream because the account&apos;s connections are all in use. Stop a stream of this account on another screen or device, then try again.</source>
         <translation>O provedor recusou a transmissão porque todas as conexões da conta estão em uso. Pare uma transmissão desta conta em outra tela ou dispositivo e tente novamente.</translation>
     </message>
-<message>
-        <source>The stream's server sent the stream packed in a compressed file, which the player does not unpack, so the stream was stopped.</source>
+    <message>
+        <source>The stream&apos;s server sent the stream packed in a compressed file, which the player does not unpack, so the stream was stopped.</source>
         <translation>O servidor da transmissão a enviou compactada em um arquivo, que o player não descompacta, então a transmissão foi interrompida.</translation>
     </message>
     <message>
-        <source>The player could not read the stream's format, so the stream was stopped.</source>
+        <source>The player could not read the stream&apos;s format, so the stream was stopped.</source>
         <translation>O player não conseguiu ler o formato da transmissão, então a transmissão foi interrompida.</translation>
     </message>
 </context>
@@ -2220,11 +2220,11 @@ Conecte-se uma vez para baixá-lo; depois ela ficará disponível offline.</tran
         <translation>Aceitar certificados inválidos</translation>
     </message>
     <message>
-        <source>Warning: anyone on the network path could read or change this provider's traffic, including your account password. Turn on only for a provider you trust whose certificate is broken.</source>
+        <source>Warning: anyone on the network path could read or change this provider&apos;s traffic, including your account password. Turn on only for a provider you trust whose certificate is broken.</source>
         <translation>Atenção: qualquer pessoa no caminho da rede poderia ler ou alterar o tráfego deste provedor, incluindo a senha da sua conta. Ative apenas para um provedor confiável cujo certificado esteja com problema.</translation>
     </message>
     <message>
-        <source>Skips the TLS certificate check for this playlist's API, guide and artwork requests. Other playlists and the app's own services keep checking certificates.</source>
+        <source>Skips the TLS certificate check for this playlist&apos;s API, guide and artwork requests. Other playlists and the app&apos;s own services keep checking certificates.</source>
         <translation>Ignora a verificação do certificado TLS nas solicitações de API, guia e imagens desta playlist. As outras playlists e os serviços do próprio app continuam verificando certificados.</translation>
     </message>
     <message>
@@ -2424,7 +2424,7 @@ Conecte-se uma vez para baixá-lo; depois ela ficará disponível offline.</tran
         <translation>Fechar player</translation>
     </message>
     <message>
-        <source>This will stop the stream you're watching. Are you sure?</source>
+        <source>This will stop the stream you&apos;re watching. Are you sure?</source>
         <translation>O stream que você está assistindo será interrompido. Tem certeza?</translation>
     </message>
     <message>
@@ -2484,7 +2484,7 @@ Conecte-se uma vez para baixá-lo; depois ela ficará disponível offline.</tran
         <translation>Concluído</translation>
     </message>
     <message>
-        <source>Could not build a URL for "%1".</source>
+        <source>Could not build a URL for &quot;%1&quot;.</source>
         <translation>Não foi possível criar uma URL para “%1”.</translation>
     </message>
     <message>
@@ -2508,11 +2508,11 @@ Conecte-se uma vez para baixá-lo; depois ela ficará disponível offline.</tran
         <translation>Não foi possível esquecer a posição de retomada.</translation>
     </message>
     <message>
-        <source>Forget your resume positions for every episode of "%1"? This cannot be undone.</source>
+        <source>Forget your resume positions for every episode of &quot;%1&quot;? This cannot be undone.</source>
         <translation>Esquecer suas posições de retomada de todos os episódios de “%1”? Isso não pode ser desfeito.</translation>
     </message>
     <message>
-        <source>Forget your resume position for "%1"? This cannot be undone.</source>
+        <source>Forget your resume position for &quot;%1&quot;? This cannot be undone.</source>
         <translation>Esquecer sua posição de retomada de “%1”? Isso não pode ser desfeito.</translation>
     </message>
     <message>
@@ -2581,14 +2581,14 @@ Conecte-se uma vez para baixá-lo; depois ela ficará disponível offline.</tran
     </message>
     <message>
         <source>ddd, MMM d</source>
-        <translation>ddd, d 'de' MMM</translation>
+        <translation>ddd, d &apos;de&apos; MMM</translation>
     </message>
     <message>
         <source>This channel has no EPG identifier, so no programme data is available.</source>
         <translation>Este canal não tem identificador de EPG, então não há dados de programação disponíveis.</translation>
     </message>
     <message>
-        <source>Programme guide isn't available yet. Try again in a moment.</source>
+        <source>Programme guide isn&apos;t available yet. Try again in a moment.</source>
         <translation>O guia de TV ainda não está disponível. Tente novamente em instantes.</translation>
     </message>
     <message>
@@ -2622,7 +2622,7 @@ Conecte-se uma vez para baixá-lo; depois ela ficará disponível offline.</tran
         <translation>Forçar um novo download agora.</translation>
     </message>
     <message>
-        <source>Force the player to re-download the program guide for this playlist, even if the cache hasn't expired yet.</source>
+        <source>Force the player to re-download the program guide for this playlist, even if the cache hasn&apos;t expired yet.</source>
         <translation>Força o player a baixar de novo o guia de TV desta playlist, mesmo que o cache ainda não tenha expirado.</translation>
     </message>
     <message>
@@ -2642,7 +2642,7 @@ Conecte-se uma vez para baixá-lo; depois ela ficará disponível offline.</tran
         <translation>Fonte do EPG</translation>
     </message>
     <message>
-        <source>Where this playlist's program guide comes from.</source>
+        <source>Where this playlist&apos;s program guide comes from.</source>
         <translation>De onde vem o guia de TV desta playlist.</translation>
     </message>
     <message>
@@ -2686,7 +2686,7 @@ Conecte-se uma vez para baixá-lo; depois ela ficará disponível offline.</tran
         <translation>Programa atual abaixo de cada título.</translation>
     </message>
     <message>
-        <source>Display the current programme name and a thin progress bar under each live channel's title.</source>
+        <source>Display the current programme name and a thin progress bar under each live channel&apos;s title.</source>
         <translation>Mostra o nome do programa atual e uma barra de progresso fina abaixo do título de cada canal ao vivo.</translation>
     </message>
     <message>
@@ -2698,7 +2698,7 @@ Conecte-se uma vez para baixá-lo; depois ela ficará disponível offline.</tran
         <translation>Fuso horário dos horários dos programas.</translation>
     </message>
     <message>
-        <source>Auto follows your system's timezone. Override only if the provider publishes times in a fixed timezone that differs from yours.</source>
+        <source>Auto follows your system&apos;s timezone. Override only if the provider publishes times in a fixed timezone that differs from yours.</source>
         <translation>“Automático” segue o fuso horário do seu sistema. Altere somente se o provedor publicar os horários em um fuso fixo diferente do seu.</translation>
     </message>
     <message>
@@ -3420,7 +3420,7 @@ Conecte-se uma vez para baixá-lo; depois ela ficará disponível offline.</tran
         <translation>Logs salvos.</translation>
     </message>
     <message>
-        <source>The logs cannot be saved over the application's own log file.</source>
+        <source>The logs cannot be saved over the application&apos;s own log file.</source>
         <translation>Os logs não podem ser salvos por cima do próprio arquivo de log do aplicativo.</translation>
     </message>
     <message>
@@ -3514,7 +3514,7 @@ Conecte-se uma vez para baixá-lo; depois ela ficará disponível offline.</tran
         <translation>Excluir</translation>
     </message>
     <message>
-        <source>Type "%1" to confirm</source>
+        <source>Type &quot;%1&quot; to confirm</source>
         <translation>Digite “%1” para confirmar</translation>
     </message>
     <message>
@@ -3545,7 +3545,7 @@ Conecte-se uma vez para baixá-lo; depois ela ficará disponível offline.</tran
         <translation>Digite sua senha parental para ver esta categoria.</translation>
     </message>
     <message>
-        <source>Enter your parental password to view '%1'.</source>
+        <source>Enter your parental password to view &apos;%1&apos;.</source>
         <translation>Digite sua senha parental para ver “%1”.</translation>
     </message>
 </context>
@@ -3560,7 +3560,7 @@ Conecte-se uma vez para baixá-lo; depois ela ficará disponível offline.</tran
         <translation>Substitui os padrões do VLC por fonte, tamanho, cor, contorno e fundo.</translation>
     </message>
     <message>
-        <source>Off keeps VLC's built-in subtitle styling. Turn on only if you want to customize text subtitles (SRT, ASS, etc.). Saved styling applies the next time you start the app.</source>
+        <source>Off keeps VLC&apos;s built-in subtitle styling. Turn on only if you want to customize text subtitles (SRT, ASS, etc.). Saved styling applies the next time you start the app.</source>
         <translation>Desativado, mantém o estilo de legenda embutido do VLC. Ative somente se quiser personalizar legendas de texto (SRT, ASS etc.). O estilo salvo vale na próxima vez que você abrir o app.</translation>
     </message>
     <message>
@@ -3827,7 +3827,7 @@ Conecte-se uma vez para baixá-lo; depois ela ficará disponível offline.</tran
     </message>
     <message>
         <source>MMM d, yyyy</source>
-        <translation>d 'de' MMM 'de' yyyy</translation>
+        <translation>d &apos;de&apos; MMM &apos;de&apos; yyyy</translation>
     </message>
     <message>
         <source>More options</source>
@@ -3896,15 +3896,15 @@ Conecte-se uma vez para baixá-lo; depois ela ficará disponível offline.</tran
         <translation>Continuar</translation>
     </message>
     <message>
-        <source>Could not build a URL for "%1".</source>
+        <source>Could not build a URL for &quot;%1&quot;.</source>
         <translation>Não foi possível criar uma URL para “%1”.</translation>
     </message>
     <message>
-        <source>Playing "%1" in Multi Screen (%2/%3).</source>
+        <source>Playing &quot;%1&quot; in Multi Screen (%2/%3).</source>
         <translation>Reproduzindo “%1” na Multitela (%2/%3).</translation>
     </message>
     <message>
-        <source>"%1" is already playing in Multi Screen.</source>
+        <source>&quot;%1&quot; is already playing in Multi Screen.</source>
         <translation>“%1” já está sendo reproduzido na Multitela.</translation>
     </message>
     <message>
@@ -4023,7 +4023,7 @@ Conecte-se uma vez para baixá-lo; depois ela ficará disponível offline.</tran
         <translation>Suas alterações ainda não foram salvas: o disco está cheio. Elas serão salvas assim que houver espaço.</translation>
     </message>
     <message>
-        <source>Your changes are not saved yet: the playlist's file cannot be written. They will be saved as soon as it can.</source>
+        <source>Your changes are not saved yet: the playlist&apos;s file cannot be written. They will be saved as soon as it can.</source>
         <translation>Suas alterações ainda não foram salvas: não é possível gravar no arquivo da playlist. Elas serão salvas assim que for possível.</translation>
     </message>
     <message>
@@ -4195,7 +4195,7 @@ Conecte-se uma vez para baixá-lo; depois ela ficará disponível offline.</tran
         <translation>Abrir na hora pelo cache e atualizar discretamente.</translation>
     </message>
     <message>
-        <source>When a cache already exists, the playlist opens right away and the catalog updates in the background. A small spinner in the header shows while it runs. Unavailable when "Refresh on every open" is on.</source>
+        <source>When a cache already exists, the playlist opens right away and the catalog updates in the background. A small spinner in the header shows while it runs. Unavailable when &quot;Refresh on every open&quot; is on.</source>
         <translation>Quando já existe um cache, a playlist abre na hora e o catálogo é atualizado em segundo plano. Um pequeno indicador gira no cabeçalho enquanto isso. Indisponível quando “Atualizar sempre ao abrir” está ligado.</translation>
     </message>
     <message>
@@ -4408,7 +4408,7 @@ Conecte-se uma vez para baixá-lo; depois ela ficará disponível offline.</tran
         <translation>Obrigado pela sua opinião.</translation>
     </message>
     <message>
-        <source>Couldn't send feedback</source>
+        <source>Couldn&apos;t send feedback</source>
         <translation>Não foi possível enviar a opinião</translation>
     </message>
 </context>
@@ -4665,7 +4665,7 @@ Conecte-se uma vez para baixá-lo; depois ela ficará disponível offline.</tran
         <translation>Perguntar antes de fechar o app pelo painel ou por uma playlist.</translation>
     </message>
     <message>
-        <source>Disabled automatically when 'Close to tray' is on, since the X button won't actually quit and confirmation is unnecessary.</source>
+        <source>Disabled automatically when &apos;Close to tray&apos; is on, since the X button won&apos;t actually quit and confirmation is unnecessary.</source>
         <translation>Desativado automaticamente quando “Fechar para a bandeja” está ligado, pois o botão X não fecha o app de fato e a confirmação é desnecessária.</translation>
     </message>
     <message>
@@ -4850,9 +4850,9 @@ Conecte-se uma vez para baixá-lo; depois ela ficará disponível offline.</tran
     </message>
     <message>
         <source>On macOS a device may connect without the video starting on the TV. This is a macOS IPv6 issue, not the app. If it happens, open Terminal and run this (undo later with setv6automatic):
-sudo networksetup -setv6off "Wi-Fi"</source>
+sudo networksetup -setv6off &quot;Wi-Fi&quot;</source>
         <translation>No macOS, um dispositivo pode se conectar sem que o vídeo comece na TV. É um problema de IPv6 do macOS, não do app. Se acontecer, abra o Terminal e execute isto (desfaça depois com setv6automatic):
-sudo networksetup -setv6off "Wi-Fi"</translation>
+sudo networksetup -setv6off &quot;Wi-Fi&quot;</translation>
     </message>
     <message>
         <source>Off</source>
@@ -5131,7 +5131,7 @@ sudo networksetup -setv6off "Wi-Fi"</translation>
         <translation>Info do stream</translation>
     </message>
     <message>
-        <source>Reading stream information for "%1"…</source>
+        <source>Reading stream information for &quot;%1&quot;…</source>
         <translation>Lendo as informações do stream de “%1”…</translation>
     </message>
     <message>
@@ -5314,7 +5314,7 @@ sudo networksetup -setv6off "Wi-Fi"</translation>
     </message>
     <message>
         <source>d MMMM yyyy</source>
-        <translation>d 'de' MMMM 'de' yyyy</translation>
+        <translation>d &apos;de&apos; MMMM &apos;de&apos; yyyy</translation>
     </message>
     <message>
         <source>Verifying download...</source>

@@ -4,7 +4,7 @@
 <context>
     <name>ApiClient</name>
     <message>
-        <source>The server's answer was stopped: it grew past %1, far beyond any answer of the service. A proxy or the server may be broken.</source>
+        <source>The server&apos;s answer was stopped: it grew past %1, far beyond any answer of the service. A proxy or the server may be broken.</source>
         <translation>Ответ сервера был остановлен: он превысил %1, что намного больше любого ответа сервиса. Возможно, прокси или сервер неисправны.</translation>
     </message>
 </context>
@@ -157,7 +157,7 @@
         <translation>Недоступно в офлайн-режиме.</translation>
     </message>
     <message>
-        <source>"%1" has been added to your list.</source>
+        <source>&quot;%1&quot; has been added to your list.</source>
         <translation>«%1» добавлен в ваш список.</translation>
     </message>
     <message>
@@ -189,7 +189,7 @@
         <translation>Не удалось удалить</translation>
     </message>
     <message>
-        <source>&lt;p&gt;Deleting the settings also removes this playlist's parental locks.&lt;/p&gt;&lt;p&gt;Enter your parental password to delete the settings of &lt;b&gt;%1&lt;/b&gt;.&lt;/p&gt;</source>
+        <source>&lt;p&gt;Deleting the settings also removes this playlist&apos;s parental locks.&lt;/p&gt;&lt;p&gt;Enter your parental password to delete the settings of &lt;b&gt;%1&lt;/b&gt;.&lt;/p&gt;</source>
         <translation>&lt;p&gt;При удалении настроек также удаляются родительские блокировки этого плейлиста.&lt;/p&gt;&lt;p&gt;Введите родительский пароль, чтобы удалить настройки &lt;b&gt;%1&lt;/b&gt;.&lt;/p&gt;</translation>
     </message>
     <message>
@@ -237,15 +237,15 @@
         <translation>Недопустимый плейлист</translation>
     </message>
     <message>
-        <source>This playlist's URL is missing the username or password needed to authenticate with the provider.</source>
+        <source>This playlist&apos;s URL is missing the username or password needed to authenticate with the provider.</source>
         <translation>В URL этого плейлиста нет имени пользователя или пароля, необходимых для входа у провайдера.</translation>
     </message>
     <message>
-        <source>Couldn't reach server</source>
+        <source>Couldn&apos;t reach server</source>
         <translation>Не удалось связаться с сервером</translation>
     </message>
     <message>
-        <source>We couldn't verify this playlist's account because the server didn't respond. Check your network and try again.%1</source>
+        <source>We couldn&apos;t verify this playlist&apos;s account because the server didn&apos;t respond. Check your network and try again.%1</source>
         <translation>Не удалось проверить аккаунт этого плейлиста: сервер не ответил. Проверьте подключение к сети и попробуйте ещё раз.%1</translation>
     </message>
     <message numerus="yes">
@@ -371,7 +371,7 @@
         <translation>Не удалось войти</translation>
     </message>
     <message>
-        <source>Don't have an account?</source>
+        <source>Don&apos;t have an account?</source>
         <translation>Нет аккаунта?</translation>
     </message>
     <message>
@@ -517,7 +517,7 @@
         <translation>Диск заполнен. Освободите место и повторите попытку или выйдите без этих изменений.</translation>
     </message>
     <message>
-        <source>The playlist's file cannot be written. Make it writable and try again, or quit without these changes.</source>
+        <source>The playlist&apos;s file cannot be written. Make it writable and try again, or quit without these changes.</source>
         <translation>Файл плейлиста недоступен для записи. Разрешите запись и повторите попытку или выйдите без этих изменений.</translation>
     </message>
     <message>
@@ -579,9 +579,9 @@
         <translation>Учётные данные отклонены</translation>
     </message>
     <message>
-        <source>The provider rejected this playlist's username and password.
+        <source>The provider rejected this playlist&apos;s username and password.
 
-Open the playlist's edit menu and double-check the credentials, or contact your provider if you believe they should still work.</source>
+Open the playlist&apos;s edit menu and double-check the credentials, or contact your provider if you believe they should still work.</source>
         <translation>Провайдер отклонил имя пользователя и пароль этого плейлиста.
 
 Откройте меню изменения плейлиста и проверьте учётные данные или обратитесь к провайдеру, если уверены, что они должны работать.</translation>
@@ -609,7 +609,7 @@ Open the playlist's edit menu and double-check the credentials, or contact your 
     <message>
         <source>The provider has permanently banned this account.
 
-Contact your provider to find out why. We can't open the playlist while the account is in this state.</source>
+Contact your provider to find out why. We can&apos;t open the playlist while the account is in this state.</source>
         <translation>Провайдер навсегда заблокировал этот аккаунт.
 
 Узнайте причину у провайдера. Открыть плейлист, пока аккаунт в таком состоянии, невозможно.</translation>
@@ -627,7 +627,7 @@ This usually clears once the provider re-enables it. Try again later, or contact
 Обычно это проходит, когда провайдер снова его включает. Повторите попытку позже или свяжитесь с провайдером, если проблема не исчезнет.</translation>
     </message>
     <message>
-        <source> ("%1")</source>
+        <source> (&quot;%1&quot;)</source>
         <translation> («%1»)</translation>
     </message>
     <message>
@@ -635,7 +635,7 @@ This usually clears once the provider re-enables it. Try again later, or contact
         <translation>Аккаунт неактивен</translation>
     </message>
     <message>
-        <source>The provider returned an unexpected status%1 for this account, so we can't open the playlist right now.</source>
+        <source>The provider returned an unexpected status%1 for this account, so we can&apos;t open the playlist right now.</source>
         <translation>Провайдер вернул неожиданный статус%1 для этого аккаунта, поэтому открыть плейлист сейчас невозможно.</translation>
     </message>
     <message>
@@ -686,7 +686,7 @@ Provider message: %1</source>
         <translation>Этот URL не похож на корректный плейлист M3U.</translation>
     </message>
     <message>
-        <source>Couldn't import the playlist. The cache file may be locked or the disk may be full.</source>
+        <source>Couldn&apos;t import the playlist. The cache file may be locked or the disk may be full.</source>
         <translation>Не удалось импортировать плейлист. Возможно, файл кэша заблокирован или диск заполнен.</translation>
     </message>
     <message>
@@ -760,7 +760,7 @@ Connect once to download it, then it will be available offline.</source>
         <translation>Сериалы</translation>
     </message>
     <message>
-        <source>Couldn't save %1 categories to the cache.</source>
+        <source>Couldn&apos;t save %1 categories to the cache.</source>
         <translation>Не удалось сохранить категории (%1) в кэш.</translation>
     </message>
     <message>
@@ -772,7 +772,7 @@ Connect once to download it, then it will be available offline.</source>
         <translation>GET get_live_streams</translation>
     </message>
     <message>
-        <source>Couldn't save Live TV channels to the cache. The cache file may be locked.</source>
+        <source>Couldn&apos;t save Live TV channels to the cache. The cache file may be locked.</source>
         <translation>Не удалось сохранить ТВ-каналы в кэш. Возможно, файл кэша заблокирован.</translation>
     </message>
     <message>
@@ -784,7 +784,7 @@ Connect once to download it, then it will be available offline.</source>
         <translation>GET get_vod_streams</translation>
     </message>
     <message>
-        <source>Couldn't save Movies to the cache. The cache file may be locked.</source>
+        <source>Couldn&apos;t save Movies to the cache. The cache file may be locked.</source>
         <translation>Не удалось сохранить фильмы в кэш. Возможно, файл кэша заблокирован.</translation>
     </message>
     <message>
@@ -796,7 +796,7 @@ Connect once to download it, then it will be available offline.</source>
         <translation>GET get_series</translation>
     </message>
     <message>
-        <source>Couldn't save Series to the cache. The cache file may be locked.</source>
+        <source>Couldn&apos;t save Series to the cache. The cache file may be locked.</source>
         <translation>Не удалось сохранить сериалы в кэш. Возможно, файл кэша заблокирован.</translation>
     </message>
     <message>
@@ -824,11 +824,11 @@ Connect once to download it, then it will be available offline.</source>
         </translation>
     </message>
     <message>
-        <source>Couldn't save the playlist to the cache: the disk is full. Free some space and try again.</source>
+        <source>Couldn&apos;t save the playlist to the cache: the disk is full. Free some space and try again.</source>
         <translation>Не удалось сохранить плейлист в кэше: диск заполнен. Освободите место и повторите попытку.</translation>
     </message>
     <message>
-        <source>Couldn't save the playlist to the cache: the cache file cannot be written. Check that its folder can be written to.</source>
+        <source>Couldn&apos;t save the playlist to the cache: the cache file cannot be written. Check that its folder can be written to.</source>
         <translation>Не удалось сохранить плейлист в кэше: в файл кэша нельзя записать. Проверьте, что в его папку разрешена запись.</translation>
     </message>
     <message>
@@ -847,17 +847,17 @@ Connect once to download it, then it will be available offline.</source>
         <source>The saved copy of this playlist was damaged and has been set aside, but a new one cannot be written (the disk may be full). Free some space and open the playlist again; your favourites and watch positions are kept beside it and will be put back then.</source>
         <translation>Сохранённая копия этого плейлиста была повреждена и отложена, но новую записать не удаётся (возможно, диск заполнен). Освободите место и откройте плейлист снова; ваше избранное и позиции просмотра сохранены рядом и будут тогда восстановлены.</translation>
     </message>
-<message>
+    <message>
         <source>Some of your favourites and watch positions could not be kept: the damage took them.</source>
-        <translation type="unfinished" />
+        <translation>Часть избранного и позиций просмотра сохранить не удалось: их унесло повреждение.</translation>
     </message>
     <message>
         <source>Some of your favourites could not be kept: the damage took them.</source>
-        <translation type="unfinished" />
+        <translation>Часть избранного сохранить не удалось: её унесло повреждение.</translation>
     </message>
     <message>
         <source>Some of your watch positions could not be kept: the damage took them.</source>
-        <translation type="unfinished" />
+        <translation>Часть позиций просмотра сохранить не удалось: их унесло повреждение.</translation>
     </message>
 </context>
 <context>
@@ -898,7 +898,7 @@ Connect once to download it, then it will be available offline.</source>
 <context>
     <name>dashboard_failure</name>
     <message>
-        <source>Couldn't reach the server</source>
+        <source>Couldn&apos;t reach the server</source>
         <translation>Не удалось связаться с сервером</translation>
     </message>
     <message>
@@ -922,7 +922,7 @@ Connect once to download it, then it will be available offline.</source>
         <translation>Сервис ненадолго закрыт на техническое обслуживание. Повторите попытку чуть позже.</translation>
     </message>
     <message>
-        <source>Couldn't load your playlists</source>
+        <source>Couldn&apos;t load your playlists</source>
         <translation>Не удалось загрузить плейлисты</translation>
     </message>
 </context>
@@ -968,7 +968,7 @@ Connect once to download it, then it will be available offline.</source>
 <context>
     <name>human</name>
     <message>
-        <source>Bad request format (HTTP 400). The server didn't understand the request.</source>
+        <source>Bad request format (HTTP 400). The server didn&apos;t understand the request.</source>
         <translation>Неверный формат запроса (HTTP 400). Сервер не понял запрос.</translation>
     </message>
     <message>
@@ -988,11 +988,11 @@ Connect once to download it, then it will be available offline.</source>
         <translation>URL плейлиста не найден на сервере (HTTP 404).</translation>
     </message>
     <message>
-        <source>The server doesn't allow this method (HTTP 405).</source>
+        <source>The server doesn&apos;t allow this method (HTTP 405).</source>
         <translation>Сервер не разрешает этот метод (HTTP 405).</translation>
     </message>
     <message>
-        <source>The server can't return the playlist in a usable format (HTTP 406).</source>
+        <source>The server can&apos;t return the playlist in a usable format (HTTP 406).</source>
         <translation>Сервер не может вернуть плейлист в пригодном формате (HTTP 406).</translation>
     </message>
     <message>
@@ -1004,7 +1004,7 @@ Connect once to download it, then it will be available offline.</source>
         <translation>Сервер не дождался запроса (HTTP 408).</translation>
     </message>
     <message>
-        <source>Request conflicts with the server's state (HTTP 409).</source>
+        <source>Request conflicts with the server&apos;s state (HTTP 409).</source>
         <translation>Запрос конфликтует с состоянием сервера (HTTP 409).</translation>
     </message>
     <message>
@@ -1032,11 +1032,11 @@ Connect once to download it, then it will be available offline.</source>
         <translation>Неподдерживаемый тип содержимого (HTTP 415).</translation>
     </message>
     <message>
-        <source>Requested range can't be satisfied (HTTP 416).</source>
+        <source>Requested range can&apos;t be satisfied (HTTP 416).</source>
         <translation>Запрошенный диапазон недоступен (HTTP 416).</translation>
     </message>
     <message>
-        <source>The server couldn't meet the request's expectations (HTTP 417).</source>
+        <source>The server couldn&apos;t meet the request&apos;s expectations (HTTP 417).</source>
         <translation>Сервер не смог выполнить ожидания запроса (HTTP 417).</translation>
     </message>
     <message>
@@ -1044,7 +1044,7 @@ Connect once to download it, then it will be available offline.</source>
         <translation>Запрос отправлен не на тот сервер (HTTP 421).</translation>
     </message>
     <message>
-        <source>The server understood the request but can't process it (HTTP 422).</source>
+        <source>The server understood the request but can&apos;t process it (HTTP 422).</source>
         <translation>Сервер понял запрос, но не может его обработать (HTTP 422).</translation>
     </message>
     <message>
@@ -1052,7 +1052,7 @@ Connect once to download it, then it will be available offline.</source>
         <translation>Ресурс заблокирован (HTTP 423).</translation>
     </message>
     <message>
-        <source>The server won't process an early request (HTTP 425).</source>
+        <source>The server won&apos;t process an early request (HTTP 425).</source>
         <translation>Сервер не будет обрабатывать преждевременный запрос (HTTP 425).</translation>
     </message>
     <message>
@@ -1080,7 +1080,7 @@ Connect once to download it, then it will be available offline.</source>
         <translation>Сбой сервера при обработке запроса (HTTP 500). Повторите попытку позже.</translation>
     </message>
     <message>
-        <source>The server doesn't support this operation (HTTP 501).</source>
+        <source>The server doesn&apos;t support this operation (HTTP 501).</source>
         <translation>Сервер не поддерживает эту операцию (HTTP 501).</translation>
     </message>
     <message>
@@ -1148,15 +1148,15 @@ Connect once to download it, then it will be available offline.</source>
         <translation>Ошибка прокси-сервера. Проверьте настройки прокси.</translation>
     </message>
     <message>
-        <source>The requested operation isn't permitted on this content.</source>
+        <source>The requested operation isn&apos;t permitted on this content.</source>
         <translation>Запрошенная операция недопустима для этого содержимого.</translation>
     </message>
     <message>
-        <source>The server asked us to resend the request, which can't be done safely.</source>
+        <source>The server asked us to resend the request, which can&apos;t be done safely.</source>
         <translation>Сервер попросил повторить запрос, но это нельзя сделать безопасно.</translation>
     </message>
     <message>
-        <source>Protocol error. The server's response is malformed.</source>
+        <source>Protocol error. The server&apos;s response is malformed.</source>
         <translation>Ошибка протокола. Ответ сервера имеет неверный формат.</translation>
     </message>
     <message>
@@ -1168,11 +1168,11 @@ Connect once to download it, then it will be available offline.</source>
         <translation>Сетевой запрос не выполнен.</translation>
     </message>
     <message>
-        <source>The server could not be reached: it refused the connection. It may be down, or the playlist's address may be wrong.</source>
+        <source>The server could not be reached: it refused the connection. It may be down, or the playlist&apos;s address may be wrong.</source>
         <translation>Не удалось связаться с сервером: он отклонил соединение. Возможно, он не работает или адрес плейлиста указан неверно.</translation>
     </message>
     <message>
-        <source>The server could not be reached: its name was not found. Check the playlist's address and your connection.</source>
+        <source>The server could not be reached: its name was not found. Check the playlist&apos;s address and your connection.</source>
         <translation>Не удалось связаться с сервером: его имя не найдено. Проверьте адрес плейлиста и подключение.</translation>
     </message>
     <message>
@@ -1196,11 +1196,11 @@ Connect once to download it, then it will be available offline.</source>
         <translation>Сервер перенаправил на адрес на этом компьютере или в его локальной сети; такое перенаправление не выполняется.</translation>
     </message>
     <message>
-        <source>The server's answer was refused: it sent more header lines or interim answers than allowed.</source>
+        <source>The server&apos;s answer was refused: it sent more header lines or interim answers than allowed.</source>
         <translation>Ответ сервера отклонён: он прислал больше строк заголовка или промежуточных ответов, чем допустимо.</translation>
     </message>
     <message>
-        <source>The server's answer was refused: it sent more chunk framing than allowed.</source>
+        <source>The server&apos;s answer was refused: it sent more chunk framing than allowed.</source>
         <translation>Ответ сервера отклонён: он прислал больше служебных данных разбиения на блоки (chunk), чем допустимо.</translation>
     </message>
     <message>
@@ -1242,7 +1242,7 @@ Connect once to download it, then it will be available offline.</source>
 <context>
     <name>net::SpeedTest</name>
     <message>
-        <source>Couldn't reach the speed test server.</source>
+        <source>Couldn&apos;t reach the speed test server.</source>
         <translation>Не удалось связаться с сервером проверки скорости.</translation>
     </message>
     <message>
@@ -1381,7 +1381,7 @@ Connect once to download it, then it will be available offline.</source>
         <translation>Сначала начните воспроизведение</translation>
     </message>
     <message>
-        <source>Casting sends what you're watching to your TV. Open a channel or video first, then cast it. Devices on your network are discovered once playback starts.</source>
+        <source>Casting sends what you&apos;re watching to your TV. Open a channel or video first, then cast it. Devices on your network are discovered once playback starts.</source>
         <translation>Трансляция передаёт то, что вы смотрите, на телевизор. Сначала откройте канал или видео, затем транслируйте. Устройства в сети ищутся после начала воспроизведения.</translation>
     </message>
     <message>
@@ -1449,7 +1449,7 @@ Connect once to download it, then it will be available offline.</source>
         <translation>Ошибка трансляции</translation>
     </message>
     <message>
-        <source>Couldn't reach the device. Back to local playback.</source>
+        <source>Couldn&apos;t reach the device. Back to local playback.</source>
         <translation>Не удалось связаться с устройством. Воспроизведение продолжится здесь.</translation>
     </message>
     <message>
@@ -1897,51 +1897,51 @@ Connect once to download it, then it will be available offline.</source>
         <translation>Ошибка воспроизведения VLC</translation>
     </message>
     <message>
-        <source>The stream's server sent the player to an address that is not a network stream.</source>
+        <source>The stream&apos;s server sent the player to an address that is not a network stream.</source>
         <translation>Сервер потока перенаправил плеер на адрес, который не является сетевым потоком.</translation>
     </message>
     <message>
-        <source>The stream's server sent the player on to another kind of stream (%1), which the player does not follow.</source>
+        <source>The stream&apos;s server sent the player on to another kind of stream (%1), which the player does not follow.</source>
         <translation>Сервер потока перенаправил плеер на поток другого типа (%1), по которому плеер не переходит.</translation>
     </message>
     <message>
-        <source>The stream's server redirected the player too many times, so the stream was not opened.</source>
+        <source>The stream&apos;s server redirected the player too many times, so the stream was not opened.</source>
         <translation>Сервер потока перенаправил плеер слишком много раз, поэтому поток не был открыт.</translation>
     </message>
     <message>
-        <source>The stream's server did not answer in time, so the stream was not opened.</source>
+        <source>The stream&apos;s server did not answer in time, so the stream was not opened.</source>
         <translation>Сервер потока не ответил вовремя, поэтому поток не был открыт.</translation>
     </message>
     <message>
-        <source>The stream's server could not be reached, so the stream was not opened.</source>
+        <source>The stream&apos;s server could not be reached, so the stream was not opened.</source>
         <translation>Не удалось связаться с сервером потока, поэтому поток не был открыт.</translation>
     </message>
     <message>
-        <source>The secure connection to the stream's server failed, so the stream was not opened.</source>
+        <source>The secure connection to the stream&apos;s server failed, so the stream was not opened.</source>
         <translation>Не удалось установить защищённое соединение с сервером потока, поэтому поток не был открыт.</translation>
     </message>
     <message>
-        <source>The stream's server gave no usable answer, so the stream was not opened.</source>
+        <source>The stream&apos;s server gave no usable answer, so the stream was not opened.</source>
         <translation>Сервер потока не дал пригодного ответа, поэтому поток не был открыт.</translation>
     </message>
     <message>
-        <source>The stream's address is not a network stream the player opens.</source>
+        <source>The stream&apos;s address is not a network stream the player opens.</source>
         <translation>Адрес потока не является сетевым потоком, который открывает плеер.</translation>
     </message>
     <message>
-        <source>The stream's address is not a network stream the player opens (%1).</source>
+        <source>The stream&apos;s address is not a network stream the player opens (%1).</source>
         <translation>Адрес потока не является сетевым потоком, который открывает плеер (%1).</translation>
     </message>
     <message>
-        <source>The stream's server sent an answer with more header lines than the player reads, so the stream was not opened.</source>
+        <source>The stream&apos;s server sent an answer with more header lines than the player reads, so the stream was not opened.</source>
         <translation>Сервер потока прислал ответ с большим числом строк заголовка, чем читает проигрыватель, поэтому поток не был открыт.</translation>
     </message>
     <message>
-        <source>The stream's server sent something that is not a video or radio stream the player plays, so the stream was stopped.</source>
+        <source>The stream&apos;s server sent something that is not a video or radio stream the player plays, so the stream was stopped.</source>
         <translation>Сервер потока прислал то, что не является видео- или радиопотоком, который воспроизводит проигрыватель, поэтому поток остановлен.</translation>
     </message>
     <message>
-        <source>The stream's playlist is larger than any the player reads, so the stream was stopped.</source>
+        <source>The stream&apos;s playlist is larger than any the player reads, so the stream was stopped.</source>
         <translation>Плейлист потока больше любого, который читает проигрыватель, поэтому поток остановлен.</translation>
     </message>
     <message>
@@ -1949,15 +1949,15 @@ Connect once to download it, then it will be available offline.</source>
         <translation>Проигрывателю не удалось запустить средство чтения сетевых потоков.</translation>
     </message>
     <message>
-        <source>The stream's server sent the player on to another address on this computer, which the player does not follow, so the stream was not opened.</source>
+        <source>The stream&apos;s server sent the player on to another address on this computer, which the player does not follow, so the stream was not opened.</source>
         <translation>Сервер потока перенаправил плеер на другой адрес этого компьютера, по которому плеер не переходит, поэтому поток не был открыт.</translation>
     </message>
     <message>
-        <source>The stream's server sent the player on to an address on the local network link, which the player does not follow, so the stream was not opened.</source>
+        <source>The stream&apos;s server sent the player on to an address on the local network link, which the player does not follow, so the stream was not opened.</source>
         <translation>Сервер потока перенаправил плеер на адрес локального сетевого канала, по которому плеер не переходит, поэтому поток не был открыт.</translation>
     </message>
     <message>
-        <source>The stream's server kept sending interim answers instead of the stream, so the stream was not opened.</source>
+        <source>The stream&apos;s server kept sending interim answers instead of the stream, so the stream was not opened.</source>
         <translation>Сервер потока продолжал присылать промежуточные ответы вместо потока, поэтому поток не был открыт.</translation>
     </message>
     <message>
@@ -1965,27 +1965,27 @@ Connect once to download it, then it will be available offline.</source>
         <translation>Поток указал другой адрес, который проигрыватель для него не открывает, поэтому поток остановлен.</translation>
     </message>
     <message>
-        <source>The connection to the stream's server closed before its answer was whole, so the stream was not opened.</source>
+        <source>The connection to the stream&apos;s server closed before its answer was whole, so the stream was not opened.</source>
         <translation>Соединение с сервером потока закрылось до того, как его ответ пришёл целиком, поэтому поток не был открыт.</translation>
     </message>
     <message>
-        <source>The stream's server sent an answer the player cannot read, so the stream was not opened.</source>
+        <source>The stream&apos;s server sent an answer the player cannot read, so the stream was not opened.</source>
         <translation>Сервер потока прислал ответ, который проигрыватель не может прочитать, поэтому поток не был открыт.</translation>
     </message>
     <message>
         <source>The stream is an MMS stream (%1), which the player does not play.</source>
         <translation>Поток является потоком MMS (%1), который проигрыватель не воспроизводит.</translation>
     </message>
-<message>
-        <source>The provider refused the stream because the account's connections are all in use. Stop a stream of this account on another screen or device, then try again.</source>
+    <message>
+        <source>The provider refused the stream because the account&apos;s connections are all in use. Stop a stream of this account on another screen or device, then try again.</source>
         <translation>Провайдер отклонил поток, так как все подключения учётной записи заняты. Остановите поток этой учётной записи на другом экране или устройстве и повторите попытку.</translation>
     </message>
-<message>
-        <source>The stream's server sent the stream packed in a compressed file, which the player does not unpack, so the stream was stopped.</source>
+    <message>
+        <source>The stream&apos;s server sent the stream packed in a compressed file, which the player does not unpack, so the stream was stopped.</source>
         <translation>Сервер потока прислал поток в сжатом файле, который плеер не распаковывает, поэтому поток остановлен.</translation>
     </message>
     <message>
-        <source>The player could not read the stream's format, so the stream was stopped.</source>
+        <source>The player could not read the stream&apos;s format, so the stream was stopped.</source>
         <translation>Плеер не смог прочитать формат потока, поэтому поток остановлен.</translation>
     </message>
 </context>
@@ -2227,11 +2227,11 @@ Connect once to download it, then it will be available offline.</source>
         <translation>Принимать недействительные сертификаты</translation>
     </message>
     <message>
-        <source>Warning: anyone on the network path could read or change this provider's traffic, including your account password. Turn on only for a provider you trust whose certificate is broken.</source>
+        <source>Warning: anyone on the network path could read or change this provider&apos;s traffic, including your account password. Turn on only for a provider you trust whose certificate is broken.</source>
         <translation>Внимание: любой в сетевом пути сможет читать или изменять трафик этого провайдера, включая пароль от аккаунта. Включайте только для доверенного провайдера с неисправным сертификатом.</translation>
     </message>
     <message>
-        <source>Skips the TLS certificate check for this playlist's API, guide and artwork requests. Other playlists and the app's own services keep checking certificates.</source>
+        <source>Skips the TLS certificate check for this playlist&apos;s API, guide and artwork requests. Other playlists and the app&apos;s own services keep checking certificates.</source>
         <translation>Пропускает проверку сертификата TLS для запросов API, телепрограммы и изображений этого плейлиста. Другие плейлисты и собственные службы приложения по-прежнему проверяют сертификаты.</translation>
     </message>
     <message>
@@ -2432,7 +2432,7 @@ Connect once to download it, then it will be available offline.</source>
         <translation>Закрыть плеер</translation>
     </message>
     <message>
-        <source>This will stop the stream you're watching. Are you sure?</source>
+        <source>This will stop the stream you&apos;re watching. Are you sure?</source>
         <translation>Просмотр текущего потока будет остановлен. Продолжить?</translation>
     </message>
     <message>
@@ -2492,7 +2492,7 @@ Connect once to download it, then it will be available offline.</source>
         <translation>Завершено</translation>
     </message>
     <message>
-        <source>Could not build a URL for "%1".</source>
+        <source>Could not build a URL for &quot;%1&quot;.</source>
         <translation>Не удалось сформировать URL для «%1».</translation>
     </message>
     <message>
@@ -2516,11 +2516,11 @@ Connect once to download it, then it will be available offline.</source>
         <translation>Не удалось забыть позицию просмотра.</translation>
     </message>
     <message>
-        <source>Forget your resume positions for every episode of "%1"? This cannot be undone.</source>
+        <source>Forget your resume positions for every episode of &quot;%1&quot;? This cannot be undone.</source>
         <translation>Забыть позиции просмотра всех серий «%1»? Это действие нельзя отменить.</translation>
     </message>
     <message>
-        <source>Forget your resume position for "%1"? This cannot be undone.</source>
+        <source>Forget your resume position for &quot;%1&quot;? This cannot be undone.</source>
         <translation>Забыть позицию просмотра «%1»? Это действие нельзя отменить.</translation>
     </message>
     <message>
@@ -2596,7 +2596,7 @@ Connect once to download it, then it will be available offline.</source>
         <translation>У этого канала нет идентификатора EPG, поэтому телепрограмма недоступна.</translation>
     </message>
     <message>
-        <source>Programme guide isn't available yet. Try again in a moment.</source>
+        <source>Programme guide isn&apos;t available yet. Try again in a moment.</source>
         <translation>Телепрограмма пока недоступна. Повторите попытку чуть позже.</translation>
     </message>
     <message>
@@ -2630,7 +2630,7 @@ Connect once to download it, then it will be available offline.</source>
         <translation>Принудительно загрузить заново.</translation>
     </message>
     <message>
-        <source>Force the player to re-download the program guide for this playlist, even if the cache hasn't expired yet.</source>
+        <source>Force the player to re-download the program guide for this playlist, even if the cache hasn&apos;t expired yet.</source>
         <translation>Принудительно загрузить телепрограмму этого плейлиста заново, даже если срок кэша ещё не истёк.</translation>
     </message>
     <message>
@@ -2650,7 +2650,7 @@ Connect once to download it, then it will be available offline.</source>
         <translation>Источник EPG</translation>
     </message>
     <message>
-        <source>Where this playlist's program guide comes from.</source>
+        <source>Where this playlist&apos;s program guide comes from.</source>
         <translation>Откуда берётся телепрограмма этого плейлиста.</translation>
     </message>
     <message>
@@ -2694,7 +2694,7 @@ Connect once to download it, then it will be available offline.</source>
         <translation>Текущая передача под каждым названием.</translation>
     </message>
     <message>
-        <source>Display the current programme name and a thin progress bar under each live channel's title.</source>
+        <source>Display the current programme name and a thin progress bar under each live channel&apos;s title.</source>
         <translation>Показывать название текущей передачи и тонкую полосу прогресса под названием каждого канала эфира.</translation>
     </message>
     <message>
@@ -2706,7 +2706,7 @@ Connect once to download it, then it will be available offline.</source>
         <translation>Часовой пояс для времени передач.</translation>
     </message>
     <message>
-        <source>Auto follows your system's timezone. Override only if the provider publishes times in a fixed timezone that differs from yours.</source>
+        <source>Auto follows your system&apos;s timezone. Override only if the provider publishes times in a fixed timezone that differs from yours.</source>
         <translation>«Авто» следует часовому поясу системы. Меняйте, только если провайдер публикует время в фиксированном часовом поясе, отличном от вашего.</translation>
     </message>
     <message>
@@ -3434,7 +3434,7 @@ Connect once to download it, then it will be available offline.</source>
         <translation>Журнал сохранён.</translation>
     </message>
     <message>
-        <source>The logs cannot be saved over the application's own log file.</source>
+        <source>The logs cannot be saved over the application&apos;s own log file.</source>
         <translation>Журнал нельзя сохранить поверх собственного файла журнала приложения.</translation>
     </message>
     <message>
@@ -3528,7 +3528,7 @@ Connect once to download it, then it will be available offline.</source>
         <translation>Удалить</translation>
     </message>
     <message>
-        <source>Type "%1" to confirm</source>
+        <source>Type &quot;%1&quot; to confirm</source>
         <translation>Введите «%1» для подтверждения</translation>
     </message>
     <message>
@@ -3559,7 +3559,7 @@ Connect once to download it, then it will be available offline.</source>
         <translation>Введите родительский пароль, чтобы открыть эту категорию.</translation>
     </message>
     <message>
-        <source>Enter your parental password to view '%1'.</source>
+        <source>Enter your parental password to view &apos;%1&apos;.</source>
         <translation>Введите родительский пароль, чтобы открыть «%1».</translation>
     </message>
 </context>
@@ -3574,7 +3574,7 @@ Connect once to download it, then it will be available offline.</source>
         <translation>Заменить настройки VLC по умолчанию: шрифт, размер, цвет, контур и фон.</translation>
     </message>
     <message>
-        <source>Off keeps VLC's built-in subtitle styling. Turn on only if you want to customize text subtitles (SRT, ASS, etc.). Saved styling applies the next time you start the app.</source>
+        <source>Off keeps VLC&apos;s built-in subtitle styling. Turn on only if you want to customize text subtitles (SRT, ASS, etc.). Saved styling applies the next time you start the app.</source>
         <translation>Если выключено, используется встроенное оформление субтитров VLC. Включайте, только если хотите настроить текстовые субтитры (SRT, ASS и т. п.). Сохранённое оформление применяется при следующем запуске приложения.</translation>
     </message>
     <message>
@@ -3911,15 +3911,15 @@ Connect once to download it, then it will be available offline.</source>
         <translation>Продолжить</translation>
     </message>
     <message>
-        <source>Could not build a URL for "%1".</source>
+        <source>Could not build a URL for &quot;%1&quot;.</source>
         <translation>Не удалось сформировать URL для «%1».</translation>
     </message>
     <message>
-        <source>Playing "%1" in Multi Screen (%2/%3).</source>
+        <source>Playing &quot;%1&quot; in Multi Screen (%2/%3).</source>
         <translation>«%1» воспроизводится в мультиэкране (%2/%3).</translation>
     </message>
     <message>
-        <source>"%1" is already playing in Multi Screen.</source>
+        <source>&quot;%1&quot; is already playing in Multi Screen.</source>
         <translation>«%1» уже воспроизводится в мультиэкране.</translation>
     </message>
     <message>
@@ -4046,7 +4046,7 @@ Connect once to download it, then it will be available offline.</source>
         <translation>Ваши изменения ещё не сохранены: диск заполнен. Они будут сохранены, как только появится место.</translation>
     </message>
     <message>
-        <source>Your changes are not saved yet: the playlist's file cannot be written. They will be saved as soon as it can.</source>
+        <source>Your changes are not saved yet: the playlist&apos;s file cannot be written. They will be saved as soon as it can.</source>
         <translation>Ваши изменения ещё не сохранены: в файл плейлиста нельзя записать. Они будут сохранены, как только это станет возможно.</translation>
     </message>
     <message>
@@ -4218,7 +4218,7 @@ Connect once to download it, then it will be available offline.</source>
         <translation>Открывать сразу из кэша, затем тихо обновлять.</translation>
     </message>
     <message>
-        <source>When a cache already exists, the playlist opens right away and the catalog updates in the background. A small spinner in the header shows while it runs. Unavailable when "Refresh on every open" is on.</source>
+        <source>When a cache already exists, the playlist opens right away and the catalog updates in the background. A small spinner in the header shows while it runs. Unavailable when &quot;Refresh on every open&quot; is on.</source>
         <translation>Если кэш уже есть, плейлист открывается сразу, а каталог обновляется в фоне. Пока идёт обновление, в заголовке крутится небольшой индикатор. Недоступно, если включено «Обновлять при каждом открытии».</translation>
     </message>
     <message>
@@ -4432,7 +4432,7 @@ Connect once to download it, then it will be available offline.</source>
         <translation>Спасибо за отзыв.</translation>
     </message>
     <message>
-        <source>Couldn't send feedback</source>
+        <source>Couldn&apos;t send feedback</source>
         <translation>Не удалось отправить отзыв</translation>
     </message>
 </context>
@@ -4691,7 +4691,7 @@ Connect once to download it, then it will be available offline.</source>
         <translation>Спрашивать перед закрытием приложения с главной страницы или из плейлиста.</translation>
     </message>
     <message>
-        <source>Disabled automatically when 'Close to tray' is on, since the X button won't actually quit and confirmation is unnecessary.</source>
+        <source>Disabled automatically when &apos;Close to tray&apos; is on, since the X button won&apos;t actually quit and confirmation is unnecessary.</source>
         <translation>Отключается автоматически, если включено «Сворачивать в трей»: кнопка X тогда не закрывает приложение и подтверждение не нужно.</translation>
     </message>
     <message>
@@ -4876,9 +4876,9 @@ Connect once to download it, then it will be available offline.</source>
     </message>
     <message>
         <source>On macOS a device may connect without the video starting on the TV. This is a macOS IPv6 issue, not the app. If it happens, open Terminal and run this (undo later with setv6automatic):
-sudo networksetup -setv6off "Wi-Fi"</source>
+sudo networksetup -setv6off &quot;Wi-Fi&quot;</source>
         <translation>В macOS устройство может подключиться, но видео на телевизоре не запустится. Это проблема IPv6 в macOS, а не приложения. В этом случае откройте Терминал и выполните команду (отменить её можно позже через setv6automatic):
-sudo networksetup -setv6off "Wi-Fi"</translation>
+sudo networksetup -setv6off &quot;Wi-Fi&quot;</translation>
     </message>
     <message>
         <source>Off</source>
@@ -5157,7 +5157,7 @@ sudo networksetup -setv6off "Wi-Fi"</translation>
         <translation>Информация о потоке</translation>
     </message>
     <message>
-        <source>Reading stream information for "%1"…</source>
+        <source>Reading stream information for &quot;%1&quot;…</source>
         <translation>Чтение информации о потоке «%1»…</translation>
     </message>
     <message>

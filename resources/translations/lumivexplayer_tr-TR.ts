@@ -4,7 +4,7 @@
 <context>
     <name>ApiClient</name>
     <message>
-        <source>The server's answer was stopped: it grew past %1, far beyond any answer of the service. A proxy or the server may be broken.</source>
+        <source>The server&apos;s answer was stopped: it grew past %1, far beyond any answer of the service. A proxy or the server may be broken.</source>
         <translation>Sunucunun yanıtı durduruldu: %1 sınırını aştı, hizmetin herhangi bir yanıtının çok ötesinde. Bir proxy veya sunucu bozuk olabilir.</translation>
     </message>
 </context>
@@ -12,7 +12,7 @@
     <name>AppWindow</name>
     <message>
         <source>Show Lumivex Player</source>
-        <translation>Lumivex Player'ı göster</translation>
+        <translation>Lumivex Player&apos;ı göster</translation>
     </message>
     <message>
         <source>Quit</source>
@@ -32,7 +32,7 @@
     </message>
     <message>
         <source>Quit Lumivex Player</source>
-        <translation>Lumivex Player'dan çık</translation>
+        <translation>Lumivex Player&apos;dan çık</translation>
     </message>
     <message>
         <source>Are you sure you want to quit?</source>
@@ -157,7 +157,7 @@
         <translation>Çevrimdışı modda kullanılamaz.</translation>
     </message>
     <message>
-        <source>"%1" has been added to your list.</source>
+        <source>&quot;%1&quot; has been added to your list.</source>
         <translation>“%1” listenize eklendi.</translation>
     </message>
     <message>
@@ -189,7 +189,7 @@
         <translation>Silinemedi</translation>
     </message>
     <message>
-        <source>&lt;p&gt;Deleting the settings also removes this playlist's parental locks.&lt;/p&gt;&lt;p&gt;Enter your parental password to delete the settings of &lt;b&gt;%1&lt;/b&gt;.&lt;/p&gt;</source>
+        <source>&lt;p&gt;Deleting the settings also removes this playlist&apos;s parental locks.&lt;/p&gt;&lt;p&gt;Enter your parental password to delete the settings of &lt;b&gt;%1&lt;/b&gt;.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Ayarları silmek bu oynatma listesinin ebeveyn kilitlerini de kaldırır.&lt;/p&gt;&lt;p&gt;&lt;b&gt;%1&lt;/b&gt; ayarlarını silmek için ebeveyn şifrenizi girin.&lt;/p&gt;</translation>
     </message>
     <message>
@@ -237,15 +237,15 @@
         <translation>Geçersiz oynatma listesi</translation>
     </message>
     <message>
-        <source>This playlist's URL is missing the username or password needed to authenticate with the provider.</source>
-        <translation>Bu oynatma listesinin URL'sinde sağlayıcıda kimlik doğrulaması için gereken kullanıcı adı veya şifre eksik.</translation>
+        <source>This playlist&apos;s URL is missing the username or password needed to authenticate with the provider.</source>
+        <translation>Bu oynatma listesinin URL&apos;sinde sağlayıcıda kimlik doğrulaması için gereken kullanıcı adı veya şifre eksik.</translation>
     </message>
     <message>
-        <source>Couldn't reach server</source>
+        <source>Couldn&apos;t reach server</source>
         <translation>Sunucuya ulaşılamadı</translation>
     </message>
     <message>
-        <source>We couldn't verify this playlist's account because the server didn't respond. Check your network and try again.%1</source>
+        <source>We couldn&apos;t verify this playlist&apos;s account because the server didn&apos;t respond. Check your network and try again.%1</source>
         <translation>Sunucu yanıt vermediği için bu oynatma listesinin hesabı doğrulanamadı. Ağ bağlantınızı kontrol edip yeniden deneyin.%1</translation>
     </message>
     <message numerus="yes">
@@ -369,7 +369,7 @@
         <translation>Oturum açılamadı</translation>
     </message>
     <message>
-        <source>Don't have an account?</source>
+        <source>Don&apos;t have an account?</source>
         <translation>Hesabınız yok mu?</translation>
     </message>
     <message>
@@ -515,7 +515,7 @@
         <translation>Disk dolu. Yer açıp yeniden deneyin ya da bu değişiklikler olmadan çıkın.</translation>
     </message>
     <message>
-        <source>The playlist's file cannot be written. Make it writable and try again, or quit without these changes.</source>
+        <source>The playlist&apos;s file cannot be written. Make it writable and try again, or quit without these changes.</source>
         <translation>Oynatma listesinin dosyasına yazılamıyor. Yazılabilir yapıp yeniden deneyin ya da bu değişiklikler olmadan çıkın.</translation>
     </message>
     <message>
@@ -563,7 +563,7 @@
     </message>
     <message>
         <source>Lumivex Player needs to install a critical update before you can continue.</source>
-        <translation>Devam edebilmeniz için Lumivex Player'ın kritik bir güncellemeyi yüklemesi gerekiyor.</translation>
+        <translation>Devam edebilmeniz için Lumivex Player&apos;ın kritik bir güncellemeyi yüklemesi gerekiyor.</translation>
     </message>
 </context>
 <context>
@@ -573,9 +573,9 @@
         <translation>Kimlik bilgileri reddedildi</translation>
     </message>
     <message>
-        <source>The provider rejected this playlist's username and password.
+        <source>The provider rejected this playlist&apos;s username and password.
 
-Open the playlist's edit menu and double-check the credentials, or contact your provider if you believe they should still work.</source>
+Open the playlist&apos;s edit menu and double-check the credentials, or contact your provider if you believe they should still work.</source>
         <translation>Sağlayıcı bu oynatma listesinin kullanıcı adını ve şifresini reddetti.
 
 Oynatma listesinin düzenleme menüsünü açıp kimlik bilgilerini kontrol edin veya hâlâ çalışması gerektiğini düşünüyorsanız sağlayıcınızla iletişime geçin.</translation>
@@ -603,7 +603,7 @@ Oynatma listesinin düzenleme menüsünü açıp kimlik bilgilerini kontrol edin
     <message>
         <source>The provider has permanently banned this account.
 
-Contact your provider to find out why. We can't open the playlist while the account is in this state.</source>
+Contact your provider to find out why. We can&apos;t open the playlist while the account is in this state.</source>
         <translation>Sağlayıcı bu hesabı kalıcı olarak yasakladı.
 
 Nedenini öğrenmek için sağlayıcınızla iletişime geçin. Hesap bu durumdayken oynatma listesini açamayız.</translation>
@@ -621,7 +621,7 @@ This usually clears once the provider re-enables it. Try again later, or contact
 Bu genellikle sağlayıcı hesabı yeniden etkinleştirdiğinde düzelir. Daha sonra yeniden deneyin veya sorun sürerse sağlayıcıyla iletişime geçin.</translation>
     </message>
     <message>
-        <source> ("%1")</source>
+        <source> (&quot;%1&quot;)</source>
         <translation> (“%1”)</translation>
     </message>
     <message>
@@ -629,7 +629,7 @@ Bu genellikle sağlayıcı hesabı yeniden etkinleştirdiğinde düzelir. Daha s
         <translation>Hesap etkin değil</translation>
     </message>
     <message>
-        <source>The provider returned an unexpected status%1 for this account, so we can't open the playlist right now.</source>
+        <source>The provider returned an unexpected status%1 for this account, so we can&apos;t open the playlist right now.</source>
         <translation>Sağlayıcı bu hesap için beklenmeyen bir durum%1 döndürdü; bu nedenle oynatma listesini şu anda açamıyoruz.</translation>
     </message>
     <message>
@@ -653,7 +653,7 @@ Sağlayıcı mesajı: %1</translation>
     </message>
     <message>
         <source>This playlist URL is not valid.</source>
-        <translation>Bu oynatma listesi URL'si geçerli değil.</translation>
+        <translation>Bu oynatma listesi URL&apos;si geçerli değil.</translation>
     </message>
     <message>
         <source>Downloading playlist</source>
@@ -680,7 +680,7 @@ Sağlayıcı mesajı: %1</translation>
         <translation>Bu URL geçerli bir M3U oynatma listesine benzemiyor.</translation>
     </message>
     <message>
-        <source>Couldn't import the playlist. The cache file may be locked or the disk may be full.</source>
+        <source>Couldn&apos;t import the playlist. The cache file may be locked or the disk may be full.</source>
         <translation>Oynatma listesi içe aktarılamadı. Önbellek dosyası kilitli veya disk dolu olabilir.</translation>
     </message>
     <message>
@@ -754,7 +754,7 @@ Connect once to download it, then it will be available offline.</source>
         <translation>Diziler</translation>
     </message>
     <message>
-        <source>Couldn't save %1 categories to the cache.</source>
+        <source>Couldn&apos;t save %1 categories to the cache.</source>
         <translation>%1 kategorileri önbelleğe kaydedilemedi.</translation>
     </message>
     <message>
@@ -766,7 +766,7 @@ Connect once to download it, then it will be available offline.</source>
         <translation>GET get_live_streams</translation>
     </message>
     <message>
-        <source>Couldn't save Live TV channels to the cache. The cache file may be locked.</source>
+        <source>Couldn&apos;t save Live TV channels to the cache. The cache file may be locked.</source>
         <translation>Canlı TV kanalları önbelleğe kaydedilemedi. Önbellek dosyası kilitli olabilir.</translation>
     </message>
     <message>
@@ -778,7 +778,7 @@ Connect once to download it, then it will be available offline.</source>
         <translation>GET get_vod_streams</translation>
     </message>
     <message>
-        <source>Couldn't save Movies to the cache. The cache file may be locked.</source>
+        <source>Couldn&apos;t save Movies to the cache. The cache file may be locked.</source>
         <translation>Filmler önbelleğe kaydedilemedi. Önbellek dosyası kilitli olabilir.</translation>
     </message>
     <message>
@@ -790,7 +790,7 @@ Connect once to download it, then it will be available offline.</source>
         <translation>GET get_series</translation>
     </message>
     <message>
-        <source>Couldn't save Series to the cache. The cache file may be locked.</source>
+        <source>Couldn&apos;t save Series to the cache. The cache file may be locked.</source>
         <translation>Diziler önbelleğe kaydedilemedi. Önbellek dosyası kilitli olabilir.</translation>
     </message>
     <message>
@@ -814,11 +814,11 @@ Connect once to download it, then it will be available offline.</source>
         </translation>
     </message>
     <message>
-        <source>Couldn't save the playlist to the cache: the disk is full. Free some space and try again.</source>
+        <source>Couldn&apos;t save the playlist to the cache: the disk is full. Free some space and try again.</source>
         <translation>Oynatma listesi önbelleğe kaydedilemedi: disk dolu. Biraz yer açıp yeniden deneyin.</translation>
     </message>
     <message>
-        <source>Couldn't save the playlist to the cache: the cache file cannot be written. Check that its folder can be written to.</source>
+        <source>Couldn&apos;t save the playlist to the cache: the cache file cannot be written. Check that its folder can be written to.</source>
         <translation>Oynatma listesi önbelleğe kaydedilemedi: önbellek dosyasına yazılamıyor. Klasörüne yazılabildiğini kontrol edin.</translation>
     </message>
     <message>
@@ -837,17 +837,17 @@ Connect once to download it, then it will be available offline.</source>
         <source>The saved copy of this playlist was damaged and has been set aside, but a new one cannot be written (the disk may be full). Free some space and open the playlist again; your favourites and watch positions are kept beside it and will be put back then.</source>
         <translation>Bu oynatma listesinin kayıtlı kopyası bozuktu ve kenara alındı, ancak yenisi yazılamıyor (disk dolu olabilir). Biraz yer açın ve oynatma listesini yeniden açın; favorileriniz ve izleme konumlarınız yanında saklanıyor ve o zaman geri konacak.</translation>
     </message>
-<message>
+    <message>
         <source>Some of your favourites and watch positions could not be kept: the damage took them.</source>
-        <translation type="unfinished" />
+        <translation>Favorilerinizin ve izleme konumlarınızın bir kısmı korunamadı: hasar onları götürdü.</translation>
     </message>
     <message>
         <source>Some of your favourites could not be kept: the damage took them.</source>
-        <translation type="unfinished" />
+        <translation>Favorilerinizin bir kısmı korunamadı: hasar onları götürdü.</translation>
     </message>
     <message>
         <source>Some of your watch positions could not be kept: the damage took them.</source>
-        <translation type="unfinished" />
+        <translation>İzleme konumlarınızın bir kısmı korunamadı: hasar onları götürdü.</translation>
     </message>
 </context>
 <context>
@@ -888,7 +888,7 @@ Connect once to download it, then it will be available offline.</source>
 <context>
     <name>dashboard_failure</name>
     <message>
-        <source>Couldn't reach the server</source>
+        <source>Couldn&apos;t reach the server</source>
         <translation>Sunucuya ulaşılamadı</translation>
     </message>
     <message>
@@ -912,7 +912,7 @@ Connect once to download it, then it will be available offline.</source>
         <translation>Hizmet kısa bir süreliğine bakımda. Lütfen birazdan yeniden deneyin.</translation>
     </message>
     <message>
-        <source>Couldn't load your playlists</source>
+        <source>Couldn&apos;t load your playlists</source>
         <translation>Oynatma listeleriniz yüklenemedi</translation>
     </message>
 </context>
@@ -924,7 +924,7 @@ Connect once to download it, then it will be available offline.</source>
     </message>
     <message>
         <source>Invalid EPG URL.</source>
-        <translation>Geçersiz EPG URL'si.</translation>
+        <translation>Geçersiz EPG URL&apos;si.</translation>
     </message>
     <message>
         <source>Could not update local cache.</source>
@@ -958,7 +958,7 @@ Connect once to download it, then it will be available offline.</source>
 <context>
     <name>human</name>
     <message>
-        <source>Bad request format (HTTP 400). The server didn't understand the request.</source>
+        <source>Bad request format (HTTP 400). The server didn&apos;t understand the request.</source>
         <translation>Hatalı istek biçimi (HTTP 400). Sunucu isteği anlamadı.</translation>
     </message>
     <message>
@@ -975,14 +975,14 @@ Connect once to download it, then it will be available offline.</source>
     </message>
     <message>
         <source>The playlist URL was not found on the server (HTTP 404).</source>
-        <translation>Oynatma listesi URL'si sunucuda bulunamadı (HTTP 404).</translation>
+        <translation>Oynatma listesi URL&apos;si sunucuda bulunamadı (HTTP 404).</translation>
     </message>
     <message>
-        <source>The server doesn't allow this method (HTTP 405).</source>
+        <source>The server doesn&apos;t allow this method (HTTP 405).</source>
         <translation>Sunucu bu yönteme izin vermiyor (HTTP 405).</translation>
     </message>
     <message>
-        <source>The server can't return the playlist in a usable format (HTTP 406).</source>
+        <source>The server can&apos;t return the playlist in a usable format (HTTP 406).</source>
         <translation>Sunucu oynatma listesini kullanılabilir bir biçimde döndüremiyor (HTTP 406).</translation>
     </message>
     <message>
@@ -994,7 +994,7 @@ Connect once to download it, then it will be available offline.</source>
         <translation>Sunucu isteği beklerken zaman aşımına uğradı (HTTP 408).</translation>
     </message>
     <message>
-        <source>Request conflicts with the server's state (HTTP 409).</source>
+        <source>Request conflicts with the server&apos;s state (HTTP 409).</source>
         <translation>İstek sunucunun durumuyla çakışıyor (HTTP 409).</translation>
     </message>
     <message>
@@ -1015,18 +1015,18 @@ Connect once to download it, then it will be available offline.</source>
     </message>
     <message>
         <source>Request URL is too long (HTTP 414).</source>
-        <translation>İstek URL'si çok uzun (HTTP 414).</translation>
+        <translation>İstek URL&apos;si çok uzun (HTTP 414).</translation>
     </message>
     <message>
         <source>Unsupported content type (HTTP 415).</source>
         <translation>Desteklenmeyen içerik türü (HTTP 415).</translation>
     </message>
     <message>
-        <source>Requested range can't be satisfied (HTTP 416).</source>
+        <source>Requested range can&apos;t be satisfied (HTTP 416).</source>
         <translation>İstenen aralık karşılanamıyor (HTTP 416).</translation>
     </message>
     <message>
-        <source>The server couldn't meet the request's expectations (HTTP 417).</source>
+        <source>The server couldn&apos;t meet the request&apos;s expectations (HTTP 417).</source>
         <translation>Sunucu isteğin beklentilerini karşılayamadı (HTTP 417).</translation>
     </message>
     <message>
@@ -1034,7 +1034,7 @@ Connect once to download it, then it will be available offline.</source>
         <translation>İstek yanlış sunucuya gönderildi (HTTP 421).</translation>
     </message>
     <message>
-        <source>The server understood the request but can't process it (HTTP 422).</source>
+        <source>The server understood the request but can&apos;t process it (HTTP 422).</source>
         <translation>Sunucu isteği anladı ancak işleyemiyor (HTTP 422).</translation>
     </message>
     <message>
@@ -1042,7 +1042,7 @@ Connect once to download it, then it will be available offline.</source>
         <translation>Kaynak kilitli (HTTP 423).</translation>
     </message>
     <message>
-        <source>The server won't process an early request (HTTP 425).</source>
+        <source>The server won&apos;t process an early request (HTTP 425).</source>
         <translation>Sunucu erken gelen bir isteği işlemeyecek (HTTP 425).</translation>
     </message>
     <message>
@@ -1070,7 +1070,7 @@ Connect once to download it, then it will be available offline.</source>
         <translation>Sunucu isteği işlerken çöktü (HTTP 500). Daha sonra yeniden deneyin.</translation>
     </message>
     <message>
-        <source>The server doesn't support this operation (HTTP 501).</source>
+        <source>The server doesn&apos;t support this operation (HTTP 501).</source>
         <translation>Sunucu bu işlemi desteklemiyor (HTTP 501).</translation>
     </message>
     <message>
@@ -1131,22 +1131,22 @@ Connect once to download it, then it will be available offline.</source>
     </message>
     <message>
         <source>The server redirected from HTTPS to HTTP, which is not allowed.</source>
-        <translation>Sunucu HTTPS'den HTTP'ye yönlendirdi; buna izin verilmez.</translation>
+        <translation>Sunucu HTTPS&apos;den HTTP&apos;ye yönlendirdi; buna izin verilmez.</translation>
     </message>
     <message>
         <source>Proxy server error. Check your proxy settings.</source>
         <translation>Proxy sunucusu hatası. Proxy ayarlarınızı kontrol edin.</translation>
     </message>
     <message>
-        <source>The requested operation isn't permitted on this content.</source>
+        <source>The requested operation isn&apos;t permitted on this content.</source>
         <translation>İstenen işleme bu içerikte izin verilmiyor.</translation>
     </message>
     <message>
-        <source>The server asked us to resend the request, which can't be done safely.</source>
+        <source>The server asked us to resend the request, which can&apos;t be done safely.</source>
         <translation>Sunucu isteğin yeniden gönderilmesini istedi; bu güvenli biçimde yapılamaz.</translation>
     </message>
     <message>
-        <source>Protocol error. The server's response is malformed.</source>
+        <source>Protocol error. The server&apos;s response is malformed.</source>
         <translation>Protokol hatası. Sunucunun yanıtı bozuk.</translation>
     </message>
     <message>
@@ -1158,11 +1158,11 @@ Connect once to download it, then it will be available offline.</source>
         <translation>Ağ isteği başarısız oldu.</translation>
     </message>
     <message>
-        <source>The server could not be reached: it refused the connection. It may be down, or the playlist's address may be wrong.</source>
+        <source>The server could not be reached: it refused the connection. It may be down, or the playlist&apos;s address may be wrong.</source>
         <translation>Sunucuya ulaşılamadı: bağlantıyı reddetti. Sunucu kapalı olabilir veya oynatma listesinin adresi yanlış olabilir.</translation>
     </message>
     <message>
-        <source>The server could not be reached: its name was not found. Check the playlist's address and your connection.</source>
+        <source>The server could not be reached: its name was not found. Check the playlist&apos;s address and your connection.</source>
         <translation>Sunucuya ulaşılamadı: adı bulunamadı. Oynatma listesinin adresini ve bağlantınızı kontrol edin.</translation>
     </message>
     <message>
@@ -1186,11 +1186,11 @@ Connect once to download it, then it will be available offline.</source>
         <translation>Sunucu bu bilgisayardaki veya yerel ağındaki bir adrese yönlendirdi; bu yönlendirme izlenmez.</translation>
     </message>
     <message>
-        <source>The server's answer was refused: it sent more header lines or interim answers than allowed.</source>
+        <source>The server&apos;s answer was refused: it sent more header lines or interim answers than allowed.</source>
         <translation>Sunucunun yanıtı reddedildi: izin verilenden fazla başlık satırı veya ara yanıt gönderdi.</translation>
     </message>
     <message>
-        <source>The server's answer was refused: it sent more chunk framing than allowed.</source>
+        <source>The server&apos;s answer was refused: it sent more chunk framing than allowed.</source>
         <translation>Sunucunun yanıtı reddedildi: izin verilenden fazla parça (chunk) çerçeveleme verisi gönderdi.</translation>
     </message>
     <message>
@@ -1232,7 +1232,7 @@ Connect once to download it, then it will be available offline.</source>
 <context>
     <name>net::SpeedTest</name>
     <message>
-        <source>Couldn't reach the speed test server.</source>
+        <source>Couldn&apos;t reach the speed test server.</source>
         <translation>Hız testi sunucusuna ulaşılamadı.</translation>
     </message>
     <message>
@@ -1244,11 +1244,11 @@ Connect once to download it, then it will be available offline.</source>
     <name>player::CastOverlay</name>
     <message>
         <source>Cast to TV</source>
-        <translation>TV'ye yayınla</translation>
+        <translation>TV&apos;ye yayınla</translation>
     </message>
     <message>
         <source>Still searching. Make sure your TV and this device are on the same network.</source>
-        <translation>Hâlâ aranıyor. TV'nizin ve bu cihazın aynı ağda olduğundan emin olun.</translation>
+        <translation>Hâlâ aranıyor. TV&apos;nizin ve bu cihazın aynı ağda olduğundan emin olun.</translation>
     </message>
     <message>
         <source>Searching for cast devices...</source>
@@ -1321,7 +1321,7 @@ Connect once to download it, then it will be available offline.</source>
     <message numerus="yes">
         <source>Right-click a live channel and choose Play in Multi Screen. Up to %n streams can play at once.</source>
         <translation>
-            <numerusform>Bir canlı kanala sağ tıklayıp Çoklu ekranda oynat'ı seçin. Aynı anda en fazla %n yayın oynatılabilir.</numerusform>
+            <numerusform>Bir canlı kanala sağ tıklayıp Çoklu ekranda oynat&apos;ı seçin. Aynı anda en fazla %n yayın oynatılabilir.</numerusform>
         </translation>
     </message>
 </context>
@@ -1369,8 +1369,8 @@ Connect once to download it, then it will be available offline.</source>
         <translation>Önce oynatmayı başlatın</translation>
     </message>
     <message>
-        <source>Casting sends what you're watching to your TV. Open a channel or video first, then cast it. Devices on your network are discovered once playback starts.</source>
-        <translation>Yayın, izlediğiniz içeriği TV'nize gönderir. Önce bir kanal veya video açın, ardından yayınlayın. Ağınızdaki cihazlar oynatma başladığında bulunur.</translation>
+        <source>Casting sends what you&apos;re watching to your TV. Open a channel or video first, then cast it. Devices on your network are discovered once playback starts.</source>
+        <translation>Yayın, izlediğiniz içeriği TV&apos;nize gönderir. Önce bir kanal veya video açın, ardından yayınlayın. Ağınızdaki cihazlar oynatma başladığında bulunur.</translation>
     </message>
     <message>
         <source>Casting is off</source>
@@ -1378,7 +1378,7 @@ Connect once to download it, then it will be available offline.</source>
     </message>
     <message>
         <source>Turn on Chromecast in Settings, then restart the app.</source>
-        <translation>Ayarlar'dan Chromecast'i açın, ardından uygulamayı yeniden başlatın.</translation>
+        <translation>Ayarlar&apos;dan Chromecast&apos;i açın, ardından uygulamayı yeniden başlatın.</translation>
     </message>
     <message>
         <source>Casting unavailable</source>
@@ -1386,11 +1386,11 @@ Connect once to download it, then it will be available offline.</source>
     </message>
     <message>
         <source>Chromecast is turned off on the VLC 4.0 engine because that build is not yet stable. This is a VLC limitation, not the app. Switch to VLC 3.0 in Settings; VLC 4.0 support will return with its stable release.</source>
-        <translation>Bu sürüm henüz kararlı olmadığından Chromecast, VLC 4.0 motorunda kapalıdır. Bu, uygulamanın değil VLC'nin bir sınırlamasıdır. Ayarlar'dan VLC 3.0'a geçin; VLC 4.0 desteği kararlı sürümüyle geri gelecek.</translation>
+        <translation>Bu sürüm henüz kararlı olmadığından Chromecast, VLC 4.0 motorunda kapalıdır. Bu, uygulamanın değil VLC&apos;nin bir sınırlamasıdır. Ayarlar&apos;dan VLC 3.0&apos;a geçin; VLC 4.0 desteği kararlı sürümüyle geri gelecek.</translation>
     </message>
     <message>
         <source>Chromecast is not available on the VLC 2.x engine. Switch to the VLC 3.0 engine in Settings to cast.</source>
-        <translation>Chromecast, VLC 2.x motorunda kullanılamaz. Yayın yapmak için Ayarlar'dan VLC 3.0 motoruna geçin.</translation>
+        <translation>Chromecast, VLC 2.x motorunda kullanılamaz. Yayın yapmak için Ayarlar&apos;dan VLC 3.0 motoruna geçin.</translation>
     </message>
     <message>
         <source>Restore</source>
@@ -1437,7 +1437,7 @@ Connect once to download it, then it will be available offline.</source>
         <translation>Yayın başarısız oldu</translation>
     </message>
     <message>
-        <source>Couldn't reach the device. Back to local playback.</source>
+        <source>Couldn&apos;t reach the device. Back to local playback.</source>
         <translation>Cihaza ulaşılamadı. Yerel oynatmaya dönüldü.</translation>
     </message>
     <message>
@@ -1744,11 +1744,11 @@ Connect once to download it, then it will be available offline.</source>
     </message>
     <message>
         <source>Video codec</source>
-        <translation>Video codec'i</translation>
+        <translation>Video codec&apos;i</translation>
     </message>
     <message>
         <source>Audio codec</source>
-        <translation>Ses codec'i</translation>
+        <translation>Ses codec&apos;i</translation>
     </message>
     <message>
         <source>Channels</source>
@@ -1885,51 +1885,51 @@ Connect once to download it, then it will be available offline.</source>
         <translation>VLC oynatma hatası</translation>
     </message>
     <message>
-        <source>The stream's server sent the player to an address that is not a network stream.</source>
+        <source>The stream&apos;s server sent the player to an address that is not a network stream.</source>
         <translation>Yayının sunucusu oynatıcıyı ağ yayını olmayan bir adrese yönlendirdi.</translation>
     </message>
     <message>
-        <source>The stream's server sent the player on to another kind of stream (%1), which the player does not follow.</source>
+        <source>The stream&apos;s server sent the player on to another kind of stream (%1), which the player does not follow.</source>
         <translation>Yayının sunucusu oynatıcıyı başka türde bir yayına (%1) yönlendirdi; oynatıcı bunu izlemez.</translation>
     </message>
     <message>
-        <source>The stream's server redirected the player too many times, so the stream was not opened.</source>
+        <source>The stream&apos;s server redirected the player too many times, so the stream was not opened.</source>
         <translation>Yayının sunucusu oynatıcıyı çok fazla kez yönlendirdi, bu yüzden yayın açılmadı.</translation>
     </message>
     <message>
-        <source>The stream's server did not answer in time, so the stream was not opened.</source>
+        <source>The stream&apos;s server did not answer in time, so the stream was not opened.</source>
         <translation>Yayının sunucusu zamanında yanıt vermedi, bu yüzden yayın açılmadı.</translation>
     </message>
     <message>
-        <source>The stream's server could not be reached, so the stream was not opened.</source>
+        <source>The stream&apos;s server could not be reached, so the stream was not opened.</source>
         <translation>Yayının sunucusuna ulaşılamadı, bu yüzden yayın açılmadı.</translation>
     </message>
     <message>
-        <source>The secure connection to the stream's server failed, so the stream was not opened.</source>
+        <source>The secure connection to the stream&apos;s server failed, so the stream was not opened.</source>
         <translation>Yayının sunucusuyla güvenli bağlantı kurulamadı, bu yüzden yayın açılmadı.</translation>
     </message>
     <message>
-        <source>The stream's server gave no usable answer, so the stream was not opened.</source>
+        <source>The stream&apos;s server gave no usable answer, so the stream was not opened.</source>
         <translation>Yayının sunucusu kullanılabilir bir yanıt vermedi, bu yüzden yayın açılmadı.</translation>
     </message>
     <message>
-        <source>The stream's address is not a network stream the player opens.</source>
+        <source>The stream&apos;s address is not a network stream the player opens.</source>
         <translation>Yayının adresi, oynatıcının açtığı bir ağ yayını değil.</translation>
     </message>
     <message>
-        <source>The stream's address is not a network stream the player opens (%1).</source>
+        <source>The stream&apos;s address is not a network stream the player opens (%1).</source>
         <translation>Yayının adresi, oynatıcının açtığı bir ağ yayını değil (%1).</translation>
     </message>
     <message>
-        <source>The stream's server sent an answer with more header lines than the player reads, so the stream was not opened.</source>
+        <source>The stream&apos;s server sent an answer with more header lines than the player reads, so the stream was not opened.</source>
         <translation>Yayının sunucusu, oynatıcının okuduğundan daha fazla başlık satırı içeren bir yanıt gönderdi; bu yüzden yayın açılmadı.</translation>
     </message>
     <message>
-        <source>The stream's server sent something that is not a video or radio stream the player plays, so the stream was stopped.</source>
+        <source>The stream&apos;s server sent something that is not a video or radio stream the player plays, so the stream was stopped.</source>
         <translation>Yayının sunucusu, oynatıcının oynattığı bir video ya da radyo yayını olmayan bir şey gönderdi; bu yüzden yayın durduruldu.</translation>
     </message>
     <message>
-        <source>The stream's playlist is larger than any the player reads, so the stream was stopped.</source>
+        <source>The stream&apos;s playlist is larger than any the player reads, so the stream was stopped.</source>
         <translation>Yayının oynatma listesi, oynatıcının okuduğu her listeden daha büyük; bu yüzden yayın durduruldu.</translation>
     </message>
     <message>
@@ -1937,15 +1937,15 @@ Connect once to download it, then it will be available offline.</source>
         <translation>Oynatıcı, ağ yayınları için okuyucusunu başlatamadı.</translation>
     </message>
     <message>
-        <source>The stream's server sent the player on to another address on this computer, which the player does not follow, so the stream was not opened.</source>
+        <source>The stream&apos;s server sent the player on to another address on this computer, which the player does not follow, so the stream was not opened.</source>
         <translation>Yayının sunucusu oynatıcıyı bu bilgisayardaki başka bir adrese yönlendirdi; oynatıcı bunu izlemez, bu yüzden yayın açılmadı.</translation>
     </message>
     <message>
-        <source>The stream's server sent the player on to an address on the local network link, which the player does not follow, so the stream was not opened.</source>
+        <source>The stream&apos;s server sent the player on to an address on the local network link, which the player does not follow, so the stream was not opened.</source>
         <translation>Yayının sunucusu oynatıcıyı yerel ağ bağlantısındaki bir adrese yönlendirdi; oynatıcı bunu izlemez, bu yüzden yayın açılmadı.</translation>
     </message>
     <message>
-        <source>The stream's server kept sending interim answers instead of the stream, so the stream was not opened.</source>
+        <source>The stream&apos;s server kept sending interim answers instead of the stream, so the stream was not opened.</source>
         <translation>Yayının sunucusu yayın yerine ara yanıtlar göndermeyi sürdürdü, bu yüzden yayın açılmadı.</translation>
     </message>
     <message>
@@ -1953,27 +1953,27 @@ Connect once to download it, then it will be available offline.</source>
         <translation>Yayın, oynatıcının onun için açmadığı başka bir adres belirtti; bu yüzden yayın durduruldu.</translation>
     </message>
     <message>
-        <source>The connection to the stream's server closed before its answer was whole, so the stream was not opened.</source>
+        <source>The connection to the stream&apos;s server closed before its answer was whole, so the stream was not opened.</source>
         <translation>Yayının sunucusuyla bağlantı, yanıtı tamamlanmadan kapandı; bu yüzden yayın açılmadı.</translation>
     </message>
     <message>
-        <source>The stream's server sent an answer the player cannot read, so the stream was not opened.</source>
+        <source>The stream&apos;s server sent an answer the player cannot read, so the stream was not opened.</source>
         <translation>Yayının sunucusu, oynatıcının okuyamadığı bir yanıt gönderdi; bu yüzden yayın açılmadı.</translation>
     </message>
     <message>
         <source>The stream is an MMS stream (%1), which the player does not play.</source>
         <translation>Yayın bir MMS yayını (%1); oynatıcı bu tür yayınları oynatmaz.</translation>
     </message>
-<message>
-        <source>The provider refused the stream because the account's connections are all in use. Stop a stream of this account on another screen or device, then try again.</source>
+    <message>
+        <source>The provider refused the stream because the account&apos;s connections are all in use. Stop a stream of this account on another screen or device, then try again.</source>
         <translation>Sağlayıcı yayını reddetti, çünkü hesabın tüm bağlantıları kullanımda. Bu hesabın başka bir ekrandaki veya cihazdaki yayınını durdurun, ardından yeniden deneyin.</translation>
     </message>
-<message>
-        <source>The stream's server sent the stream packed in a compressed file, which the player does not unpack, so the stream was stopped.</source>
+    <message>
+        <source>The stream&apos;s server sent the stream packed in a compressed file, which the player does not unpack, so the stream was stopped.</source>
         <translation>Yayının sunucusu yayını, oynatıcının açmadığı sıkıştırılmış bir dosya içinde gönderdi; bu nedenle yayın durduruldu.</translation>
     </message>
     <message>
-        <source>The player could not read the stream's format, so the stream was stopped.</source>
+        <source>The player could not read the stream&apos;s format, so the stream was stopped.</source>
         <translation>Oynatıcı yayının biçimini okuyamadı; bu nedenle yayın durduruldu.</translation>
     </message>
 </context>
@@ -2078,7 +2078,7 @@ Connect once to download it, then it will be available offline.</source>
     </message>
     <message>
         <source>Set a parental password in Settings, under Parental control, before locking categories.</source>
-        <translation>Kategorileri kilitlemeden önce Ayarlar'daki Ebeveyn denetimi bölümünden bir ebeveyn şifresi belirleyin.</translation>
+        <translation>Kategorileri kilitlemeden önce Ayarlar&apos;daki Ebeveyn denetimi bölümünden bir ebeveyn şifresi belirleyin.</translation>
     </message>
     <message>
         <source>Live</source>
@@ -2134,7 +2134,7 @@ Connect once to download it, then it will be available offline.</source>
     </message>
     <message>
         <source>Endpoint the player connects to when streaming. The host you entered and the one the API reports can differ, in which case both are valid choices.</source>
-        <translation>Oynatıcının yayın sırasında bağlandığı uç nokta. Girdiğiniz sunucu ile API'nin bildirdiği sunucu farklı olabilir; bu durumda ikisi de geçerli seçeneklerdir.</translation>
+        <translation>Oynatıcının yayın sırasında bağlandığı uç nokta. Girdiğiniz sunucu ile API&apos;nin bildirdiği sunucu farklı olabilir; bu durumda ikisi de geçerli seçeneklerdir.</translation>
     </message>
     <message>
         <source>Some providers expose a different host for streams than the API server you logged into. Pick the endpoint that actually plays for you. Changing host only affects live streams, not catalog sync.</source>
@@ -2150,7 +2150,7 @@ Connect once to download it, then it will be available offline.</source>
     </message>
     <message>
         <source>Playlist API</source>
-        <translation>Oynatma listesi API'si</translation>
+        <translation>Oynatma listesi API&apos;si</translation>
     </message>
     <message>
         <source>Sent when this app contacts your provider, including the playlist download and API calls.</source>
@@ -2158,7 +2158,7 @@ Connect once to download it, then it will be available offline.</source>
     </message>
     <message>
         <source>HTTP User-Agent header sent when downloading the playlist and making API calls (live URLs, auth, catalog). Some providers block unknown agents; leave empty to use the app default.</source>
-        <translation>Oynatma listesi indirilirken ve API çağrıları yapılırken (canlı URL'ler, kimlik doğrulama, katalog) gönderilen HTTP User-Agent üst bilgisi. Bazı sağlayıcılar bilinmeyen aracıları engeller; uygulama varsayılanını kullanmak için boş bırakın.</translation>
+        <translation>Oynatma listesi indirilirken ve API çağrıları yapılırken (canlı URL&apos;ler, kimlik doğrulama, katalog) gönderilen HTTP User-Agent üst bilgisi. Bazı sağlayıcılar bilinmeyen aracıları engeller; uygulama varsayılanını kullanmak için boş bırakın.</translation>
     </message>
     <message>
         <source>EPG</source>
@@ -2213,11 +2213,11 @@ Connect once to download it, then it will be available offline.</source>
         <translation>Geçersiz sertifikaları kabul et</translation>
     </message>
     <message>
-        <source>Warning: anyone on the network path could read or change this provider's traffic, including your account password. Turn on only for a provider you trust whose certificate is broken.</source>
+        <source>Warning: anyone on the network path could read or change this provider&apos;s traffic, including your account password. Turn on only for a provider you trust whose certificate is broken.</source>
         <translation>Uyarı: Ağ yolundaki herkes bu sağlayıcının trafiğini, hesap şifreniz dahil, okuyabilir veya değiştirebilir. Yalnızca sertifikası bozuk olan ve güvendiğiniz bir sağlayıcı için açın.</translation>
     </message>
     <message>
-        <source>Skips the TLS certificate check for this playlist's API, guide and artwork requests. Other playlists and the app's own services keep checking certificates.</source>
+        <source>Skips the TLS certificate check for this playlist&apos;s API, guide and artwork requests. Other playlists and the app&apos;s own services keep checking certificates.</source>
         <translation>Bu oynatma listesinin API, rehber ve görsel isteklerinde TLS sertifika denetimini atlar. Diğer oynatma listeleri ve uygulamanın kendi hizmetleri sertifikaları denetlemeye devam eder.</translation>
     </message>
     <message>
@@ -2274,19 +2274,19 @@ Connect once to download it, then it will be available offline.</source>
     </message>
     <message>
         <source>Reset these fields to their defaults, then Save to apply</source>
-        <translation>Bu alanları varsayılanlarına sıfırlayın, ardından uygulamak için Kaydet'e basın</translation>
+        <translation>Bu alanları varsayılanlarına sıfırlayın, ardından uygulamak için Kaydet&apos;e basın</translation>
     </message>
     <message>
         <source>Pending changes · click Save to apply</source>
-        <translation>Bekleyen değişiklikler · uygulamak için Kaydet'e tıklayın</translation>
+        <translation>Bekleyen değişiklikler · uygulamak için Kaydet&apos;e tıklayın</translation>
     </message>
     <message>
         <source>from playlist URL (HTTPS)</source>
-        <translation>oynatma listesi URL'sinden (HTTPS)</translation>
+        <translation>oynatma listesi URL&apos;sinden (HTTPS)</translation>
     </message>
     <message>
         <source>from playlist URL</source>
-        <translation>oynatma listesi URL'sinden</translation>
+        <translation>oynatma listesi URL&apos;sinden</translation>
     </message>
     <message>
         <source>from server</source>
@@ -2385,11 +2385,11 @@ Connect once to download it, then it will be available offline.</source>
     </message>
     <message>
         <source>Reset these fields to their defaults, then Save to apply</source>
-        <translation>Bu alanları varsayılanlarına sıfırlayın, ardından uygulamak için Kaydet'e basın</translation>
+        <translation>Bu alanları varsayılanlarına sıfırlayın, ardından uygulamak için Kaydet&apos;e basın</translation>
     </message>
     <message>
         <source>Pending changes · click Save to apply</source>
-        <translation>Bekleyen değişiklikler · uygulamak için Kaydet'e tıklayın</translation>
+        <translation>Bekleyen değişiklikler · uygulamak için Kaydet&apos;e tıklayın</translation>
     </message>
     <message numerus="yes">
         <source>%n results</source>
@@ -2416,7 +2416,7 @@ Connect once to download it, then it will be available offline.</source>
         <translation>Oynatıcıyı kapat</translation>
     </message>
     <message>
-        <source>This will stop the stream you're watching. Are you sure?</source>
+        <source>This will stop the stream you&apos;re watching. Are you sure?</source>
         <translation>İzlediğiniz yayın durdurulacak. Emin misiniz?</translation>
     </message>
     <message>
@@ -2476,7 +2476,7 @@ Connect once to download it, then it will be available offline.</source>
         <translation>Bitti</translation>
     </message>
     <message>
-        <source>Could not build a URL for "%1".</source>
+        <source>Could not build a URL for &quot;%1&quot;.</source>
         <translation>“%1” için URL oluşturulamadı.</translation>
     </message>
     <message>
@@ -2500,11 +2500,11 @@ Connect once to download it, then it will be available offline.</source>
         <translation>Kaldığınız yer unutulamadı.</translation>
     </message>
     <message>
-        <source>Forget your resume positions for every episode of "%1"? This cannot be undone.</source>
+        <source>Forget your resume positions for every episode of &quot;%1&quot;? This cannot be undone.</source>
         <translation>“%1” dizisinin tüm bölümlerinde kaldığınız yerler unutulsun mu? Bu işlem geri alınamaz.</translation>
     </message>
     <message>
-        <source>Forget your resume position for "%1"? This cannot be undone.</source>
+        <source>Forget your resume position for &quot;%1&quot;? This cannot be undone.</source>
         <translation>“%1” için kaldığınız yer unutulsun mu? Bu işlem geri alınamaz.</translation>
     </message>
     <message>
@@ -2580,7 +2580,7 @@ Connect once to download it, then it will be available offline.</source>
         <translation>Bu kanalın EPG tanımlayıcısı olmadığından program bilgisi yok.</translation>
     </message>
     <message>
-        <source>Programme guide isn't available yet. Try again in a moment.</source>
+        <source>Programme guide isn&apos;t available yet. Try again in a moment.</source>
         <translation>Program rehberi henüz hazır değil. Biraz sonra yeniden deneyin.</translation>
     </message>
     <message>
@@ -2614,7 +2614,7 @@ Connect once to download it, then it will be available offline.</source>
         <translation>Şimdi yeniden indirmeye zorla.</translation>
     </message>
     <message>
-        <source>Force the player to re-download the program guide for this playlist, even if the cache hasn't expired yet.</source>
+        <source>Force the player to re-download the program guide for this playlist, even if the cache hasn&apos;t expired yet.</source>
         <translation>Önbelleğin süresi henüz dolmamış olsa bile oynatıcıyı bu oynatma listesinin program rehberini yeniden indirmeye zorlar.</translation>
     </message>
     <message>
@@ -2634,16 +2634,16 @@ Connect once to download it, then it will be available offline.</source>
         <translation>EPG kaynağı</translation>
     </message>
     <message>
-        <source>Where this playlist's program guide comes from.</source>
+        <source>Where this playlist&apos;s program guide comes from.</source>
         <translation>Bu oynatma listesinin program rehberinin nereden geldiği.</translation>
     </message>
     <message>
         <source>Provider EPG uses the guide served by your provider. XMLTV URL downloads guide data from a separate file you specify. Changing the source discards stale cache on the next refresh.</source>
-        <translation>Sağlayıcı EPG'si, sağlayıcınızın sunduğu rehberi kullanır. XMLTV URL'si, rehber verilerini belirttiğiniz ayrı bir dosyadan indirir. Kaynağı değiştirmek, eski önbelleği bir sonraki yenilemede siler.</translation>
+        <translation>Sağlayıcı EPG&apos;si, sağlayıcınızın sunduğu rehberi kullanır. XMLTV URL&apos;si, rehber verilerini belirttiğiniz ayrı bir dosyadan indirir. Kaynağı değiştirmek, eski önbelleği bir sonraki yenilemede siler.</translation>
     </message>
     <message>
         <source>Used when source is XMLTV URL.</source>
-        <translation>Kaynak XMLTV URL'si olduğunda kullanılır.</translation>
+        <translation>Kaynak XMLTV URL&apos;si olduğunda kullanılır.</translation>
     </message>
     <message>
         <source>Refresh interval</source>
@@ -2678,7 +2678,7 @@ Connect once to download it, then it will be available offline.</source>
         <translation>Her başlığın altında güncel program.</translation>
     </message>
     <message>
-        <source>Display the current programme name and a thin progress bar under each live channel's title.</source>
+        <source>Display the current programme name and a thin progress bar under each live channel&apos;s title.</source>
         <translation>Her canlı kanalın başlığının altında güncel programın adını ve ince bir ilerleme çubuğunu göster.</translation>
     </message>
     <message>
@@ -2690,16 +2690,16 @@ Connect once to download it, then it will be available offline.</source>
         <translation>Program saatleri için saat dilimi.</translation>
     </message>
     <message>
-        <source>Auto follows your system's timezone. Override only if the provider publishes times in a fixed timezone that differs from yours.</source>
+        <source>Auto follows your system&apos;s timezone. Override only if the provider publishes times in a fixed timezone that differs from yours.</source>
         <translation>Otomatik, sisteminizin saat dilimini izler. Yalnızca sağlayıcı saatleri sizinkinden farklı sabit bir saat diliminde yayımlıyorsa değiştirin.</translation>
     </message>
     <message>
         <source>Provider EPG</source>
-        <translation>Sağlayıcı EPG'si</translation>
+        <translation>Sağlayıcı EPG&apos;si</translation>
     </message>
     <message>
         <source>XMLTV URL</source>
-        <translation>XMLTV URL'si</translation>
+        <translation>XMLTV URL&apos;si</translation>
     </message>
     <message>
         <source>Updates</source>
@@ -2739,11 +2739,11 @@ Connect once to download it, then it will be available offline.</source>
     </message>
     <message>
         <source>Reset these fields to their defaults, then Save to apply</source>
-        <translation>Bu alanları varsayılanlarına sıfırlayın, ardından uygulamak için Kaydet'e basın</translation>
+        <translation>Bu alanları varsayılanlarına sıfırlayın, ardından uygulamak için Kaydet&apos;e basın</translation>
     </message>
     <message>
         <source>Pending changes · click Save to apply</source>
-        <translation>Bekleyen değişiklikler · uygulamak için Kaydet'e tıklayın</translation>
+        <translation>Bekleyen değişiklikler · uygulamak için Kaydet&apos;e tıklayın</translation>
     </message>
     <message>
         <source>Hide password</source>
@@ -2755,11 +2755,11 @@ Connect once to download it, then it will be available offline.</source>
     </message>
     <message>
         <source>Custom XMLTV URL</source>
-        <translation>Özel XMLTV URL'si</translation>
+        <translation>Özel XMLTV URL&apos;si</translation>
     </message>
     <message>
         <source>Provider EPG URL</source>
-        <translation>Sağlayıcı EPG URL'si</translation>
+        <translation>Sağlayıcı EPG URL&apos;si</translation>
     </message>
     <message>
         <source>Supported formats: .xml, .xml.gz, .gz</source>
@@ -3203,7 +3203,7 @@ Connect once to download it, then it will be available offline.</source>
     </message>
     <message>
         <source>Import from Tessivo Desk</source>
-        <translation>Tessivo Desk'ten içe aktar</translation>
+        <translation>Tessivo Desk&apos;ten içe aktar</translation>
     </message>
     <message>
         <source>We found these accounts from your previous app. Choose which ones to add to your library.</source>
@@ -3406,7 +3406,7 @@ Connect once to download it, then it will be available offline.</source>
         <translation>Günlükler kaydedildi.</translation>
     </message>
     <message>
-        <source>The logs cannot be saved over the application's own log file.</source>
+        <source>The logs cannot be saved over the application&apos;s own log file.</source>
         <translation>Günlükler, uygulamanın kendi günlük dosyasının üzerine kaydedilemez.</translation>
     </message>
     <message>
@@ -3418,7 +3418,7 @@ Connect once to download it, then it will be available offline.</source>
     <name>xui::M3uGeneratorDialog</name>
     <message>
         <source>Enter the server URL.</source>
-        <translation>Sunucu URL'sini girin.</translation>
+        <translation>Sunucu URL&apos;sini girin.</translation>
     </message>
     <message>
         <source>Enter the username.</source>
@@ -3430,15 +3430,15 @@ Connect once to download it, then it will be available offline.</source>
     </message>
     <message>
         <source>Generate Playlist URL</source>
-        <translation>Oynatma listesi URL'si oluştur</translation>
+        <translation>Oynatma listesi URL&apos;si oluştur</translation>
     </message>
     <message>
         <source>Generate playlist URL</source>
-        <translation>Oynatma listesi URL'si oluştur</translation>
+        <translation>Oynatma listesi URL&apos;si oluştur</translation>
     </message>
     <message>
         <source>Server URL</source>
-        <translation>Sunucu URL'si</translation>
+        <translation>Sunucu URL&apos;si</translation>
     </message>
     <message>
         <source>Username</source>
@@ -3500,7 +3500,7 @@ Connect once to download it, then it will be available offline.</source>
         <translation>Sil</translation>
     </message>
     <message>
-        <source>Type "%1" to confirm</source>
+        <source>Type &quot;%1&quot; to confirm</source>
         <translation>Onaylamak için “%1” yazın</translation>
     </message>
     <message>
@@ -3531,8 +3531,8 @@ Connect once to download it, then it will be available offline.</source>
         <translation>Bu kategoriyi görüntülemek için ebeveyn şifrenizi girin.</translation>
     </message>
     <message>
-        <source>Enter your parental password to view '%1'.</source>
-        <translation>'%1' kategorisini görüntülemek için ebeveyn şifrenizi girin.</translation>
+        <source>Enter your parental password to view &apos;%1&apos;.</source>
+        <translation>&apos;%1&apos; kategorisini görüntülemek için ebeveyn şifrenizi girin.</translation>
     </message>
 </context>
 <context>
@@ -3546,8 +3546,8 @@ Connect once to download it, then it will be available offline.</source>
         <translation>VLC varsayılanlarını yazı tipi, boyut, renk, kontur ve arka planla geçersiz kıl.</translation>
     </message>
     <message>
-        <source>Off keeps VLC's built-in subtitle styling. Turn on only if you want to customize text subtitles (SRT, ASS, etc.). Saved styling applies the next time you start the app.</source>
-        <translation>Kapalıyken VLC'nin yerleşik altyazı biçimi korunur. Yalnızca metin altyazılarını (SRT, ASS vb.) özelleştirmek istiyorsanız açın. Kaydedilen biçim, uygulamayı bir sonraki başlatışınızda uygulanır.</translation>
+        <source>Off keeps VLC&apos;s built-in subtitle styling. Turn on only if you want to customize text subtitles (SRT, ASS, etc.). Saved styling applies the next time you start the app.</source>
+        <translation>Kapalıyken VLC&apos;nin yerleşik altyazı biçimi korunur. Yalnızca metin altyazılarını (SRT, ASS vb.) özelleştirmek istiyorsanız açın. Kaydedilen biçim, uygulamayı bir sonraki başlatışınızda uygulanır.</translation>
     </message>
     <message>
         <source>Font</source>
@@ -3727,11 +3727,11 @@ Connect once to download it, then it will be available offline.</source>
     </message>
     <message>
         <source>Reset these fields to their defaults, then Save to apply</source>
-        <translation>Bu alanları varsayılanlarına sıfırlayın, ardından uygulamak için Kaydet'e basın</translation>
+        <translation>Bu alanları varsayılanlarına sıfırlayın, ardından uygulamak için Kaydet&apos;e basın</translation>
     </message>
     <message>
         <source>Pending changes · click Save to apply</source>
-        <translation>Bekleyen değişiklikler · uygulamak için Kaydet'e tıklayın</translation>
+        <translation>Bekleyen değişiklikler · uygulamak için Kaydet&apos;e tıklayın</translation>
     </message>
     <message numerus="yes">
         <source>%n attempt(s)</source>
@@ -3776,7 +3776,7 @@ Connect once to download it, then it will be available offline.</source>
     </message>
     <message>
         <source>Opens via provider API</source>
-        <translation>Sağlayıcı API'si üzerinden açılır</translation>
+        <translation>Sağlayıcı API&apos;si üzerinden açılır</translation>
     </message>
     <message>
         <source>Opens as a raw M3U playlist</source>
@@ -3881,15 +3881,15 @@ Connect once to download it, then it will be available offline.</source>
         <translation>Devam et</translation>
     </message>
     <message>
-        <source>Could not build a URL for "%1".</source>
+        <source>Could not build a URL for &quot;%1&quot;.</source>
         <translation>“%1” için URL oluşturulamadı.</translation>
     </message>
     <message>
-        <source>Playing "%1" in Multi Screen (%2/%3).</source>
+        <source>Playing &quot;%1&quot; in Multi Screen (%2/%3).</source>
         <translation>“%1” çoklu ekranda oynatılıyor (%2/%3).</translation>
     </message>
     <message>
-        <source>"%1" is already playing in Multi Screen.</source>
+        <source>&quot;%1&quot; is already playing in Multi Screen.</source>
         <translation>“%1” zaten çoklu ekranda oynatılıyor.</translation>
     </message>
     <message>
@@ -4000,7 +4000,7 @@ Connect once to download it, then it will be available offline.</source>
         <translation>Değişiklikleriniz henüz kaydedilmedi: disk dolu. Yer açılır açılmaz kaydedilecek.</translation>
     </message>
     <message>
-        <source>Your changes are not saved yet: the playlist's file cannot be written. They will be saved as soon as it can.</source>
+        <source>Your changes are not saved yet: the playlist&apos;s file cannot be written. They will be saved as soon as it can.</source>
         <translation>Değişiklikleriniz henüz kaydedilmedi: oynatma listesinin dosyasına yazılamıyor. Mümkün olur olmaz kaydedilecek.</translation>
     </message>
     <message>
@@ -4036,7 +4036,7 @@ Connect once to download it, then it will be available offline.</source>
     </message>
     <message>
         <source>Playlist URL cannot be empty.</source>
-        <translation>Oynatma listesi URL'si boş olamaz.</translation>
+        <translation>Oynatma listesi URL&apos;si boş olamaz.</translation>
     </message>
     <message>
         <source>Could not update playlist</source>
@@ -4076,7 +4076,7 @@ Connect once to download it, then it will be available offline.</source>
     </message>
     <message>
         <source>Playlist URL</source>
-        <translation>Oynatma listesi URL'si</translation>
+        <translation>Oynatma listesi URL&apos;si</translation>
     </message>
     <message>
         <source>Generate</source>
@@ -4104,7 +4104,7 @@ Connect once to download it, then it will be available offline.</source>
     </message>
     <message>
         <source>Enable if your provider supports a playlist API. Disable for plain M3U URLs.</source>
-        <translation>Sağlayıcınız bir oynatma listesi API'sini destekliyorsa etkinleştirin. Düz M3U URL'leri için devre dışı bırakın.</translation>
+        <translation>Sağlayıcınız bir oynatma listesi API&apos;sini destekliyorsa etkinleştirin. Düz M3U URL&apos;leri için devre dışı bırakın.</translation>
     </message>
 </context>
 <context>
@@ -4172,8 +4172,8 @@ Connect once to download it, then it will be available offline.</source>
         <translation>Önbellekten hemen aç, ardından sessizce yenile.</translation>
     </message>
     <message>
-        <source>When a cache already exists, the playlist opens right away and the catalog updates in the background. A small spinner in the header shows while it runs. Unavailable when "Refresh on every open" is on.</source>
-        <translation>Önbellek zaten varsa oynatma listesi hemen açılır ve katalog arka planda güncellenir. Bu sırada başlıkta küçük bir dönen simge görünür. "Her açılışta yenile" açıkken kullanılamaz.</translation>
+        <source>When a cache already exists, the playlist opens right away and the catalog updates in the background. A small spinner in the header shows while it runs. Unavailable when &quot;Refresh on every open&quot; is on.</source>
+        <translation>Önbellek zaten varsa oynatma listesi hemen açılır ve katalog arka planda güncellenir. Bu sırada başlıkta küçük bir dönen simge görünür. &quot;Her açılışta yenile&quot; açıkken kullanılamaz.</translation>
     </message>
     <message>
         <source>Continue watching</source>
@@ -4225,11 +4225,11 @@ Connect once to download it, then it will be available offline.</source>
     </message>
     <message>
         <source>Reset these fields to their defaults, then Save to apply</source>
-        <translation>Bu alanları varsayılanlarına sıfırlayın, ardından uygulamak için Kaydet'e basın</translation>
+        <translation>Bu alanları varsayılanlarına sıfırlayın, ardından uygulamak için Kaydet&apos;e basın</translation>
     </message>
     <message>
         <source>Pending changes · click Save to apply</source>
-        <translation>Bekleyen değişiklikler · uygulamak için Kaydet'e tıklayın</translation>
+        <translation>Bekleyen değişiklikler · uygulamak için Kaydet&apos;e tıklayın</translation>
     </message>
     <message>
         <source>Forget your resume positions for every movie and episode in this playlist? This cannot be undone.</source>
@@ -4341,7 +4341,7 @@ Connect once to download it, then it will be available offline.</source>
     <name>xui::ReviewDialog</name>
     <message>
         <source>Enjoying Lumivex Player?</source>
-        <translation>Lumivex Player'ı beğendiniz mi?</translation>
+        <translation>Lumivex Player&apos;ı beğendiniz mi?</translation>
     </message>
     <message>
         <source>Rate your experience</source>
@@ -4384,7 +4384,7 @@ Connect once to download it, then it will be available offline.</source>
         <translation>Geri bildiriminiz için teşekkürler.</translation>
     </message>
     <message>
-        <source>Couldn't send feedback</source>
+        <source>Couldn&apos;t send feedback</source>
         <translation>Geri bildirim gönderilemedi</translation>
     </message>
 </context>
@@ -4455,7 +4455,7 @@ Connect once to download it, then it will be available offline.</source>
     </message>
     <message>
         <source>Search across Live, Movies, Series</source>
-        <translation>Canlı, Filmler ve Diziler'de ara</translation>
+        <translation>Canlı, Filmler ve Diziler&apos;de ara</translation>
     </message>
     <message>
         <source>LIVE</source>
@@ -4528,7 +4528,7 @@ Connect once to download it, then it will be available offline.</source>
     </message>
     <message>
         <source>To let casting work without repeated prompts, Windows needs to allow Lumivex Player through the firewall. You will see a permission request. Continue?</source>
-        <translation>Yayının tekrar tekrar izin istemeden çalışması için Windows'un Lumivex Player'a güvenlik duvarında izin vermesi gerekir. Bir izin isteği göreceksiniz. Devam edilsin mi?</translation>
+        <translation>Yayının tekrar tekrar izin istemeden çalışması için Windows&apos;un Lumivex Player&apos;a güvenlik duvarında izin vermesi gerekir. Bir izin isteği göreceksiniz. Devam edilsin mi?</translation>
     </message>
     <message>
         <source>Continue</source>
@@ -4540,7 +4540,7 @@ Connect once to download it, then it will be available offline.</source>
     </message>
     <message>
         <source>Casting is on. If Windows asks for firewall access the first time you cast, choose Allow.</source>
-        <translation>Yayın açık. İlk yayında Windows güvenlik duvarı erişimi isterse İzin ver'i seçin.</translation>
+        <translation>Yayın açık. İlk yayında Windows güvenlik duvarı erişimi isterse İzin ver&apos;i seçin.</translation>
     </message>
     <message>
         <source>Restart required</source>
@@ -4576,7 +4576,7 @@ Connect once to download it, then it will be available offline.</source>
     </message>
     <message>
         <source>Reset the list to the stock engine parameters, then Save to apply</source>
-        <translation>Listeyi standart motor parametrelerine sıfırlayın, ardından uygulamak için Kaydet'e basın</translation>
+        <translation>Listeyi standart motor parametrelerine sıfırlayın, ardından uygulamak için Kaydet&apos;e basın</translation>
     </message>
     <message>
         <source>Current password</source>
@@ -4628,7 +4628,7 @@ Connect once to download it, then it will be available offline.</source>
     </message>
     <message>
         <source>When enabled, pressing the X button minimises Lumivex Player to the system tray. Use the tray icon menu to quit fully.</source>
-        <translation>Etkinken, X düğmesine basmak Lumivex Player'ı sistem tepsisine küçültür. Tamamen çıkmak için tepsi simgesi menüsünü kullanın.</translation>
+        <translation>Etkinken, X düğmesine basmak Lumivex Player&apos;ı sistem tepsisine küçültür. Tamamen çıkmak için tepsi simgesi menüsünü kullanın.</translation>
     </message>
     <message>
         <source>Confirm before quit</source>
@@ -4639,8 +4639,8 @@ Connect once to download it, then it will be available offline.</source>
         <translation>Uygulamayı ana ekrandan veya oynatma listesinden kapatmadan önce sor.</translation>
     </message>
     <message>
-        <source>Disabled automatically when 'Close to tray' is on, since the X button won't actually quit and confirmation is unnecessary.</source>
-        <translation>'Tepsiye kapat' açıkken otomatik olarak devre dışı kalır; X düğmesi uygulamadan çıkmayacağı için onay gereksizdir.</translation>
+        <source>Disabled automatically when &apos;Close to tray&apos; is on, since the X button won&apos;t actually quit and confirmation is unnecessary.</source>
+        <translation>&apos;Tepsiye kapat&apos; açıkken otomatik olarak devre dışı kalır; X düğmesi uygulamadan çıkmayacağı için onay gereksizdir.</translation>
     </message>
     <message>
         <source>Screenshot button</source>
@@ -4704,7 +4704,7 @@ Connect once to download it, then it will be available offline.</source>
     </message>
     <message>
         <source>Sets theme to System, accent to Coral, and clears saved window size. Changes apply when you press Apply.</source>
-        <translation>Temayı Sistem, vurguyu Mercan yapar ve kaydedilmiş pencere boyutunu temizler. Değişiklikler Uygula'ya bastığınızda geçerli olur.</translation>
+        <translation>Temayı Sistem, vurguyu Mercan yapar ve kaydedilmiş pencere boyutunu temizler. Değişiklikler Uygula&apos;ya bastığınızda geçerli olur.</translation>
     </message>
     <message>
         <source>Parental password</source>
@@ -4808,7 +4808,7 @@ Connect once to download it, then it will be available offline.</source>
     </message>
     <message>
         <source>Zero-copy rendering: VLC 4.0 keeps each decoded frame on the GPU instead of copying it through system memory, lowering latency and CPU load.</source>
-        <translation>Kopyasız işleme: VLC 4.0 çözülen her kareyi sistem belleğinden kopyalamak yerine GPU'da tutar; böylece gecikme ve CPU yükü azalır.</translation>
+        <translation>Kopyasız işleme: VLC 4.0 çözülen her kareyi sistem belleğinden kopyalamak yerine GPU&apos;da tutar; böylece gecikme ve CPU yükü azalır.</translation>
     </message>
     <message>
         <source>Chromecast</source>
@@ -4820,13 +4820,13 @@ Connect once to download it, then it will be available offline.</source>
     </message>
     <message>
         <source>Casting works only with the VLC 3.0 engine. It is not possible on VLC 2.x, and it is turned off on VLC 4.0 because that build is not yet stable. This is a VLC limitation, not the app; VLC 4.0 support will return with its stable release. Disabled by default and takes effect after the app restarts.</source>
-        <translation>Yayın yalnızca VLC 3.0 motoruyla çalışır. VLC 2.x'te mümkün değildir; VLC 4.0'da ise bu sürüm henüz kararlı olmadığından kapalıdır. Bu, uygulamanın değil VLC'nin bir sınırlamasıdır; VLC 4.0 desteği kararlı sürümüyle geri gelecek. Varsayılan olarak kapalıdır ve uygulama yeniden başlatıldıktan sonra geçerli olur.</translation>
+        <translation>Yayın yalnızca VLC 3.0 motoruyla çalışır. VLC 2.x&apos;te mümkün değildir; VLC 4.0&apos;da ise bu sürüm henüz kararlı olmadığından kapalıdır. Bu, uygulamanın değil VLC&apos;nin bir sınırlamasıdır; VLC 4.0 desteği kararlı sürümüyle geri gelecek. Varsayılan olarak kapalıdır ve uygulama yeniden başlatıldıktan sonra geçerli olur.</translation>
     </message>
     <message>
         <source>On macOS a device may connect without the video starting on the TV. This is a macOS IPv6 issue, not the app. If it happens, open Terminal and run this (undo later with setv6automatic):
-sudo networksetup -setv6off "Wi-Fi"</source>
-        <translation>macOS'ta bir cihaz, video TV'de başlamadan bağlanabilir. Bu, uygulamanın değil macOS'un bir IPv6 sorunudur. Böyle olursa Terminal'i açıp şunu çalıştırın (daha sonra setv6automatic ile geri alabilirsiniz):
-sudo networksetup -setv6off "Wi-Fi"</translation>
+sudo networksetup -setv6off &quot;Wi-Fi&quot;</source>
+        <translation>macOS&apos;ta bir cihaz, video TV&apos;de başlamadan bağlanabilir. Bu, uygulamanın değil macOS&apos;un bir IPv6 sorunudur. Böyle olursa Terminal&apos;i açıp şunu çalıştırın (daha sonra setv6automatic ile geri alabilirsiniz):
+sudo networksetup -setv6off &quot;Wi-Fi&quot;</translation>
     </message>
     <message>
         <source>Off</source>
@@ -4894,11 +4894,11 @@ sudo networksetup -setv6off "Wi-Fi"</translation>
     </message>
     <message>
         <source>YUV to RGB conversion matrix used by the renderer.</source>
-        <translation>İşleyicinin kullandığı YUV'den RGB'ye dönüşüm matrisi.</translation>
+        <translation>İşleyicinin kullandığı YUV&apos;den RGB&apos;ye dönüşüm matrisi.</translation>
     </message>
     <message>
         <source>Rec. 709 fits most HD content. Only the 2.2 and 3.0 engines apply this; 4.0 lets the GPU decide. Takes effect on the next channel.</source>
-        <translation>Rec. 709 çoğu HD içeriğe uyar. Bunu yalnızca 2.2 ve 3.0 motorları uygular; 4.0'da karar GPU'ya bırakılır. Sonraki kanalda geçerli olur.</translation>
+        <translation>Rec. 709 çoğu HD içeriğe uyar. Bunu yalnızca 2.2 ve 3.0 motorları uygular; 4.0&apos;da karar GPU&apos;ya bırakılır. Sonraki kanalda geçerli olur.</translation>
     </message>
     <message>
         <source>Limited</source>
@@ -4918,7 +4918,7 @@ sudo networksetup -setv6off "Wi-Fi"</translation>
     </message>
     <message>
         <source>Limited (16-235) matches broadcast video. Only the 2.2 and 3.0 engines apply this; 4.0 lets the GPU decide. Takes effect on the next channel.</source>
-        <translation>Sınırlı (16-235) yayın videosuyla eşleşir. Bunu yalnızca 2.2 ve 3.0 motorları uygular; 4.0'da karar GPU'ya bırakılır. Sonraki kanalda geçerli olur.</translation>
+        <translation>Sınırlı (16-235) yayın videosuyla eşleşir. Bunu yalnızca 2.2 ve 3.0 motorları uygular; 4.0&apos;da karar GPU&apos;ya bırakılır. Sonraki kanalda geçerli olur.</translation>
     </message>
     <message>
         <source>System libVLC</source>
@@ -5105,7 +5105,7 @@ sudo networksetup -setv6off "Wi-Fi"</translation>
         <translation>Yayın bilgisi</translation>
     </message>
     <message>
-        <source>Reading stream information for "%1"…</source>
+        <source>Reading stream information for &quot;%1&quot;…</source>
         <translation>“%1” için yayın bilgisi okunuyor…</translation>
     </message>
     <message>
@@ -5327,11 +5327,11 @@ sudo networksetup -setv6off "Wi-Fi"</translation>
     <name>xui::WelcomeDialog</name>
     <message>
         <source>Welcome to Lumivex Player</source>
-        <translation>Lumivex Player'a hoş geldiniz</translation>
+        <translation>Lumivex Player&apos;a hoş geldiniz</translation>
     </message>
     <message>
         <source>Choose your language and appearance. You can change these anytime in Settings.</source>
-        <translation>Dilinizi ve görünümü seçin. Bunları istediğiniz zaman Ayarlar'dan değiştirebilirsiniz.</translation>
+        <translation>Dilinizi ve görünümü seçin. Bunları istediğiniz zaman Ayarlar&apos;dan değiştirebilirsiniz.</translation>
     </message>
     <message>
         <source>Language</source>
@@ -5362,7 +5362,7 @@ sudo networksetup -setv6off "Wi-Fi"</translation>
     </message>
     <message>
         <source>Pending changes · click Save to apply</source>
-        <translation>Bekleyen değişiklikler · uygulamak için Kaydet'e tıklayın</translation>
+        <translation>Bekleyen değişiklikler · uygulamak için Kaydet&apos;e tıklayın</translation>
     </message>
     <message>
         <source>Restore defaults</source>
@@ -5370,7 +5370,7 @@ sudo networksetup -setv6off "Wi-Fi"</translation>
     </message>
     <message>
         <source>Reset these fields to their defaults, then Save to apply</source>
-        <translation>Bu alanları varsayılanlarına sıfırlayın, ardından uygulamak için Kaydet'e basın</translation>
+        <translation>Bu alanları varsayılanlarına sıfırlayın, ardından uygulamak için Kaydet&apos;e basın</translation>
     </message>
     <message>
         <source>Save</source>
