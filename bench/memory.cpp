@@ -494,16 +494,13 @@ int runApp(const QString &home, const QString &clipFile, int settleMs, const QSt
     std::printf("app preview widget: %dx%d px\n", video.width(), video.height());
     std::printf("app preview adds: %.1f MiB\n", previewRss - listRss);
     std::printf("app one preview without software gl: %.1f MiB\n", previewRss - smapsRssMiB(softwareGl));
-    // What the in-process demo provider holds on its own (the guide it sent,
-    // kept by its server) is not the window's; nor is software OpenGL's share
-    // on a machine with a GPU driver. The playlist's database file, mapped by
-    // SQLite, is the window's, but the kernel can take those pages back.
-    const double guideBody = double(services.provider().catalogue().xmltv().size()) / (1024.0 * 1024.0);
-    std::printf("app demo provider guide body: %.1f MiB\n", guideBody);
+    // Software OpenGL's share is not the window's on a machine with a GPU
+    // driver. The in-process demo provider's server lets each answer go once
+    // sent, so the guide it sent is no longer held beside the window. The
+    // playlist's database file, mapped by SQLite, is the window's, but the
+    // kernel can take those pages back.
     std::printf("app database files mapped: %.1f MiB\n",
                 smapsRssMiB([](const Mapping &m) { return m.path.endsWith(".sqlite"); }));
-    std::printf("app one preview without software gl and the demo provider: %.1f MiB\n",
-                previewRss - smapsRssMiB(softwareGl) - guideBody);
     std::fflush(stdout);
     if (args.contains(QStringLiteral("--preview-only"))) {
         pane->releasePlayback();

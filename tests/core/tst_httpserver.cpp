@@ -95,6 +95,35 @@ private Q_SLOTS:
         QCOMPARE(answer.size() - headEnd - 4, qsizetype(100));
     }
 
+    // An answer sent on a connection the client keeps open for its next
+    // request is let go: the server holds no body of the last answer while
+    // it waits (a provider's guide is tens of MiB, and libcurl keeps idle
+    // connections).
+    void letsAnAnswerGoOnceSentOnAKeptConnection()
+    {
+        HttpServer server;
+        const QByteArray body(256 * 1024, 'g');
+        server.route(QStringLiteral("/guide"), [&body](const testsupport::HttpRequest &) {
+            return HttpResponse::ok(body, "application/xml");
+        });
+        QTcpSocket socket;
+        socket.connectToHost(QHostAddress::LocalHost, server.port());
+        QVERIFY(socket.waitForConnected(10000));
+        socket.write("GET /guide HTTP/1.1\r\nHost: a\r\n\r\n");
+        QByteArray answer;
+        const QDeadlineTimer deadline(30000);
+        while (!answer.endsWith(body.right(16)) || answer.size() < body.size()) {
+            QVERIFY2(!deadline.hasExpired(), "the whole answer did not come");
+            socket.waitForReadyRead(100);
+            answer += socket.readAll();
+        }
+        QVERIFY(answer.startsWith("HTTP/1.1 200"));
+        QCOMPARE(answer.size() - answer.indexOf("\r\n\r\n") - 4, body.size());
+        // Only this test holds the body now, while the connection stays open.
+        QTRY_VERIFY_WITH_TIMEOUT(body.isDetached(), 10000);
+        QCOMPARE(socket.state(), QAbstractSocket::ConnectedState);
+    }
+
     void servesFilesChunkedAndHead()
     {
         QTemporaryFile file;

@@ -721,6 +721,11 @@ private:
     {
         c->busy = false;
         c->file.reset();
+        // The answer is let go once sent: a client that keeps the
+        // connection open for its next request (libcurl keeps idle ones)
+        // would otherwise keep the whole body of the last answer held here,
+        // a provider's guide of tens of MiB for as long as it stays open.
+        c->response = HttpResponse();
         c->throttleClock.invalidate();
         if (c->closeAfter) {
             c->socket->disconnectFromHost();
