@@ -7,6 +7,7 @@
 // mid-frame are found from their sync.
 
 #include "engine/relay/ContainerSniff.h"
+#include "support/Deflated.h"
 #include "support/Id3Tag.h"
 #include "support/TestMedia.h"
 
@@ -28,17 +29,7 @@ QByteArray fileBytes(const QString &path)
 
 QByteArray gzipped(const QByteArray &data)
 {
-    QByteArray out(int(compressBound(uLong(data.size()))) + 64, '\0');
-    z_stream stream{};
-    deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, 16 + MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
-    stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(data.constData()));
-    stream.avail_in = uInt(data.size());
-    stream.next_out = reinterpret_cast<Bytef *>(out.data());
-    stream.avail_out = uInt(out.size());
-    deflate(&stream, Z_FINISH);
-    out.truncate(qsizetype(stream.total_out));
-    deflateEnd(&stream);
-    return out;
+    return testsupport::deflated(data, 31, Z_BEST_COMPRESSION);
 }
 
 Container sniff(const QByteArray &bytes, bool complete)

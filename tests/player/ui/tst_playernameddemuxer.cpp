@@ -15,6 +15,7 @@
 #include "RealPlayerFixture.h"
 #include "engine/config/VlcEngineConfig.h"
 #include "player/ui/Player.h"
+#include "support/Deflated.h"
 #include "support/HttpServer.h"
 #include "support/Id3Tag.h"
 #include "support/TestMedia.h"
@@ -136,17 +137,7 @@ QByteArray gzipWithSyncBytes(const QByteArray &data, int last)
 // `data` as a gzip file with no name.
 QByteArray gzipped(const QByteArray &data)
 {
-    QByteArray out(int(compressBound(uLong(data.size()))) + 64, '\0');
-    z_stream stream{};
-    deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, 16 + MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
-    stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(data.constData()));
-    stream.avail_in = uInt(data.size());
-    stream.next_out = reinterpret_cast<Bytef *>(out.data());
-    stream.avail_out = uInt(out.size());
-    deflate(&stream, Z_FINISH);
-    out.truncate(qsizetype(stream.total_out));
-    deflateEnd(&stream);
-    return out;
+    return testsupport::deflated(data, 31, Z_BEST_COMPRESSION);
 }
 
 // `data` compressed by the xz program, as a server would have stored it.
@@ -224,7 +215,8 @@ private Q_SLOTS:
         // it before any demuxer (and crashed on it), is not in the engine.
         QTest::newRow("HDS behind an ISO box name") << QByteArray("hds ftyp") << kNotPlayed;
         QTest::newRow("HDS behind an ID3 tag") << QByteArray("hds id3") << kNotPlayed;
-        QTest::newRow("HDS in a gzip file with sync bytes at every 192 bytes") << QByteArray("hds gzip") << kNotPlayed;
+        QTest::newRow("HDS in a gzip file with sync bytes at every 192 bytes")
+            << QByteArray("hds gzip") << kNotPlayed;
     }
 
     void aManifestBehindAPrefixEndsTheChannelAndTheNextPlays()
