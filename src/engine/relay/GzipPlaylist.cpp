@@ -29,12 +29,19 @@ public:
     Inflater(const Inflater &) = delete;
     Inflater &operator=(const Inflater &) = delete;
 
-    // False when the bytes are no gzip file.
+    // False when the bytes are no gzip file. A gzip file may hold several
+    // members one after another (gzip writes one per appended part): bytes
+    // after a member's end start the next one.
     bool feed(const QByteArray &input)
     {
         m_stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(input.constData()));
         m_stream.avail_in = uInt(input.size());
-        while (m_ok && !m_ended && !past() && m_stream.avail_in > 0) {
+        while (m_ok && !past() && m_stream.avail_in > 0) {
+            if (m_ended) {
+                m_ok = inflateReset(&m_stream) == Z_OK;
+                m_ended = false;
+                continue;
+            }
             char chunk[16 * 1024];
             m_stream.next_out = reinterpret_cast<Bytef *>(chunk);
             m_stream.avail_out = uInt(sizeof chunk);
@@ -48,6 +55,7 @@ public:
         return m_ok;
     }
     const QByteArray &output() const { return m_output; }
+    // The bytes fed so far end at the end of a member.
     bool ended() const { return m_ended; }
     bool past() const { return m_output.size() > m_bound; }
 
@@ -92,7 +100,8 @@ Unwrapped read(relay_upstream::Transfer &body, const QByteArray &head, const std
         }
         if (inflater.past() || compressed > hls::kMaxPlaylistBytes)
             return refused(inside == Container::Hls ? RefusalReason::Playlist : RefusalReason::Content);
-        if (whole)
+        // The file is whole where the body ends at a member's end.
+        if (whole && body.ended())
             break;
         if (body.ended())
             return refused(RefusalReason::Network, body.failure() != http::NetFailure::None

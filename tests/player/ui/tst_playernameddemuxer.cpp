@@ -213,7 +213,8 @@ private Q_SLOTS:
             << QByteArray("id3moov") << kNotPlayed;
         // A short HDS manifest: libVLC's HDS stream filter, which would read
         // it before any demuxer (and crashed on it), is not in the engine.
-        QTest::newRow("HDS behind an ISO box name") << QByteArray("hds ftyp") << kNotPlayed;
+        // Behind an ISO box name it is read as the MP4 the check found.
+        QTest::newRow("HDS behind an ISO box name") << QByteArray("hds ftyp") << kUnreadable;
         QTest::newRow("HDS behind an ID3 tag") << QByteArray("hds id3") << kNotPlayed;
         QTest::newRow("HDS in a gzip file with sync bytes at every 192 bytes")
             << QByteArray("hds gzip") << kNotPlayed;
