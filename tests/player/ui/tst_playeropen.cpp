@@ -363,6 +363,9 @@ void TestPlayerOpen::silentMovieEndsAtItsEnd()
     if (cut) {
         r.stallAfterBytes = QFileInfo(clip).size() / 2;
         r.closeAfterStall = true;
+        // The test server answers every request of a cut answer from the
+        // file's start, so it offers no ranges, as such a server does not.
+        r.acceptRanges = false;
     }
     m_server->route(QStringLiteral("/movie.mp4"), r);
     Player *p = makePlayer();
